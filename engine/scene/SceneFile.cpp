@@ -1,0 +1,181 @@
+#include "engine/scene/SceneFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+
+SceneBuilder::SceneBuilder(std::string file, const Scene* scene) : file_(std::move(file)), scene_(scene) {}
+
+void SceneBuilder::Error(const std::string& place, const std::string& reason) {
+    errors_.push_back(file_ + ": " + (place.empty() ? "" : place + ": ") + reason);
+}
+
+size_t SceneBuilder::CountObjects(const nlohmann::json& object) {
+    size_t n = 1;
+    if (object.is_object() && object.contains("children") && object["children"].is_array())
+        for (auto& c : object["children"]) n += CountObjects(c);
+    return n;
+}
+
+bool SceneBuilder::ReadJson(const std::filesystem::path& file, const std::string& shownName, nlohmann::json& out,
+                            std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = shownName + ": cannot be read";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        out = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        std::string what = e.what();
+        auto at = what.find("at line");
+        error = shownName + ": " + (at == std::string::npos ? what : what.substr(at));
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<SceneObject> SceneBuilder::Build(const nlohmann::json& data, const std::string& parentPlace) {
+    if (!data.is_object()) {
+        Error(parentPlace, "an object must be a JSON object");
+        return nullptr;
+    }
+    std::string name = data.value("name", std::string("Object"));
+    std::string place = parentPlace.empty() ? name : parentPlace + "/" + name;
+    std::unique_ptr<SceneObject> o;
+
+    if (data.contains("template")) {
+        std::string err;
+        auto asset = data["template"].is_string() ? LoadAsset(data["template"].get<std::string>(), err) : nullptr;
+        auto* t = dynamic_cast<Template*>(asset.get());
+        if (!t) {
+            Error(place, err.empty() ? "\"template\" must name a template file" : err);
+            return nullptr;
+        }
+        o = BuildTemplate(*t);
+        if (!o) return nullptr;
+        if (data.contains("name")) o->name = name;
+    } else {
+        o = std::make_unique<SceneObject>(name);
+    }
+    ++built_;
+
+    static const char* kKnown[] = {"name", "active", "position", "rotation", "scale", "components", "children",
+                                   "template"};
+    for (auto& [key, value] : data.items()) {
+        bool known = false;
+        for (const char* k : kKnown) known = known || key == k;
+        if (!known) Error(place, "unknown key \"" + key + "\"");
+    }
+
+    auto readInto = [&](const char* key, auto& target) {
+        if (!data.contains(key)) return;
+        std::string err = FieldCodec<std::decay_t<decltype(target)>>::Read(data[key], target, *this);
+        if (!err.empty()) Error(place, std::string(key) + ": " + err);
+    };
+    bool active = true;
+    readInto("active", active);
+    readInto("position", o->GetTransform().localPosition);
+    readInto("rotation", o->GetTransform().localRotation);
+    readInto("scale", o->GetTransform().localScale);
+    o->SetActive(active);
+
+    if (data.contains("components")) BuildComponents(*o, data["components"], place);
+    if (data.contains("children")) {
+        if (!data["children"].is_array()) {
+            Error(place, "children: expected a list");
+        } else {
+            for (auto& child : data["children"]) {
+                auto c = Build(child, place);
+                if (c) o->AddChild(std::move(c));
+            }
+        }
+    }
+    return o;
+}
+
+void SceneBuilder::BuildComponents(SceneObject& o, const nlohmann::json& list, const std::string& place) {
+    if (!list.is_array()) {
+        Error(place, "components: expected a list");
+        return;
+    }
+    for (auto& data : list) {
+        if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) {
+            Error(place, "a component needs a \"type\"");
+            continue;
+        }
+        std::string typeName = data["type"].get<std::string>();
+        const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+        if (!type || type->kind != TypeKind::Component || !type->createComponent) {
+            Error(place, "unknown component type \"" + typeName + "\"");
+            continue;
+        }
+        Component* c = o.AddComponent(*type);
+        void* self = type->fromObject(c);
+        for (auto& [key, value] : data.items()) {
+            if (key == "type") continue;
+            const FieldInfo* field = type->FindField(key);
+            if (!field) {
+                Error(place, typeName + ": unknown field \"" + key + "\"");
+                continue;
+            }
+            currentPlace_ = place + ": " + typeName + "." + key;
+            std::string err = field->read(self, value, *this);
+            if (!err.empty()) Error(place, typeName + "." + key + ": " + err);
+        }
+        currentPlace_.clear();
+    }
+}
+
+void SceneBuilder::Defer(std::function<std::string()> fixup) { fixups_.emplace_back(currentPlace_, std::move(fixup)); }
+
+void SceneBuilder::Resolve() {
+    auto fixups = std::move(fixups_);
+    fixups_.clear();
+    for (auto& [place, fixup] : fixups) {
+        std::string err = fixup();
+        if (!err.empty()) errors_.push_back(file_ + ": " + place + ": " + err);
+    }
+}
+
+SceneObject* SceneBuilder::FindObject(std::string_view path) {
+    if (templateRoot_) {
+        if (path.empty() || path == ".") return templateRoot_;
+        SceneObject* o = templateRoot_;
+        while (o && !path.empty()) {
+            size_t slash = path.find('/');
+            o = o->FindChild(path.substr(0, slash));
+            path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        }
+        return o;
+    }
+    return scene_ ? scene_->FindPath(path) : nullptr;
+}
+
+std::shared_ptr<Asset> SceneBuilder::LoadAsset(std::string_view path, std::string& error) {
+    return Engine::Get().GetAssets().Load(path, error);
+}
+
+std::unique_ptr<SceneObject> BuildTemplate(const Template& t) {
+    SceneBuilder builder(t.path, nullptr);
+    auto root = builder.Build(t.object);
+    if (root) {
+        builder.SetTemplateRoot(root.get());
+        builder.Resolve();
+    }
+    for (auto& e : builder.Errors()) Log::Info(e);
+    return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldCodec.h"
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+class Template;
+
+/// Builds objects from scene and template data. No engine calls run while building; problems are
+/// collected as one line each ("file: place: reason") and the faulty part is left out.
+class SceneBuilder : public LoadContext {
+public:
+    /// file names the data in messages; scene (may be null) resolves paths of scene references.
+    SceneBuilder(std::string file, const Scene* scene);
+
+    std::unique_ptr<SceneObject> Build(const nlohmann::json& object, const std::string& parentPlace = "");
+    /// Resolves the references collected while building; call once everything is built.
+    void Resolve();
+
+    /// Paths then resolve within this object tree instead of the scene.
+    void SetTemplateRoot(SceneObject* root) { templateRoot_ = root; }
+    const std::vector<std::string>& Errors() const { return errors_; }
+    /// Objects built so far, subtrees included.
+    size_t Built() const { return built_; }
+
+    void Defer(std::function<std::string()> fixup) override;
+    SceneObject* FindObject(std::string_view path) override;
+    std::shared_ptr<Asset> LoadAsset(std::string_view path, std::string& error) override;
+
+    /// Number of objects in a tree of object data.
+    static size_t CountObjects(const nlohmann::json& object);
+    /// Reads a file as JSON; false with a one-line error.
+    static bool ReadJson(const std::filesystem::path& file, const std::string& shownName, nlohmann::json& out,
+                         std::string& error);
+
+private:
+    void Error(const std::string& place, const std::string& reason);
+    void BuildComponents(SceneObject& o, const nlohmann::json& list, const std::string& place);
+
+    std::string file_;
+    const Scene* scene_;
+    SceneObject* templateRoot_ = nullptr;
+    std::vector<std::pair<std::string, std::function<std::string()>>> fixups_;
+    std::string currentPlace_;
+    std::vector<std::string> errors_;
+    size_t built_ = 0;
+};
+
+/// A copy of a template's objects, its references resolved within the copy; problems go to the log.
+std::unique_ptr<SceneObject> BuildTemplate(const Template& t);
+
+}  // namespace engine

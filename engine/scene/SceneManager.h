@@ -1,0 +1,114 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Event.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+class Scene;
+class SceneBuilder;
+class Template;
+
+enum class LoadMode { Single, Additive };
+
+/// A scene loading in the background; its progress is readable every frame.
+class AsyncOperation {
+public:
+    /// 0..1; 1 once the scene is active.
+    float Progress() const { return progress_; }
+    bool IsDone() const { return done_; }
+
+private:
+    friend class SceneManager;
+    std::string name_;
+    int index_ = -1;
+    LoadMode mode_ = LoadMode::Single;
+    float progress_ = 0;
+    bool done_ = false;
+    nlohmann::json data_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<SceneBuilder> builder_;
+    size_t nextRoot_ = 0;
+    size_t total_ = 1;
+};
+
+/// The build list, the loaded scenes and the objects kept alive across loads.
+class SceneManager {
+public:
+    explicit SceneManager(std::filesystem::path contentRoot);
+    ~SceneManager();
+
+    /// At the end of the frame.
+    void LoadScene(std::string_view name, LoadMode mode = LoadMode::Single);
+    void LoadScene(int buildIndex, LoadMode mode = LoadMode::Single);
+    /// Null, with a log line, when the scene is not in the build list.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadMode mode = LoadMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadMode mode = LoadMode::Single);
+
+    /// Carries out the loads asked for; the frame loop calls it last.
+    void ProcessPending();
+    void UnloadAll();
+
+    /// The scene loaded last, not counting scenes added on top.
+    Scene* ActiveScene() const;
+    /// In load order, without the scene of kept objects.
+    std::vector<Scene*> LoadedScenes() const;
+    Scene& KeptScene() { return *kept_; }
+    /// Keeps a root object (and its subtree) alive across scene loads.
+    void KeepAlive(SceneObject& object);
+
+    /// The first active object with this name, in hierarchy order over the loaded scenes, kept ones last.
+    SceneObject* Find(std::string_view name) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Scene* s : AllScenes())
+            for (auto& root : RootsOf(*s)) {
+                auto part = root->template GetComponentsInChildren<T>(includeInactive);
+                found.insert(found.end(), part.begin(), part.end());
+            }
+        return found;
+    }
+    template <class T>
+    T* FindObjectOfType() const {
+        auto all = FindObjectsOfType<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+
+    /// A new empty object at the root of the active scene.
+    SceneObject& CreateObject(std::string name);
+    /// A copy of a template, under parent or at the root of the active scene; it gets its calls at once.
+    SceneObject* Instantiate(const Template& t, SceneObject* parent = nullptr);
+
+    const std::vector<std::string>& BuildList() const { return build_; }
+    int BuildIndexOf(std::string_view name) const;
+    std::filesystem::path SceneFile(std::string_view name) const;
+
+    /// Raised after a scene's objects have had their load calls.
+    Event<Scene&> sceneLoaded;
+
+private:
+    std::shared_ptr<AsyncOperation> Request(std::string_view name, int index, LoadMode mode);
+    bool Advance(AsyncOperation& op, size_t budget);
+    void Activate(AsyncOperation& op);
+    std::vector<Scene*> AllScenes() const;
+    static const std::vector<std::unique_ptr<SceneObject>>& RootsOf(const Scene& s);
+
+    std::filesystem::path root_;
+    std::vector<std::string> build_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> kept_;
+    std::deque<std::shared_ptr<AsyncOperation>> immediate_;
+    std::deque<std::shared_ptr<AsyncOperation>> background_;
+};
+
+}  // namespace engine

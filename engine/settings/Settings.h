@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+/// The persistent store of the player's settings: integer, float and text values under text keys. Every
+/// write is its own transaction. Reading a key as another type than it was stored with gives the default.
+class Settings {
+public:
+    enum class Kind { Int = 1, Float = 2, String = 3 };
+    struct Entry {
+        std::string key;
+        Kind kind;
+        /// The value as text ("12", "0.5", "thai").
+        std::string value;
+    };
+
+    explicit Settings(const std::filesystem::path& file);
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    /// The player's data folder: $XDG_DATA_HOME/velbrin, else ~/.local/share/velbrin.
+    static std::filesystem::path DefaultPath();
+
+    bool HasKey(std::string_view key) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    /// Sorted by key.
+    std::vector<Entry> All() const;
+
+    static std::string FormatFloat(float value);
+
+private:
+    bool Open(const std::filesystem::path& file);
+    void Write(std::string_view key, Kind kind, const std::string& text);
+
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace engine

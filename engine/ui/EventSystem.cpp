@@ -1,0 +1,7 @@
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+void EventSystem::Layout() {}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game builds with (when missing) and builds it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+          libbox2d-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libthai-dev libharfbuzz-dev
+          fonts-thai-tlwg fonts-dejavu-core libgtest-dev libbenchmark-dev xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    if [[ $(id -u) -ne 0 ]]; then sudo=sudo; else sudo=; fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+build_dir=${BUILD_DIR:-build}
+extra=()
+if [[ ${SANITIZE:-0} == 1 ]]; then extra+=(-DVELBRIN_SANITIZE=ON); build_dir=build-sanitize; fi
+if [[ ${CI:-} == true ]]; then extra+=(-DVELBRIN_WERROR=ON); fi
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" >/dev/null
+cmake --build "$build_dir" -j "$(nproc)"
