@@ -53,6 +53,9 @@ public:
     virtual void OnTriggerEnter2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
 
+    /// True for types that take pointer events: the pointer's target is the nearest object (the one hit, else
+    /// an ancestor) with such a behaviour, and every such behaviour on it gets the event.
+    virtual bool HandlesPointer() const { return false; }
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
     virtual void OnPointerDown(const PointerEvent&) {}

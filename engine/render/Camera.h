@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// An orthographic camera looking down -z at its object's position.
+class Camera : public Behaviour {
+public:
+    /// Half the visible height, in world units.
+    float orthographicSize = 5;
+    Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
+
+    /// The first enabled camera on an active object, or null.
+    static Camera* Main();
+    /// Screen width over height.
+    float Aspect() const;
+    /// Screen pixels (from the lower left) to world; z of the result is z of the input.
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+};
+
+}  // namespace engine
