@@ -84,6 +84,13 @@ public:
         return all.empty() ? nullptr : all.front();
     }
 
+    /// Every object in hierarchy order over the loaded scenes, kept ones last.
+    template <class F>
+    void VisitObjects(F&& f, bool includeInactive = true) const {
+        for (Scene* s : AllScenes())
+            for (auto& root : RootsOf(*s)) root->Visit(f, includeInactive);
+    }
+
     /// A new empty object at the root of the active scene.
     SceneObject& CreateObject(std::string name);
     /// A copy of a template, under parent or at the root of the active scene; it gets its calls at once.
@@ -109,6 +116,17 @@ private:
     std::unique_ptr<Scene> kept_;
     std::deque<std::shared_ptr<AsyncOperation>> immediate_;
     std::deque<std::shared_ptr<AsyncOperation>> background_;
+};
+
+/// A background load shows as its progress in scene data printouts; it is never read from a file.
+template <>
+struct FieldCodec<std::shared_ptr<AsyncOperation>> {
+    static std::string Read(const nlohmann::json&, std::shared_ptr<AsyncOperation>&, LoadContext&) {
+        return "a load operation cannot be set in scene data";
+    }
+    static nlohmann::json Write(const std::shared_ptr<AsyncOperation>& op) {
+        return op ? nlohmann::json{{"progress", op->Progress()}, {"isDone", op->IsDone()}} : nlohmann::json();
+    }
 };
 
 }  // namespace engine

@@ -1,0 +1,142 @@
+#include "app/ContentCheck.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "engine/backend/NullBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
+#include "game/start/GameTexts.h"
+#include "game/start/LanguageResource.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Report {
+    std::vector<std::string> problems;
+    std::set<std::string> labelKeys;
+    int scenes = 0, templates = 0, assets = 0, languages = 0;
+};
+
+// Label keys are read from the data, so that templates and inactive objects count too.
+void CollectKeys(const nlohmann::json& j, Report& r) {
+    if (j.is_object()) {
+        if (j.value("type", "") == "TextoUI" && j.contains("key") && j["key"].is_string())
+            r.labelKeys.insert(j["key"].get<std::string>());
+        for (auto& [k, v] : j.items()) CollectKeys(v, r);
+    } else if (j.is_array()) {
+        for (auto& v : j) CollectKeys(v, r);
+    }
+}
+
+void CheckScene(const std::string& name, engine::SceneManager& scenes, Report& r) {
+    std::string shown = "scenes/" + name + ".json";
+    nlohmann::json data;
+    std::string error;
+    if (!engine::SceneBuilder::ReadJson(scenes.SceneFile(name), shown, data, error)) {
+        r.problems.push_back(error);
+        return;
+    }
+    if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {
+        r.problems.push_back(shown + ": expected {\"objects\": [...]}");
+        return;
+    }
+    ++r.scenes;
+    CollectKeys(data, r);
+    engine::Scene scene(name, scenes.BuildIndexOf(name));
+    engine::SceneBuilder builder(shown, &scene);
+    for (auto& o : data["objects"])
+        if (auto built = builder.Build(o)) scene.AddRoot(std::move(built));
+    builder.Resolve();
+    r.problems.insert(r.problems.end(), builder.Errors().begin(), builder.Errors().end());
+}
+
+void CheckDataFile(const std::string& relative, engine::Assets& assets, Report& r) {
+    std::string error;
+    auto asset = assets.Load(relative, error);
+    if (!asset) {
+        r.problems.push_back(error);
+        return;
+    }
+    auto* t = dynamic_cast<engine::Template*>(asset.get());
+    if (!t) {
+        ++r.assets;
+        return;
+    }
+    ++r.templates;
+    CollectKeys(t->object, r);
+    engine::SceneBuilder builder(relative, nullptr);
+    auto root = builder.Build(t->object);
+    builder.SetTemplateRoot(root.get());
+    builder.Resolve();
+    r.problems.insert(r.problems.end(), builder.Errors().begin(), builder.Errors().end());
+}
+
+void CheckLanguages(const fs::path& content, Report& r) {
+    for (const std::string& language : GameLanguages()) {
+        std::string shown = "Resources/Languages/" + language + ".xml";
+        std::ifstream in(content / shown, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto resource = in ? LanguageResource::Parse(text) : nullptr;
+        if (!resource) {
+            r.problems.push_back(shown + ": missing or not well-formed XML");
+            continue;
+        }
+        std::unordered_map<std::string, std::string> table;
+        if (!resource->AddTo(table, false)) {
+            r.problems.push_back(shown + ": an entry is not an element or a key is repeated (after " +
+                                 std::to_string(table.size()) + " entries)");
+            continue;
+        }
+        ++r.languages;
+        std::set<std::string> keys = r.labelKeys;
+        for (const std::string& k : ProgramTextKeys()) keys.insert(k);
+        for (const std::string& k : keys)
+            if (!table.count(k)) r.problems.push_back(shown + ": no text for key \"" + k + "\"");
+    }
+}
+
+}  // namespace
+
+int CheckContent(const CommandLine& cl, std::ostream& out) {
+    engine::EngineOptions options = cl.options;
+    options.settingsPath = ":memory:";
+    engine::Engine engine(options, std::make_unique<engine::NullBackend>());
+    Report r;
+    fs::path content = options.content;
+    if (!fs::exists(content / "build.json")) {
+        out << "build.json: missing in " << content.string() << "\n";
+        return 1;
+    }
+    engine::SceneManager& scenes = engine.GetScenes();
+    if (scenes.BuildList().empty()) r.problems.push_back("build.json: no scenes");
+    for (const std::string& name : scenes.BuildList()) CheckScene(name, scenes, r);
+
+    std::vector<fs::path> files;
+    for (auto& entry : fs::recursive_directory_iterator(content))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::string relative = fs::relative(file, content).generic_string();
+        if (relative == "build.json" || relative.rfind("scenes/", 0) == 0) continue;
+        CheckDataFile(relative, engine.GetAssets(), r);
+    }
+    CheckLanguages(content, r);
+
+    for (auto& p : r.problems) out << p << "\n";
+    if (!r.problems.empty()) {
+        out << r.problems.size() << " problems in " << content.string() << "\n";
+        return 1;
+    }
+    out << "content ok: " << r.scenes << " scenes, " << r.templates << " templates, " << r.assets
+        << " data assets, " << r.languages << " languages, " << r.labelKeys.size() << " label keys\n";
+    return 0;
+}

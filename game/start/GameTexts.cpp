@@ -1,0 +1,12 @@
+#include "game/start/GameTexts.h"
+
+const std::vector<std::string>& GameLanguages() {
+    static const std::vector<std::string> languages{"english", "spanish", "portuguese", "thai"};
+    return languages;
+}
+
+const std::vector<std::string>& ProgramTextKeys() {
+    static const std::vector<std::string> keys{"menu_hi",     "ui_quality0", "ui_quality1", "ui_quality2",
+                                               "ui_quality3", "ui_quality4", "ui_quality5"};
+    return keys;
+}

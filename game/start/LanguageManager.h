@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/device/SystemLanguage.h"
+
+/// The process-wide table from key to localised text, filled from the language resources
+/// "Languages/<name>" with the english resource filling the keys that the chosen language lacks.
+class LanguageManager {
+public:
+    static bool isInit;
+
+    /// Makes sure a language is chosen and loaded once per run.
+    static void Init();
+    /// Stores under "lang" the language that the device language maps to.
+    static void SelectionLanguaje();
+    /// Replaces the table with the language merged with the english fallback; stores "lang" on success.
+    static void SetLanguage(const std::string& language);
+    /// The text for key, or key itself when the table has none.
+    static std::string GetText(const std::string& key);
+
+    /// "portuguese", "spanish", "thai", else "english".
+    static std::string LanguageName(engine::SystemLanguage language);
+    /// The table's contents.
+    static const std::unordered_map<std::string, std::string>& Table() { return table; }
+    /// Forgets the table and isInit, as at the start of a run.
+    static void Reset();
+
+private:
+    static std::unordered_map<std::string, std::string> table;
+};
