@@ -118,7 +118,8 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
     }
     engine::SceneManager& scenes = engine.GetScenes();
     if (scenes.BuildList().empty()) r.problems.push_back("build.json: no scenes");
-    for (const std::string& name : scenes.BuildList()) CheckScene(name, scenes, r);
+    for (const std::string& name : scenes.BuildList())
+        if (!name.empty()) CheckScene(name, scenes, r);
 
     std::vector<fs::path> files;
     for (auto& entry : fs::recursive_directory_iterator(content))

@@ -279,19 +279,26 @@ void Harness::Print(const std::string& what, const std::string& rest) {
         }
         Line(j.dump(2));
     } else if (what == "text") {
-        engine::SceneObject& o = Object(rest);
-        for (const char* display : {"Text", "RichText", "InputField"}) {
-            const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(display);
-            if (!type) continue;
-            for (auto& c : o.Components()) {
-                if (!type->isInstance(c.get())) continue;
-                const engine::FieldInfo* f = type->FindField("text");
-                nlohmann::json v = f ? f->write(type->fromObject(c.get())) : nlohmann::json();
-                Line("text " + rest + " = " + Escape(v.is_string() ? v.get<std::string>() : v.dump()));
-                return;
-            }
-        }
-        throw ScriptError{rest + " has no text display"};
+        // A button's label sits on a child, so the first display below NAME counts when NAME has none.
+        std::string shown;
+        bool found = false;
+        Object(rest).Visit(
+            [&](const engine::SceneObject& o) {
+                for (const char* display : {"Text", "RichText", "InputField"}) {
+                    const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(display);
+                    if (found || !type) continue;
+                    for (auto& c : o.Components()) {
+                        if (!type->isInstance(c.get())) continue;
+                        nlohmann::json v = type->FindField("text")->write(type->fromObject(c.get()));
+                        shown = v.is_string() ? v.get<std::string>() : v.dump();
+                        found = true;
+                        break;
+                    }
+                }
+            },
+            false);
+        if (!found) throw ScriptError{rest + " has no text display"};
+        Line("text " + rest + " = " + Escape(shown));
     } else if (what == "selected") {
         Line("selected " + SelectedName());
         Line("first-selected " + FirstSelectedName());
@@ -373,6 +380,13 @@ void Harness::Execute(const std::string& command, const std::string& rest) {
         float dt = Number(w[0], "dt");
         if (dt <= 0) throw ScriptError{"dt must be positive"};
         engine_->SetFrameDuration(dt);
+    } else if (command == "wait") {
+        need(1);
+        long limit = w.size() > 1 ? WholeNumber(w[1], "frames") : 600;
+        for (long i = 0; !engine_->GetScenes().Find(w[0]); ++i) {
+            if (i == limit) throw ScriptError{"no active object named " + w[0] + " after " + std::to_string(limit) + " frames"};
+            Frames(1);
+        }
     } else if (command == "click") {
         Click(Trim(rest));
     } else if (command == "drag") {

@@ -1,30 +1,62 @@
 #include "app/Play.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
+#include "app/Backends.h"
 #include "app/Harness.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 
-// The road of a first start: splash, language screen, a tap on thai, continue, the menu.
+// The road of a first start, with a picture of each step: splash, loading view, language screen, a tap on
+// thai, continue, the menu.
 const char* kFirstStart = R"(start
-seconds 5
-print scenes
-print selected
+frames 20
+screenshot splash.png
+wait PanelLoad
+screenshot loading.png
+wait Btn-3
+frames 2
+screenshot language.png
 click Btn-3
-print text Title
-print settings
+frames 1
+screenshot language-thai.png
 click Continue
-seconds 2
-print scenes
-print text Greeting
+frames 30
+screenshot menu.png
+print settings
 )";
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+int PlayOffscreen(CommandLine cl) {
+    std::cout << "No display found: playing the first start offscreen, screenshots in out/\n";
+    cl.screenshots = "out";
+    std::istringstream script(kFirstStart);
+    return Harness(cl, script, std::cout).Run();
+}
 
 }  // namespace
 
 int Play(const CommandLine& cl) {
-    std::cout << "No drawing backend in this build: playing the first start headless.\n";
-    std::istringstream script(kFirstStart);
-    return Harness(cl, script, std::cout).Run();
+    if (!HasDisplay()) return PlayOffscreen(cl);
+    engine::SdlOptions options;
+    if (!ParseWindowSize(cl.window, options.width, options.height)) {
+        std::cerr << "velbrin: --window needs WxH, for example 720x1280\n";
+        return 2;
+    }
+    auto backend = engine::MakeSdlBackend(options);
+    if (backend->Headless()) return PlayOffscreen(cl);
+    engine::Engine engine(cl.options, std::move(backend));
+    engine.GetScenes().LoadScene(0);
+    engine.Run();
+    return 0;
 }

@@ -1,7 +1,30 @@
 #include "engine/audio/Audio.h"
 
+#include <algorithm>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+
 namespace engine {
 
-void Audio::Update(float) {}
+void Audio::Update(float dt) {
+    std::erase_if(mixers_, [dt](const Ref<AudioMixer>& m) {
+        if (!m)
+            return true;
+        m->Advance(dt);
+        return !m->InTransition();
+    });
+    std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s || !s->Refresh(); });
+}
+
+void Audio::Track(AudioSource& source) {
+    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end())
+        sources_.push_back(&source);
+}
+
+void Audio::Track(AudioMixer& mixer) {
+    if (std::find(mixers_.begin(), mixers_.end(), &mixer) == mixers_.end())
+        mixers_.push_back(&mixer);
+}
 
 }  // namespace engine

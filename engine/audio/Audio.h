@@ -1,19 +1,37 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
 namespace engine {
 
 class AudioOutput;
+class AudioMixer;
+class AudioSource;
 
 /// The engine's sound: sources play on the backend's output; mixers change their volumes over time.
 class Audio {
-public:
+  public:
     explicit Audio(AudioOutput& output) : output_(output) {}
     AudioOutput& Output() { return output_; }
-    /// Seconds of game time since the last call.
+    /// Seconds of game time since the last call: runs mixer transitions, then sets every sounding source's
+    /// volume on its voices.
     void Update(float dt);
 
-private:
+    /// A voice id that no other voice uses.
+    uint64_t NewVoice() { return ++lastVoice_; }
+    /// The source is refreshed every frame while it sounds.
+    void Track(AudioSource& source);
+    /// The mixer is advanced every frame while it is in a transition.
+    void Track(AudioMixer& mixer);
+
+  private:
     AudioOutput& output_;
+    uint64_t lastVoice_ = 0;
+    std::vector<Ref<AudioSource>> sources_;
+    std::vector<Ref<AudioMixer>> mixers_;
 };
 
 }  // namespace engine

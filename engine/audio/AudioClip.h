@@ -4,11 +4,14 @@
 
 namespace engine {
 
-/// A sound file (WAV or OGG) below the content folder.
+/// A sound file (WAV or OGG Vorbis) below the content folder; the backend plays it from its path.
 class AudioClip : public Asset {
-public:
+  public:
     /// Seconds.
     float length = 0;
+    /// Samples per second.
+    int frequency = 0;
+    int channels = 0;
 };
 
 }  // namespace engine

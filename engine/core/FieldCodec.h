@@ -40,6 +40,8 @@ std::string ReadRecord(const TypeInfo& type, void* self, const nlohmann::json& d
 nlohmann::json WriteRecord(const TypeInfo& type, const void* self);
 std::string AssetPath(const Asset* asset);
 bool AssetIs(const Asset& asset, std::type_index id);
+/// The double that prints as the float's shortest decimal form (0.1f as 0.1, not 0.100000001).
+double ShortestDouble(float f);
 
 /// Names for an enumeration's values in scene files; values are also accepted as numbers.
 void RegisterEnumNames(std::type_index id, std::vector<std::pair<std::string, int>> names);
@@ -126,6 +128,8 @@ struct FieldCodec {
                 for (auto& [name, value] : *names)
                     if (value == static_cast<int>(v)) return name;
             return static_cast<int>(v);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return ShortestDouble(static_cast<float>(v));
         } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
             return v;
         } else if constexpr (IsVector<T>::value) {
@@ -191,7 +195,9 @@ struct FloatListCodec {
     static nlohmann::json Write(const T& v) {
         float values[kCount];
         std::memcpy(values, &v, sizeof(T));
-        return nlohmann::json(std::vector<float>(values, values + kCount));
+        nlohmann::json list = nlohmann::json::array();
+        for (float f : values) list.push_back(ShortestDouble(f));
+        return list;
     }
 };
 template <>

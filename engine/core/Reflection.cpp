@@ -1,6 +1,8 @@
 #include "engine/core/Reflection.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -110,6 +112,13 @@ nlohmann::json WriteRecord(const TypeInfo& type, const void* self) {
     nlohmann::json j = nlohmann::json::object();
     for (auto& f : type.fields) j[f.name] = f.write(self);
     return j;
+}
+
+double ShortestDouble(float f) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, f);
+    *r.ptr = '\0';
+    return std::strtod(buf, nullptr);
 }
 
 std::string AssetPath(const Asset* asset) { return asset ? asset->path : std::string(); }

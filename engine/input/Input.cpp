@@ -1,13 +1,92 @@
 #include "engine/input/Input.h"
 
+#include <cassert>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
 namespace engine {
+namespace {
+size_t Index(Key key) {
+    return static_cast<size_t>(key);
+}
+}  // namespace
+
+Input::Input() : pointer_(std::make_unique<PointerRouter>()) {}
+
+Input::~Input() = default;
 
 std::vector<InputEvent>& Input::BeginFrame() {
+    down_.reset();
+    up_.reset();
     frame_.clear();
     frame_.swap(pending_);
     return frame_;
 }
 
-void Input::Dispatch() {}
+void Input::Dispatch() {
+    EventSystem& ui = Engine::Get().GetUI();
+    ui.BeginEventHandling();
+    for (const InputEvent& e : frame_) {
+        switch (e.kind) {
+            case InputEvent::Kind::KeyDown:
+                assert(Index(e.key) < kKeys);
+                held_.set(Index(e.key));
+                down_.set(Index(e.key));
+                ui.OnKeyDown(e.key);
+                break;
+            case InputEvent::Kind::KeyUp:
+                held_.reset(Index(e.key));
+                up_.set(Index(e.key));
+                break;
+            case InputEvent::Kind::Text:
+                ui.OnText(e.text);
+                break;
+            case InputEvent::Kind::PointerDown:
+            case InputEvent::Kind::PointerMove:
+            case InputEvent::Kind::PointerUp:
+                pointer_->Handle(e);
+                break;
+            case InputEvent::Kind::Quit:
+                Engine::Get().Quit();
+                break;
+            case InputEvent::Kind::Resize:
+                break;
+        }
+    }
+}
+
+bool Input::GetKeyDown(Key key) const {
+    return down_.test(Index(key));
+}
+
+bool Input::GetKey(Key key) const {
+    return held_.test(Index(key));
+}
+
+bool Input::GetKeyUp(Key key) const {
+    return up_.test(Index(key));
+}
+
+std::optional<Vec2> Input::ScreenPointOf(const SceneObject& object) const {
+    if (!object.ActiveInHierarchy())
+        return std::nullopt;
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        EventSystem& ui = Engine::Get().GetUI();
+        ui.Layout();
+        if (!ui.IsShown(*rect))
+            return std::nullopt;
+        return rect->ScreenRect().Center();
+    }
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    Vec3 screen = camera->WorldToScreenPoint(object.GetTransform().Position());
+    return Vec2{screen.x, screen.y};
+}
 
 }  // namespace engine

@@ -1,10 +1,423 @@
 #include "engine/physics/Physics2D.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerEvents.h"
+
 namespace engine {
 
-Physics2D::Physics2D() = default;
-Physics2D::~Physics2D() = default;
-void Physics2D::Step(float) {}
-std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2) const { return {}; }
+struct PhysicsBody {
+    /// The object whose transform the body follows.
+    SceneObject* object = nullptr;
+    /// Null for the static body of a collider without a Rigidbody2D.
+    Rigidbody2D* component = nullptr;
+    b2Body* body = nullptr;
+    // The transform's pose when physics last matched it, and the body's pose at that time.
+    Vec3 syncedPosition;
+    Quat syncedRotation;
+    b2Vec2 bodyPosition;
+    float bodyAngle = 0;
+};
+
+struct PhysicsShape {
+    /// A collider's shape placed in its body's space.
+    struct Placed {
+        ColliderShape::Kind kind = ColliderShape::Kind::Box;
+        b2Vec2 center;
+        b2Vec2 halfSize;
+        float angle = 0;
+        float radius = 0;
+    };
+
+    Collider2D* component = nullptr;
+    /// Both null while the collider waits to be attached again.
+    PhysicsBody* body = nullptr;
+    b2Fixture* fixture = nullptr;
+    Placed placed;
+};
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Shapes scaled down to nothing keep a tiny size: Box2D cannot weigh an empty polygon.
+constexpr float kMinExtent = 0.001f;
+
+float ZAngle(const Transform& t) {
+    return t.EulerAngles().z * Deg2Rad;
+}
+
+b2BodyType ToBox2D(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+void MarkSynced(PhysicsBody& b) {
+    const Transform& t = b.object->GetTransform();
+    b.syncedPosition = t.Position();
+    b.syncedRotation = t.Rotation();
+    b.bodyPosition = b.body->GetPosition();
+    b.bodyAngle = b.body->GetAngle();
+}
+
+bool Near(float a, float b) {
+    return std::abs(a - b) <= 1e-5f * std::max({1.0f, std::abs(a), std::abs(b)});
+}
+
+bool Same(const PhysicsShape::Placed& a, const PhysicsShape::Placed& b) {
+    return Near(a.center.x, b.center.x) && Near(a.center.y, b.center.y) && Near(a.halfSize.x, b.halfSize.x) &&
+           Near(a.halfSize.y, b.halfSize.y) && Near(a.angle, b.angle) && Near(a.radius, b.radius);
+}
+
+PhysicsShape& ShapeOf(b2Fixture& fixture) {
+    return *reinterpret_cast<PhysicsShape*>(fixture.GetUserData().pointer);
+}
+
+TriggerEvents::ContactKey KeyOf(const b2Contact* contact) {
+    return reinterpret_cast<TriggerEvents::ContactKey>(contact);
+}
+
+}  // namespace
+
+struct Physics2D::Impl final : b2ContactListener {
+    Impl() {
+        world.SetContactListener(this);
+        // A sleeping body's contacts are not updated, so a piece moved onto a slot while asleep would go
+        // unnoticed; the game's bodies are few, and all stay awake.
+        world.SetAllowSleeping(false);
+    }
+
+    b2World world{b2Vec2(0, -9.81f)};
+    TriggerEvents triggers;
+    std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    /// In the order the colliders were enabled.
+    std::vector<std::unique_ptr<PhysicsShape>> shapes;
+    int depth = 0;
+    /// Overlaps that end are forgotten instead of reported.
+    bool quiet = false;
+
+    void BeginContact(b2Contact* contact) override {
+        b2Fixture& a = *contact->GetFixtureA();
+        b2Fixture& b = *contact->GetFixtureB();
+        if (!a.IsSensor() && !b.IsSensor())
+            return;
+        triggers.Began(KeyOf(contact), *ShapeOf(a).component, *ShapeOf(b).component);
+    }
+
+    void EndContact(b2Contact* contact) override {
+        if (quiet)
+            triggers.Drop(KeyOf(contact));
+        else
+            triggers.Ended(KeyOf(contact), world.IsLocked());
+    }
+
+    /// Work on the world; the exit calls it causes are made once the world is consistent again, so that
+    /// handlers may use the physics themselves.
+    template <class F>
+    void Run(F&& work) {
+        ++depth;
+        work();
+        if (--depth == 0)
+            triggers.DeliverEnded();
+    }
+
+    PhysicsBody& NewBody(SceneObject& object, Rigidbody2D* component) {
+        const Transform& t = object.GetTransform();
+        Vec3 p = t.Position();
+        b2BodyDef def;
+        def.position.Set(p.x, p.y);
+        def.angle = ZAngle(t);
+        if (component) {
+            def.type = ToBox2D(component->bodyType);
+            def.gravityScale = component->gravityScale;
+            def.enabled = component->simulated;
+        }
+        auto record = std::make_unique<PhysicsBody>();
+        record->object = &object;
+        record->component = component;
+        record->body = world.CreateBody(&def);
+        MarkSynced(*record);
+        bodies.push_back(std::move(record));
+        return *bodies.back();
+    }
+
+    void DestroyBody(PhysicsBody& record) {
+        world.DestroyBody(record.body);
+        std::erase_if(bodies, [&](const auto& b) { return b.get() == &record; });
+    }
+
+    /// The body of the nearest Rigidbody2D in physics on the collider's object or its ancestors.
+    static PhysicsBody* BodyFor(const Collider2D& collider) {
+        for (const SceneObject* o = &collider.Owner(); o; o = o->Parent())
+            if (auto* rb = o->GetComponent<Rigidbody2D>(); rb && rb->body_)
+                return rb->body_;
+        return nullptr;
+    }
+
+    static PhysicsShape::Placed Place(const Collider2D& collider, const b2Body& body) {
+        ColliderShape local = collider.LocalShape();
+        const Transform& t = collider.GetTransform();
+        Vec3 scale = t.LossyScale();
+        float sx = std::abs(scale.x), sy = std::abs(scale.y);
+        Vec3 center = t.TransformPoint({local.center.x, local.center.y, 0});
+        PhysicsShape::Placed p;
+        p.kind = local.kind;
+        p.center = body.GetLocalPoint(b2Vec2(center.x, center.y));
+        p.angle = std::remainder(ZAngle(t) - body.GetAngle(), 2 * b2_pi);
+        p.halfSize.Set(std::max(local.size.x * sx / 2, kMinExtent),
+                       std::max(local.size.y * sy / 2, kMinExtent));
+        p.radius = std::max(local.radius * std::max(sx, sy), kMinExtent);
+        return p;
+    }
+
+    void Attach(PhysicsShape& s) {
+        Collider2D& c = *s.component;
+        PhysicsBody* body = BodyFor(c);
+        if (!body)
+            body = &NewBody(c.Owner(), nullptr);
+        s.body = body;
+        s.placed = Place(c, *body->body);
+        b2PolygonShape box;
+        b2CircleShape circle;
+        b2FixtureDef def;
+        if (s.placed.kind == ColliderShape::Kind::Circle) {
+            circle.m_p = s.placed.center;
+            circle.m_radius = s.placed.radius;
+            def.shape = &circle;
+        } else {
+            box.SetAsBox(s.placed.halfSize.x, s.placed.halfSize.y, s.placed.center, s.placed.angle);
+            def.shape = &box;
+        }
+        def.isSensor = c.isTrigger;
+        def.density = 1;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&s);
+        s.fixture = body->body->CreateFixture(&def);
+    }
+
+    void Detach(PhysicsShape& s) {
+        if (!s.fixture)
+            return;
+        PhysicsBody* body = std::exchange(s.body, nullptr);
+        body->body->DestroyFixture(std::exchange(s.fixture, nullptr));
+        if (!body->component)
+            DestroyBody(*body);
+    }
+
+    /// Changes the shape in place, so that its overlaps go on.
+    static void Reshape(PhysicsShape& s, const PhysicsShape::Placed& p) {
+        b2Shape* shape = s.fixture->GetShape();
+        if (p.kind == ColliderShape::Kind::Circle) {
+            auto* circle = static_cast<b2CircleShape*>(shape);
+            circle->m_p = p.center;
+            circle->m_radius = p.radius;
+        } else {
+            static_cast<b2PolygonShape*>(shape)->SetAsBox(p.halfSize.x, p.halfSize.y, p.center, p.angle);
+        }
+        s.placed = p;
+        b2Body& body = *s.body->body;
+        body.ResetMassData();
+        // Setting the pose it already has refreshes the shape's bounds in the broad phase.
+        body.SetTransform(body.GetPosition(), body.GetAngle());
+    }
+
+    static void SyncSettings(PhysicsBody& b) {
+        const Rigidbody2D& rb = *b.component;
+        b2Body& body = *b.body;
+        if (body.GetType() != ToBox2D(rb.bodyType))
+            body.SetType(ToBox2D(rb.bodyType));
+        if (body.GetGravityScale() != rb.gravityScale)
+            body.SetGravityScale(rb.gravityScale);
+        if (body.IsEnabled() != rb.simulated)
+            body.SetEnabled(rb.simulated);
+    }
+
+    /// Bodies whose transforms code has moved go there.
+    void SyncPoses() {
+        for (auto& b : bodies) {
+            const Transform& t = b->object->GetTransform();
+            Vec3 p = t.Position();
+            if (p == b->syncedPosition && t.Rotation() == b->syncedRotation)
+                continue;
+            b->body->SetTransform(b2Vec2(p.x, p.y), ZAngle(t));
+            MarkSynced(*b);
+        }
+    }
+
+    void SyncShape(PhysicsShape& s) {
+        const Collider2D& c = *s.component;
+        if (!c.IsActiveAndEnabled())
+            return;
+        PhysicsBody* wanted = BodyFor(c);
+        bool onWantedBody = s.fixture && (wanted ? s.body == wanted : !s.body->component);
+        if (!onWantedBody || s.fixture->IsSensor() != c.isTrigger) {
+            Detach(s);
+            Attach(s);
+            return;
+        }
+        PhysicsShape::Placed p = Place(c, *s.body->body);
+        if (!Same(p, s.placed))
+            Reshape(s, p);
+    }
+
+    void ApplyMoves() {
+        for (auto& b : bodies) {
+            if (!b->component || !b->component->pendingMove_)
+                continue;
+            Vec2 target = *std::exchange(b->component->pendingMove_, std::nullopt);
+            b->body->SetTransform(b2Vec2(target.x, target.y), b->body->GetAngle());
+        }
+    }
+
+    void WriteBack() {
+        for (auto& b : bodies) {
+            if (!b->component)
+                continue;
+            b2Vec2 p = b->body->GetPosition();
+            float angle = b->body->GetAngle();
+            if (p == b->bodyPosition && angle == b->bodyAngle)
+                continue;
+            Transform& t = b->object->GetTransform();
+            t.SetPosition({p.x, p.y, t.Position().z});
+            if (angle != b->bodyAngle) {
+                Vec3 e = t.EulerAngles();
+                t.SetEulerAngles({e.x, e.y, angle / Deg2Rad});
+            }
+            MarkSynced(*b);
+        }
+    }
+
+    static bool Contains(const PhysicsShape& s, Vec2 world) {
+        return s.fixture && s.body->body->IsEnabled() && s.fixture->TestPoint(b2Vec2(world.x, world.y));
+    }
+};
+
+Physics2D::Physics2D() : impl_(std::make_unique<Impl>()) {}
+
+Physics2D::~Physics2D() {
+    for (auto& b : impl_->bodies)
+        if (b->component)
+            b->component->body_ = nullptr;
+    for (auto& s : impl_->shapes)
+        s->component->shape_ = nullptr;
+}
+
+void Physics2D::Step(float dt) {
+    Impl& w = *impl_;
+    w.Run([&] {
+        for (auto& b : w.bodies)
+            if (b->component)
+                w.SyncSettings(*b);
+        w.SyncPoses();
+        // By index: re-attaching a shape may add or remove bodies, never shapes.
+        for (size_t i = 0; i < w.shapes.size(); ++i)
+            w.SyncShape(*w.shapes[i]);
+        w.ApplyMoves();
+        w.world.Step(dt, kVelocityIterations, kPositionIterations);
+        w.WriteBack();
+    });
+    w.triggers.DeliverStepped();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world) const {
+    impl_->SyncPoses();
+    std::vector<Collider2D*> found;
+    for (auto& s : impl_->shapes)
+        if (Impl::Contains(*s, world))
+            found.push_back(s->component);
+    return found;
+}
+
+void Physics2D::AddBody(Rigidbody2D& rb) {
+    Impl& w = *impl_;
+    w.Run([&] {
+        PhysicsBody& body = w.NewBody(rb.Owner(), &rb);
+        rb.body_ = &body;
+        // Colliders below that were on another body move with this one now.
+        for (size_t i = 0; i < w.shapes.size(); ++i) {
+            PhysicsShape& s = *w.shapes[i];
+            if (s.fixture && s.body != &body && Impl::BodyFor(*s.component) == &body) {
+                w.Detach(s);
+                w.Attach(s);
+            }
+        }
+    });
+}
+
+void Physics2D::RemoveBody(Rigidbody2D& rb, bool quiet) {
+    Impl& w = *impl_;
+    w.Run([&] {
+        PhysicsBody* body = std::exchange(rb.body_, nullptr);
+        rb.pendingMove_.reset();
+        if (!body)
+            return;
+        bool wasQuiet = std::exchange(w.quiet, quiet);
+        std::vector<PhysicsShape*> orphans;
+        for (auto& s : w.shapes)
+            if (s->body == body) {
+                w.Detach(*s);
+                orphans.push_back(s.get());
+            }
+        w.DestroyBody(*body);
+        w.quiet = wasQuiet;
+        // A body torn down quietly belongs to an object being freed; its colliders go with it.
+        if (quiet)
+            return;
+        for (PhysicsShape* s : orphans)
+            if (s->component->IsActiveAndEnabled())
+                w.Attach(*s);
+    });
+}
+
+Vec2 Physics2D::BodyPosition(const Rigidbody2D& rb) const {
+    b2Vec2 p = rb.body_->body->GetPosition();
+    return {p.x, p.y};
+}
+
+float Physics2D::BodyAngle(const Rigidbody2D& rb) const {
+    return rb.body_->body->GetAngle();
+}
+
+void Physics2D::AddCollider(Collider2D& collider) {
+    Impl& w = *impl_;
+    w.Run([&] {
+        w.shapes.push_back(std::make_unique<PhysicsShape>());
+        PhysicsShape& s = *w.shapes.back();
+        s.component = &collider;
+        collider.shape_ = &s;
+        w.Attach(s);
+    });
+}
+
+void Physics2D::RemoveCollider(Collider2D& collider, bool quiet) {
+    Impl& w = *impl_;
+    w.Run([&] {
+        PhysicsShape* s = std::exchange(collider.shape_, nullptr);
+        if (!s)
+            return;
+        bool wasQuiet = std::exchange(w.quiet, quiet);
+        w.Detach(*s);
+        w.quiet = wasQuiet;
+        std::erase_if(w.shapes, [&](const auto& p) { return p.get() == s; });
+    });
+}
+
+bool Physics2D::ColliderContains(const Collider2D& collider, Vec2 world) const {
+    impl_->SyncPoses();
+    return Impl::Contains(*collider.shape_, world);
+}
 
 }  // namespace engine

@@ -3,44 +3,52 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Reflection.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
 
 Camera* Camera::Main() {
     for (Camera* c : Engine::Get().GetScenes().FindObjectsOfType<Camera>())
-        if (c->IsActiveAndEnabled()) return c;
+        if (c->IsActiveAndEnabled())
+            return c;
     return nullptr;
 }
 
 float Camera::Aspect() const {
+    if (aspect > 0)
+        return aspect;
     Vec2 s = Engine::Get().GetBackend().ScreenSize();
     return s.y > 0 ? s.x / s.y : 1;
 }
 
+Rect Camera::ViewRect() const {
+    float height = 2 * orthographicSize;
+    float width = Aspect() * height;
+    Vec3 c = GetTransform().Position();
+    return {c.x - width / 2, c.y - height / 2, width, height};
+}
+
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     Vec2 s = Engine::Get().GetBackend().ScreenSize();
-    float unitsPerPixel = s.y > 0 ? 2 * orthographicSize / s.y : 0;
-    Vec3 c = GetTransform().Position();
-    return {c.x + (screen.x - s.x / 2) * unitsPerPixel, c.y + (screen.y - s.y / 2) * unitsPerPixel, screen.z};
+    if (s.x <= 0 || s.y <= 0)
+        return GetTransform().Position();
+    Rect view = ViewRect();
+    return {view.x + screen.x / s.x * view.width, view.y + screen.y / s.y * view.height, screen.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     Vec2 s = Engine::Get().GetBackend().ScreenSize();
-    float pixelsPerUnit = orthographicSize > 0 ? s.y / (2 * orthographicSize) : 0;
-    Vec3 c = GetTransform().Position();
-    return {s.x / 2 + (world.x - c.x) * pixelsPerUnit, s.y / 2 + (world.y - c.y) * pixelsPerUnit, world.z};
+    Rect view = ViewRect();
+    if (view.width <= 0 || view.height <= 0)
+        return {s.x / 2, s.y / 2, world.z};
+    return {(world.x - view.x) / view.width * s.x, (world.y - view.y) / view.height * s.y, world.z};
 }
 
 namespace {
 const auto cameraType = Reflect<Camera>("Camera")
                             .Field("orthographicSize", &Camera::orthographicSize)
-                            .Field("backgroundColor", &Camera::backgroundColor);
-const auto spriteRendererType = Reflect<SpriteRenderer>("SpriteRenderer")
-                                    .Field("sprite", &SpriteRenderer::sprite)
-                                    .Field("color", &SpriteRenderer::color)
-                                    .Field("sortingOrder", &SpriteRenderer::sortingOrder);
+                            .Field("backgroundColor", &Camera::backgroundColor)
+                            .Field("aspect", &Camera::aspect);
 }  // namespace
 
 }  // namespace engine

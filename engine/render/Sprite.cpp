@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
 
 namespace engine {
@@ -11,8 +14,52 @@ uint32_t BigEndian(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
+bool ReadFloats(const nlohmann::json& j, float* out, size_t count) {
+    if (!j.is_array() || j.size() != count)
+        return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!j[i].is_number())
+            return false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+// The optional "NAME.png.meta" beside a picture: pivot, pixels per unit and slicing border. A bad one is
+// reported and the picture keeps its defaults, so that it still shows.
+void ReadMeta(const std::filesystem::path& file, const std::string& path, Sprite& sprite) {
+    std::filesystem::path metaFile = file.string() + ".meta";
+    if (!std::filesystem::exists(metaFile))
+        return;
+    nlohmann::json meta = nlohmann::json::parse(std::ifstream(metaFile), nullptr, false);
+    if (!meta.is_object()) {
+        Log::Info(path + ".meta: not a JSON object");
+        return;
+    }
+    Vec2 pivot = sprite.pivot;
+    SpriteBorder border = sprite.border;
+    float pixelsPerUnit = sprite.pixelsPerUnit;
+    for (auto& [key, value] : meta.items()) {
+        float v[4];
+        if (key == "pivot" && ReadFloats(value, v, 2)) {
+            pivot = {v[0], v[1]};
+        } else if (key == "border" && ReadFloats(value, v, 4)) {
+            border = {v[0], v[1], v[2], v[3]};
+        } else if (key == "pixelsPerUnit" && value.is_number() && value.get<float>() > 0) {
+            pixelsPerUnit = value.get<float>();
+        } else {
+            Log::Info(path + ".meta: bad or unknown \"" + key + "\"");
+            return;
+        }
+    }
+    sprite.pivot = pivot;
+    sprite.border = border;
+    sprite.pixelsPerUnit = pixelsPerUnit;
+}
+
 // The size is read from the PNG header; pixels are decoded by the drawing backend.
-std::shared_ptr<Asset> LoadPng(const std::filesystem::path& file, const std::string& path, std::string& error) {
+std::shared_ptr<Asset> LoadPng(const std::filesystem::path& file, const std::string& path,
+                               std::string& error) {
     unsigned char header[24];
     std::ifstream in(file, std::ios::binary);
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -24,6 +71,7 @@ std::shared_ptr<Asset> LoadPng(const std::filesystem::path& file, const std::str
     auto sprite = std::make_shared<Sprite>();
     sprite->width = static_cast<int>(BigEndian(header + 16));
     sprite->height = static_cast<int>(BigEndian(header + 20));
+    ReadMeta(file, path, *sprite);
     return sprite;
 }
 

@@ -8,12 +8,24 @@
 
 namespace engine {
 
+enum class SpriteDrawMode { Simple, Sliced };
+
 /// Draws a sprite at its object's place, tinted by color; higher sortingOrder draws later (on top).
 class SpriteRenderer : public Behaviour {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     Color color;
     int sortingOrder = 0;
+    /// Mirrored around the pivot.
+    bool flipX = false, flipY = false;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    /// World units before the object's scale; used when drawMode is Sliced.
+    Vec2 size{1, 1};
+
+    /// World units before the object's scale: the sprite's size, or size when sliced.
+    Vec2 DrawSize() const;
+    /// The world-space box around the drawn picture; empty at the object's position without a sprite.
+    Rect Bounds() const;
 };
 
 }  // namespace engine

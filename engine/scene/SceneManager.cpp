@@ -41,7 +41,7 @@ std::filesystem::path SceneManager::SceneFile(std::string_view name) const {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::Request(std::string_view name, int index, LoadMode mode) {
-    if (index < 0 || index >= static_cast<int>(build_.size())) {
+    if (index < 0 || index >= static_cast<int>(build_.size()) || build_[index].empty()) {
         Log::Info("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build list");
         return nullptr;
     }
@@ -129,7 +129,7 @@ void SceneManager::Activate(AsyncOperation& op) {
 void SceneManager::ProcessPending() {
     if (!background_.empty()) {
         auto op = background_.front();
-        if (Advance(*op, kObjectsPerFrame) && op->progress_ > 0.1f) {
+        if (Advance(*op, kObjectsPerFrame)) {
             background_.pop_front();
             Activate(*op);
         }

@@ -125,7 +125,8 @@ struct FieldCodec<std::shared_ptr<AsyncOperation>> {
         return "a load operation cannot be set in scene data";
     }
     static nlohmann::json Write(const std::shared_ptr<AsyncOperation>& op) {
-        return op ? nlohmann::json{{"progress", op->Progress()}, {"isDone", op->IsDone()}} : nlohmann::json();
+        return op ? nlohmann::json{{"progress", ShortestDouble(op->Progress())}, {"isDone", op->IsDone()}}
+                  : nlohmann::json();
     }
 };
 

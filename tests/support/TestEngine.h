@@ -44,8 +44,9 @@ class TestEngine {
 public:
     using Files = std::vector<std::pair<std::string, std::string>>;
 
-    explicit TestEngine(const Files& files = {}, engine::EngineOptions options = {},
-                        engine::Vec2 screen = {720, 1280}) {
+    TestEngine() : TestEngine(Files{}) {}
+    explicit TestEngine(const Files& files) : TestEngine(files, engine::EngineOptions{}) {}
+    TestEngine(const Files& files, engine::EngineOptions options, engine::Vec2 screen = {720, 1280}) {
         for (auto& [path, text] : files) content_.Write(path, text);
         if (!std::filesystem::exists(content_.Content() / "build.json")) content_.Write("build.json", "{\"scenes\": []}");
         options.content = options.content == "content" ? content_.Content() : options.content;

@@ -1,0 +1,87 @@
+#include "engine/animation/AnimationCurve.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+bool EarlierKey(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
+
+}  // namespace
+
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
+    std::stable_sort(keys_.begin(), keys_.end(), EarlierKey);
+}
+
+AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
+    float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0;
+    return AnimationCurve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
+}
+
+AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {
+    return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
+}
+
+float AnimationCurve::Evaluate(float time) const {
+    if (keys_.empty())
+        return 0;
+    if (!(time > keys_.front().time))
+        return keys_.front().value;
+    if (time >= keys_.back().time)
+        return keys_.back().value;
+    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                 [](float t, const Keyframe& k) { return t < k.time; });
+    const Keyframe& a = *(next - 1);
+    const Keyframe& b = *next;
+    float span = b.time - a.time;
+    float s = (time - a.time) / span;
+    float s2 = s * s, s3 = s2 * s;
+    float h00 = 2 * s3 - 3 * s2 + 1;
+    float h10 = s3 - 2 * s2 + s;
+    float h01 = -2 * s3 + 3 * s2;
+    float h11 = s3 - s2;
+    return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
+}
+
+size_t AnimationCurve::AddKey(Keyframe key) {
+    auto at = std::upper_bound(keys_.begin(), keys_.end(), key, EarlierKey);
+    auto inserted = keys_.insert(at, key);
+    return static_cast<size_t>(inserted - keys_.begin());
+}
+
+float AnimationCurve::Duration() const {
+    return keys_.size() < 2 ? 0 : keys_.back().time - keys_.front().time;
+}
+
+std::string FieldCodec<AnimationCurve>::Read(const nlohmann::json& j, AnimationCurve& out, LoadContext&) {
+    if (!j.is_array())
+        return "expected a list of keys [time, value, inTangent, outTangent]";
+    std::vector<Keyframe> keys;
+    keys.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        const auto& k = j[i];
+        std::string where = "key " + std::to_string(i) + ": ";
+        if (!k.is_array() || k.size() < 2 || k.size() > 4)
+            return where + "expected 2 to 4 numbers";
+        float v[4] = {0, 0, 0, 0};
+        for (size_t n = 0; n < k.size(); ++n) {
+            if (!k[n].is_number())
+                return where + "expected numbers";
+            v[n] = k[n].get<float>();
+        }
+        keys.push_back({v[0], v[1], v[2], v[3]});
+    }
+    out = AnimationCurve(std::move(keys));
+    return {};
+}
+
+nlohmann::json FieldCodec<AnimationCurve>::Write(const AnimationCurve& curve) {
+    nlohmann::json keys = nlohmann::json::array();
+    for (const Keyframe& k : curve.Keys())
+        keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
+    return keys;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldCodec.h"
+
+namespace engine {
+
+/// One key of a curve; tangents are the slope (value per time unit) entering and leaving the key.
+struct Keyframe {
+    float time = 0;
+    float value = 0;
+    float inTangent = 0;
+    float outTangent = 0;
+    friend bool operator==(const Keyframe&, const Keyframe&) = default;
+};
+
+/// A key-framed float curve: cubic Hermite between neighbouring keys, the nearest key's value outside them.
+class AnimationCurve {
+  public:
+    AnimationCurve() = default;
+    /// Keys in any order; they are kept sorted by time.
+    explicit AnimationCurve(std::vector<Keyframe> keys);
+
+    /// A straight line from (t0, v0) to (t1, v1).
+    static AnimationCurve Linear(float t0, float v0, float t1, float v1);
+    /// A smooth start and end from (t0, v0) to (t1, v1), with flat tangents.
+    static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
+
+    /// 0 for a curve without keys. Allocates nothing.
+    float Evaluate(float time) const;
+
+    const std::vector<Keyframe>& Keys() const { return keys_; }
+    /// Inserts in time order; returns the new key's index.
+    size_t AddKey(Keyframe key);
+    /// Time of the last key minus time of the first; 0 with fewer than two keys.
+    float Duration() const;
+
+    friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
+
+  private:
+    std::vector<Keyframe> keys_;
+};
+
+/// Scene files write a curve as a list of keys [[time, value, inTangent, outTangent], ...]; tangents may be
+/// left out (0).
+template <>
+struct FieldCodec<AnimationCurve> {
+    static std::string Read(const nlohmann::json& j, AnimationCurve& out, LoadContext& ctx);
+    static nlohmann::json Write(const AnimationCurve& curve);
+};
+
+}  // namespace engine

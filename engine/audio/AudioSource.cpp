@@ -1,0 +1,113 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+void AudioSource::Play() {
+    if (!IsActiveAndEnabled()) {
+        Log::Info("AudioSource on " + Owner().name + " cannot play while it is disabled");
+        return;
+    }
+    if (!clip)
+        return;
+    Audio& audio = Engine::Get().GetAudio();
+    if (voice_ == 0)
+        voice_ = audio.NewVoice();
+    if (playing_)
+        audio.Output().Stop(voice_);
+    audio.Output().Play(voice_, *clip, EffectiveVolume(), loop);
+    playing_ = true;
+    audio.Track(*this);
+}
+
+void AudioSource::Stop() {
+    if (!playing_ && shots_.empty())
+        return;
+    AudioOutput& out = Engine::Get().GetAudio().Output();
+    if (playing_)
+        out.Stop(voice_);
+    for (const Shot& s : shots_)
+        out.Stop(s.voice);
+    playing_ = false;
+    shots_.clear();
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale) {
+    if (!IsActiveAndEnabled()) {
+        Log::Info("AudioSource on " + Owner().name + " cannot play while it is disabled");
+        return;
+    }
+    if (!shot)
+        return;
+    Audio& audio = Engine::Get().GetAudio();
+    uint64_t voice = audio.NewVoice();
+    audio.Output().Play(voice, *shot, EffectiveVolume() * volumeScale, false);
+    shots_.push_back({voice, volumeScale});
+    audio.Track(*this);
+}
+
+bool AudioSource::IsPlaying() const {
+    return playing_ && Engine::Get().GetAudio().Output().IsPlaying(voice_);
+}
+
+float AudioSource::EffectiveVolume() const {
+    if (mute)
+        return 0;
+    float gain = mixer ? mixer->GroupGain(outputGroup) : 1;
+    return std::clamp(volume, 0.0f, 1.0f) * gain;
+}
+
+bool AudioSource::Refresh() {
+    AudioOutput& out = Engine::Get().GetAudio().Output();
+    float v = EffectiveVolume();
+    if (playing_ && !out.IsPlaying(voice_))
+        playing_ = false;
+    if (playing_)
+        out.SetVolume(voice_, v);
+    std::erase_if(shots_, [&](const Shot& s) {
+        if (!out.IsPlaying(s.voice))
+            return true;
+        out.SetVolume(s.voice, v * s.scale);
+        return false;
+    });
+    return playing_ || !shots_.empty();
+}
+
+void AudioSource::OnEnable() {
+    if (mixer && !outputGroup.empty() && !mixer->FindGroup(outputGroup))
+        Log::Info("AudioSource on " + Owner().name + ": mixer " + mixer->name + " has no group \"" +
+                  outputGroup + "\"");
+    if (playOnAwake && clip)
+        Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::OnDestroy() {
+    Stop();
+}
+
+namespace {
+const auto audioSourceType = Reflect<AudioSource>("AudioSource")
+                                 .Field("clip", &AudioSource::clip)
+                                 .Field("volume", &AudioSource::volume)
+                                 .Field("loop", &AudioSource::loop)
+                                 .Field("playOnAwake", &AudioSource::playOnAwake)
+                                 .Field("mute", &AudioSource::mute)
+                                 .Field("mixer", &AudioSource::mixer)
+                                 .Field("outputGroup", &AudioSource::outputGroup)
+                                 .Method("Play", &AudioSource::Play)
+                                 .Method("Stop", &AudioSource::Stop);
+}  // namespace
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/backend/sdl/EventTranslator.h"
+#include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/MixerOutput.h"
+#include "engine/backend/sdl/SdlVideo.h"
+#include "engine/backend/sdl/TextPainter.h"
+#include "engine/backend/sdl/TextureCache.h"
+#include "engine/backend/sdl/ThaiWordBreaker.h"
+#include "engine/backend/sdl/UiPainter.h"
+#include "engine/backend/sdl/WorldPainter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+Color FramePixels::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return {0, 0, 0, 0};
+    const uint8_t* p = &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+// Declared in the order they are made; they are destroyed in reverse, the renderer's users before it.
+struct SdlBackend::Parts {
+    SdlOptions options;
+    std::unique_ptr<SdlVideo> video;
+    std::unique_ptr<MixerOutput> audio;
+    ThaiWordBreaker thai;
+    FontLibrary fonts;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<TextPainter> text;
+    std::unique_ptr<WorldPainter> world;
+    std::unique_ptr<UiPainter> ui;
+    EventTranslator events;
+    bool textInput = false;
+    int sleepTimeout = RenderSettings::kSystemSetting;
+
+    Vec2 WindowSize() const {
+        int w = video->Width(), h = video->Height();
+        if (video->Window())
+            SDL_GetWindowSize(video->Window(), &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+};
+
+SdlBackend::SdlBackend(const SdlOptions& options) : parts_(std::make_unique<Parts>()) {
+    Parts& p = *parts_;
+    p.options = options;
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    std::string why;
+    if (!options.offscreen) {
+        p.video = SdlVideo::OpenWindow(options.width, options.height, options.title, why);
+        if (!p.video)
+            Log::Info("No display (" + why + "): drawing offscreen");
+    }
+    if (!p.video)
+        p.video = SdlVideo::OpenOffscreen(options.width, options.height, why);
+    if (!p.video) {
+        // Only a failed allocation gets here; the game then runs without pictures.
+        Log::Info("Cannot draw: " + why);
+    }
+    // Nobody hears a game that nobody sees.
+    p.audio = std::make_unique<MixerOutput>(options.sound && !Headless());
+    if (!p.video)
+        return;
+    if (p.video->Window())
+        SDL_StopTextInput();
+    p.textures = std::make_unique<TextureCache>(p.video->Renderer());
+    p.text = std::make_unique<TextPainter>(p.video->Renderer(), p.fonts, p.thai);
+    p.world = std::make_unique<WorldPainter>(p.video->Renderer(), *p.textures);
+    p.ui = std::make_unique<UiPainter>(p.video->Renderer(), *p.textures, *p.text);
+}
+
+SdlBackend::~SdlBackend() {
+    parts_.reset();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+void SdlBackend::Poll(std::vector<InputEvent>& out) {
+    Parts& p = *parts_;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && p.video) {
+            p.video->Resized();
+            InputEvent resize;
+            resize.kind = InputEvent::Kind::Resize;
+            resize.width = p.video->Width();
+            resize.height = p.video->Height();
+            out.push_back(resize);
+            continue;
+        }
+        if (p.video)
+            p.events.Translate(e, ScreenSize(), p.WindowSize(), out);
+    }
+}
+
+Vec2 SdlBackend::ScreenSize() const {
+    const Parts& p = *parts_;
+    if (!p.video)
+        return {static_cast<float>(p.options.width), static_cast<float>(p.options.height)};
+    return {static_cast<float>(p.video->Width()), static_cast<float>(p.video->Height())};
+}
+
+void SdlBackend::Present(Engine& engine) {
+    Parts& p = *parts_;
+    if (!p.video)
+        return;
+    RenderSettings& settings = engine.GetRender();
+    p.video->SetVSync(settings.vSync);
+    p.textures->SetSmooth(settings.QualityLevel() > 0);
+    if (settings.sleepTimeout != p.sleepTimeout) {
+        p.sleepTimeout = settings.sleepTimeout;
+        if (p.sleepTimeout == RenderSettings::kNeverSleep)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
+
+    Camera* camera = Camera::Main();
+    p.video->Begin(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+    if (camera)
+        p.world->Draw(engine, *camera, p.video->Height());
+    p.ui->Draw(engine, p.video->Height());
+    std::optional<SDL_Rect> caret = p.ui->CaretRect();
+    SetTextInput(caret.has_value());
+    if (caret && p.video->Window())
+        SDL_SetTextInputRect(&*caret);
+    p.video->Show();
+    p.text->EndFrame();
+    p.textures->EndFrame();
+}
+
+bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string& error) {
+    Parts& p = *parts_;
+    SDL_Surface* frame = p.video ? p.video->Read() : nullptr;
+    if (!frame) {
+        error = p.video ? std::string("cannot read the frame: ") + SDL_GetError() : "nothing is drawn";
+        return false;
+    }
+    std::error_code ignored;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ignored);
+    int failed = IMG_SavePNG(frame, file.string().c_str());
+    SDL_FreeSurface(frame);
+    if (failed) {
+        error = "cannot write " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+AudioOutput& SdlBackend::GetAudioOutput() {
+    return *parts_->audio;
+}
+
+void SdlBackend::SetTextInput(bool on) {
+    Parts& p = *parts_;
+    if (on == p.textInput)
+        return;
+    p.textInput = on;
+    if (!p.video || !p.video->Window())
+        return;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+bool SdlBackend::OpenURL(const std::string& url) {
+    if (Headless()) {
+        Log::Info("Open URL " + url);
+        return true;
+    }
+    if (SDL_OpenURL(url.c_str()) == 0)
+        return true;
+    Log::Info("Cannot open " + url + ": " + SDL_GetError());
+    return false;
+}
+
+bool SdlBackend::Headless() const {
+    return !parts_->video || !parts_->video->Window();
+}
+
+FramePixels SdlBackend::ReadFrame() {
+    FramePixels pixels;
+    SDL_Surface* frame = parts_->video ? parts_->video->Read() : nullptr;
+    if (!frame)
+        return pixels;
+    pixels.width = frame->w;
+    pixels.height = frame->h;
+    pixels.rgba.resize(static_cast<size_t>(frame->w) * frame->h * 4);
+    for (int y = 0; y < frame->h; ++y)
+        std::memcpy(&pixels.rgba[static_cast<size_t>(y) * frame->w * 4],
+                    static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch,
+                    static_cast<size_t>(frame->w) * 4);
+    SDL_FreeSurface(frame);
+    return pixels;
+}
+
+void SdlBackend::PushMouse(PointerAction action, int x, int y) {
+    SDL_Event e{};
+    Uint32 window = parts_->video && parts_->video->Window() ? SDL_GetWindowID(parts_->video->Window()) : 0;
+    if (action == PointerAction::Move) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = window;
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.type = action == PointerAction::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = window;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = action == PointerAction::Down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+void SdlBackend::PushFinger(PointerAction action, int64_t finger, float x, float y) {
+    SDL_Event e{};
+    e.type = action == PointerAction::Down ? SDL_FINGERDOWN
+             : action == PointerAction::Up ? SDL_FINGERUP
+                                           : SDL_FINGERMOTION;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    e.tfinger.pressure = 1;
+    SDL_PushEvent(&e);
+}
+
+std::unique_ptr<SdlBackend> MakeSdlBackend(const SdlOptions& options) {
+    return std::make_unique<SdlBackend>(options);
+}
+
+}  // namespace engine

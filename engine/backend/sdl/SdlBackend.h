@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+
+namespace engine {
+
+struct SdlOptions {
+    /// Pixels; the window can be resized afterwards.
+    int width = 720, height = 1280;
+    /// Draws into memory instead of a window, also where a display is there.
+    bool offscreen = false;
+    std::string title = "Velbrin Story";
+    /// False: sound plays on a silent output that keeps time all the same.
+    bool sound = true;
+};
+
+/// A frame read back from the screen: RGBA bytes, rows from the top.
+struct FramePixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    /// The pixel at an engine screen position (pixels from the lower left).
+    Color At(int x, int y) const;
+};
+
+enum class PointerAction { Down, Move, Up };
+
+/// The game on screen through SDL2: a window, or SDL's software renderer drawing into memory where there is
+/// no display; sound through SDL2_mixer; mouse, touch, keys and typed text as the engine's input events.
+class SdlBackend : public Backend {
+  public:
+    explicit SdlBackend(const SdlOptions& options);
+    ~SdlBackend() override;
+
+    void Poll(std::vector<InputEvent>& out) override;
+    Vec2 ScreenSize() const override;
+    void Present(Engine& engine) override;
+    bool Screenshot(const std::filesystem::path& file, std::string& error) override;
+    AudioOutput& GetAudioOutput() override;
+    void SetTextInput(bool on) override;
+    bool OpenURL(const std::string& url) override;
+    /// True when frames are drawn into memory: there was no display, or offscreen was asked for.
+    bool Headless() const override;
+
+    /// The last presented frame.
+    FramePixels ReadFrame();
+    /// Queues a mouse button or motion as the platform delivers it: window pixels from the upper left.
+    void PushMouse(PointerAction action, int x, int y);
+    /// Queues a touch as the platform delivers it: position 0..1 across the window from the upper left.
+    void PushFinger(PointerAction action, int64_t finger, float x, float y);
+
+  private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// The backend for `velbrin play` and screenshots; it falls back to drawing offscreen (logged) without a
+/// display.
+std::unique_ptr<SdlBackend> MakeSdlBackend(const SdlOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/backend/sdl/TextPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/ThaiWordBreaker.h"
+
+namespace engine {
+namespace {
+
+// Frames that a layout or a run texture is kept after its last use.
+constexpr uint64_t kKeepFrames = 120;
+
+void AppendStyle(std::string& key, const TextStyle& s) {
+    key += std::to_string(s.size);
+    key += s.bold ? 'b' : '-';
+    key += s.italic ? 'i' : '-';
+    for (float c : {s.color.r, s.color.g, s.color.b, s.color.a})
+        key += std::to_string(std::lround(c * 255)) + ',';
+}
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, ThaiWordBreaker& thai)
+    : renderer_(renderer), fonts_(fonts), thai_(thai) {}
+
+TextPainter::~TextPainter() {
+    for (auto& [key, run] : runs_)
+        if (run.texture)
+            SDL_DestroyTexture(run.texture);
+}
+
+const TextLayout& TextPainter::Layout(const std::vector<StyledText>& spans, const TextStyle& base,
+                                      const TextBox& box) {
+    key_.clear();
+    key_ += std::to_string(std::lround(box.rect.width)) + (box.wrap ? "w" : "n") + '\x1e';
+    AppendStyle(key_, base);
+    for (const StyledText& span : spans) {
+        key_ += '\x1e';
+        AppendStyle(key_, span.style);
+        key_ += '\x1f';
+        key_ += span.text;
+    }
+    Cached& cached = layouts_[key_];
+    if (cached.used == 0)
+        cached.layout = TextLayout::Build(spans, base, box.rect.width, box.wrap, fonts_, thai_);
+    cached.used = frame_ + 1;
+    return cached.layout;
+}
+
+Vec2 TextPainter::Origin(const TextLayout& layout, const TextBox& box, int screenHeight) {
+    float top = screenHeight - (box.rect.y + box.rect.height);
+    return {box.rect.x, top + (box.rect.height - layout.height) * box.align.y};
+}
+
+void TextPainter::Draw(const std::vector<StyledText>& spans, const TextStyle& base, const TextBox& box,
+                       int screenHeight) {
+    const TextLayout& layout = Layout(spans, base, box);
+    Vec2 origin = Origin(layout, box, screenHeight);
+    for (const TextLayout::Line& line : layout.lines) {
+        float left = origin.x + (box.rect.width - line.width) * box.align.x;
+        for (const TextLayout::Run& run : line.runs) {
+            RunTexture& drawn = Texture(run);
+            if (!drawn.texture)
+                continue;
+            SDL_SetTextureAlphaMod(drawn.texture, Channel(run.style.color.a));
+            float baseline = origin.y + line.top + line.ascent;
+            SDL_Rect to{static_cast<int>(std::lround(left + run.x)),
+                        static_cast<int>(std::lround(baseline - fonts_.Ascent(run.style))), drawn.width,
+                        drawn.height};
+            SDL_RenderCopy(renderer_, drawn.texture, nullptr, &to);
+        }
+    }
+}
+
+TextPainter::RunTexture& TextPainter::Texture(const TextLayout::Run& run) {
+    key_.clear();
+    key_ += std::to_string(run.style.size);
+    key_ += run.style.bold ? 'b' : '-';
+    key_ += run.style.italic ? 'i' : '-';
+    SDL_Color colour{Channel(run.style.color.r), Channel(run.style.color.g), Channel(run.style.color.b), 255};
+    for (Uint8 c : {colour.r, colour.g, colour.b})
+        key_ += std::to_string(c) + ',';
+    key_ += run.text;
+    RunTexture& entry = runs_[key_];
+    if (entry.used == 0) {
+        // Drawn in its colour, so that each use is a plain copy; only fading changes the alpha.
+        TTF_Font* font = fonts_.Prepare(run.style, run.text);
+        SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), colour) : nullptr;
+        if (surface) {
+            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            entry.width = surface->w;
+            entry.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (entry.texture)
+                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    entry.used = frame_ + 1;
+    return entry;
+}
+
+void TextPainter::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0)
+        return;
+    std::erase_if(layouts_, [&](const auto& entry) { return entry.second.used + kKeepFrames < frame_; });
+    std::erase_if(runs_, [&](auto& entry) {
+        if (entry.second.used + kKeepFrames >= frame_)
+            return false;
+        if (entry.second.texture)
+            SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+}  // namespace engine

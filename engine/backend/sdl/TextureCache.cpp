@@ -1,0 +1,185 @@
+#include "engine/backend/sdl/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/backend/sdl/NineSlice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Assets.h"
+
+namespace engine {
+namespace {
+
+// Frames that a baked picture is kept after its last use.
+constexpr uint64_t kKeepFrames = 120;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+bool Opaque(const SDL_Surface* argb) {
+    for (int y = 0; y < argb->h; ++y) {
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xFF)
+                return false;
+    }
+    return true;
+}
+
+void MultiplyColours(SDL_Surface* argb, Color tint) {
+    if (tint.r >= 1 && tint.g >= 1 && tint.b >= 1)
+        return;
+    Uint32 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b);
+    for (int y = 0; y < argb->h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            Uint32 p = row[x];
+            row[x] = (p & 0xFF000000) | ((((p >> 16) & 0xFF) * r / 255) << 16) |
+                     ((((p >> 8) & 0xFF) * g / 255) << 8) | ((p & 0xFF) * b / 255);
+        }
+    }
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [path, source] : loaded_) {
+        if (source.entry.texture)
+            SDL_DestroyTexture(source.entry.texture);
+        if (source.pixels)
+            SDL_FreeSurface(source.pixels);
+    }
+    for (auto& [key, bake] : baked_)
+        if (bake.entry.texture)
+            SDL_DestroyTexture(bake.entry.texture);
+}
+
+TextureCache::Source& TextureCache::Load(const Sprite& sprite) {
+    auto found = loaded_.find(sprite.path);
+    if (found != loaded_.end())
+        return found->second;
+    Source& source = loaded_[sprite.path];
+    std::filesystem::path file = Engine::Get().GetAssets().Root() / sprite.path;
+    SDL_Surface* image = IMG_Load(file.string().c_str());
+    if (image) {
+        source.pixels = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(image);
+    }
+    if (!source.pixels) {
+        Log::Info("Cannot draw " + sprite.path + ": " + IMG_GetError());
+        return source;
+    }
+    source.entry.texture = SDL_CreateTextureFromSurface(renderer_, source.pixels);
+    source.entry.width = source.pixels->w;
+    source.entry.height = source.pixels->h;
+    source.entry.opaque = Opaque(source.pixels);
+    if (source.entry.texture)
+        SDL_SetTextureScaleMode(source.entry.texture, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return source;
+}
+
+const TextureCache::Entry& TextureCache::Get(const Sprite& sprite) {
+    return Load(sprite).entry;
+}
+
+const TextureCache::Entry* TextureCache::Baked(const Sprite& sprite, const Look& look) {
+    if (look.width <= 0 || look.height <= 0)
+        return nullptr;
+    key_.assign(sprite.path);
+    for (int v : {look.src.x, look.src.y, look.src.w, look.src.h, look.width, look.height,
+                  static_cast<int>(std::lround(look.borderScale * 100)), look.sliced ? 1 : 0,
+                  int(Channel(look.tint.r)), int(Channel(look.tint.g)), int(Channel(look.tint.b))})
+        key_ += ',' + std::to_string(v);
+    Bake& bake = baked_[key_];
+    if (bake.first == 0)
+        bake.first = frame_;
+    bake.used = frame_;
+    if (!bake.entry.texture && bake.first < frame_) {
+        const Source& source = Load(sprite);
+        if (source.pixels)
+            bake.entry = Make(source, sprite.border, look);
+    }
+    return bake.entry.texture ? &bake.entry : nullptr;
+}
+
+TextureCache::Entry TextureCache::Make(const Source& source, const SpriteBorder& border, const Look& look) {
+    Entry made;
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, look.width, look.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out)
+        return made;
+    std::vector<Patch> patches;
+    SDL_FRect whole{0, 0, static_cast<float>(look.width), static_cast<float>(look.height)};
+    if (look.sliced)
+        NineSlice(look.src, border, look.borderScale, whole, patches);
+    else
+        patches.push_back({look.src, whole});
+    SDL_SetSurfaceBlendMode(source.pixels, SDL_BLENDMODE_NONE);
+    for (Patch& p : patches) {
+        // Whole pixels, rounded at both edges, so that neighbouring patches meet without a gap.
+        int x0 = static_cast<int>(std::lround(p.dst.x)),
+            x1 = static_cast<int>(std::lround(p.dst.x + p.dst.w));
+        int y0 = static_cast<int>(std::lround(p.dst.y)),
+            y1 = static_cast<int>(std::lround(p.dst.y + p.dst.h));
+        SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+        if (dst.w <= 0 || dst.h <= 0)
+            continue;
+        if (dst.w == p.src.w && dst.h == p.src.h)
+            SDL_BlitSurface(source.pixels, &p.src, out, &dst);
+        else if (smooth_)
+            SDL_SoftStretchLinear(source.pixels, &p.src, out, &dst);
+        else
+            SDL_SoftStretch(source.pixels, &p.src, out, &dst);
+    }
+    MultiplyColours(out, look.tint);
+    made.texture = SDL_CreateTextureFromSurface(renderer_, out);
+    made.width = look.width;
+    made.height = look.height;
+    made.opaque = source.entry.opaque;
+    SDL_FreeSurface(out);
+    return made;
+}
+
+void TextureCache::Tint(const Entry& entry, Color color) {
+    SDL_SetTextureColorMod(entry.texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(entry.texture, Channel(color.a));
+    bool blend = !entry.opaque || color.a < 1;
+    SDL_SetTextureBlendMode(entry.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void TextureCache::SetSmooth(bool smooth) {
+    if (smooth == smooth_)
+        return;
+    smooth_ = smooth;
+    for (auto& [path, source] : loaded_)
+        if (source.entry.texture)
+            SDL_SetTextureScaleMode(source.entry.texture,
+                                    smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    for (auto& [key, bake] : baked_)
+        if (bake.entry.texture)
+            SDL_DestroyTexture(bake.entry.texture);
+    baked_.clear();
+}
+
+void TextureCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0)
+        return;
+    std::erase_if(baked_, [&](auto& entry) {
+        if (entry.second.used + kKeepFrames >= frame_)
+            return false;
+        if (entry.second.entry.texture)
+            SDL_DestroyTexture(entry.second.entry.texture);
+        return true;
+    });
+}
+
+}  // namespace engine

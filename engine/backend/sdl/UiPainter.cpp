@@ -1,0 +1,173 @@
+#include "engine/backend/sdl/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/TextPainter.h"
+#include "engine/backend/sdl/TextureCache.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+// Sprites are made at this many pixels per world unit for one reference pixel per picture pixel.
+constexpr float kReferencePixelsPerUnit = 100;
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+SDL_FRect ToSdl(Rect r, int height) {
+    return {r.x, height - (r.y + r.height), r.width, r.height};
+}
+
+// The picture's pixels (rows from the top) of a part given in fractions from its lower left corner.
+SDL_Rect Part(Rect uv, const TextureCache::Entry& entry) {
+    return {static_cast<int>(uv.x * entry.width), static_cast<int>((1 - uv.y - uv.height) * entry.height),
+            std::max(1, static_cast<int>(std::lround(uv.width * entry.width))),
+            std::max(1, static_cast<int>(std::lround(uv.height * entry.height)))};
+}
+
+int PixelSize(float size) {
+    return std::max(1, static_cast<int>(std::lround(size)));
+}
+
+}  // namespace
+
+UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextPainter& text)
+    : renderer_(renderer), textures_(textures), text_(text) {}
+
+void UiPainter::Draw(Engine& engine, int height) {
+    caret_.reset();
+    editing_.clear();
+    for (const InputField* field : engine.GetScenes().FindObjectsOfType<InputField>())
+        if (field->IsEditing() && field->textComponent)
+            editing_.push_back(field);
+    for (const Graphic* g : engine.GetUI().DrawList()) {
+        if (auto* image = dynamic_cast<const Image*>(g))
+            DrawImage(*image, height);
+        else if (auto* text = dynamic_cast<const Text*>(g))
+            DrawText(*text, height);
+        else if (auto* rich = dynamic_cast<const RichText*>(g))
+            DrawRichText(*rich, height);
+    }
+}
+
+void UiPainter::DrawImage(const Image& image, int height) {
+    Rect r = image.DrawRect();
+    Color color = image.DrawColor();
+    if (r.width <= 0 || r.height <= 0 || color.a <= 0)
+        return;
+    SDL_FRect dst = ToSdl(r, height);
+    if (!image.sprite) {
+        SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                               Channel(color.a));
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    const TextureCache::Entry& entry = textures_.Get(*image.sprite);
+    if (!entry.texture)
+        return;
+    const SpriteBorder& border = image.sprite->border;
+    // A sprite with borders is made to be stretched: its corners keep their size, a filled one's included.
+    bool sliced = border != SpriteBorder{};
+    const RectTransform* rt = image.GetRectTransform();
+    float borderScale = (rt ? rt->PixelScale() : 1) * kReferencePixelsPerUnit / image.sprite->pixelsPerUnit;
+    SDL_Rect src = sliced ? SDL_Rect{0, 0, entry.width, entry.height} : Part(image.UVRect(), entry);
+    SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), 0, 0};
+    whole.w = static_cast<int>(std::lround(dst.x + dst.w)) - whole.x;
+    whole.h = static_cast<int>(std::lround(dst.y + dst.h)) - whole.y;
+    bool plain =
+        !sliced && src.w == whole.w && src.h == whole.h && color.r >= 1 && color.g >= 1 && color.b >= 1;
+    TextureCache::Look look{src, sliced, borderScale, whole.w, whole.h, {color.r, color.g, color.b, 1}};
+    if (const TextureCache::Entry* baked = plain ? nullptr : textures_.Baked(*image.sprite, look)) {
+        TextureCache::Tint(*baked, {1, 1, 1, color.a});
+        SDL_RenderCopy(renderer_, baked->texture, nullptr, &whole);
+        return;
+    }
+    TextureCache::Tint(entry, color);
+    patches_.clear();
+    if (sliced)
+        NineSlice(src, border, borderScale, dst, patches_);
+    else
+        patches_.push_back({src, dst});
+    for (const Patch& p : patches_)
+        SDL_RenderCopyF(renderer_, entry.texture, &p.src, &p.dst);
+}
+
+void UiPainter::DrawText(const Text& text, int height) {
+    TextStyle style;
+    style.size = PixelSize(text.PixelFontSize());
+    style.bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
+    style.italic = text.fontStyle == FontStyle::Italic || text.fontStyle == FontStyle::BoldAndItalic;
+    style.color = text.DrawColor();
+    spans_.clear();
+    if (!text.text.empty())
+        spans_.push_back({text.text, style});
+    Rect box = text.ScreenRect();
+    TextBox where{box, AnchorFraction(text.alignment), text.wrap};
+    if (style.color.a > 0 && !spans_.empty())
+        text_.Draw(spans_, style, where, height);
+    for (const InputField* field : editing_)
+        if (field->textComponent.Get() == &text)
+            DrawCaret(*field, text_.Layout(spans_, style, where), style, box, where.align, height);
+}
+
+void UiPainter::DrawRichText(const RichText& text, int height) {
+    const RectTransform* rt = text.GetRectTransform();
+    float scale = rt ? rt->PixelScale() : 1;
+    Color tint = text.Tint();
+    TextStyle base;
+    base.size = PixelSize(text.fontSize * scale);
+    base.color = Multiply(text.color, tint);
+    spans_.clear();
+    for (const TextRun& run : text.Runs()) {
+        TextStyle style{PixelSize(run.size * scale), run.bold, run.italic, Multiply(run.color, tint)};
+        spans_.push_back({run.text, style});
+    }
+    if (spans_.empty())
+        return;
+    text_.Draw(spans_, base, {text.ScreenRect(), AnchorFraction(text.alignment), text.wrap}, height);
+}
+
+void UiPainter::DrawCaret(const InputField& field, const TextLayout& layout, const TextStyle& style, Rect box,
+                          Vec2 align, int height) {
+    FontLibrary& fonts = text_.Fonts();
+    float lineHeight = fonts.LineHeight(style), lineWidth = 0, top = 0, x = 0;
+    if (layout.lines.empty()) {
+        top = height - (box.y + box.height) + (box.height - lineHeight) * align.y;
+    } else {
+        auto [at, row] = layout.CaretAt(field.CaretPosition(), fonts);
+        const TextLayout::Line& line = layout.lines[row];
+        top = TextPainter::Origin(layout, {box, align}, height).y + line.top;
+        lineHeight = line.height;
+        lineWidth = line.width;
+        x = at;
+    }
+    // The caret spans the letters' height, not the room that Thai marks need above and below them.
+    SDL_Rect rect{static_cast<int>(std::lround(box.x + (box.width - lineWidth) * align.x + x)),
+                  static_cast<int>(std::lround(top + lineHeight * 0.22f)), std::max(2, style.size / 14),
+                  static_cast<int>(std::lround(lineHeight * 0.56f))};
+    caret_ = rect;
+    if (!field.CaretVisible())
+        return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(style.color.r), Channel(style.color.g), Channel(style.color.b),
+                           Channel(style.color.a));
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+}  // namespace engine

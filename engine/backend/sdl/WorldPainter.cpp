@@ -1,0 +1,230 @@
+#include "engine/backend/sdl/WorldPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+
+// Segments of one axis of a repeating texture: texture range [from, from + span) in texture sizes.
+template <class F>
+void Repeat(float from, float span, F&& segment) {
+    if (!(span > 0))
+        return;
+    float end = from + span;
+    // A texture repeated many times over is drawn only so often; beyond that it would cost more than it
+    // shows.
+    for (int n = 0; from < end - 1e-5f && n < 64; ++n) {
+        float tile = std::floor(from);
+        float stop = std::min(end, tile + 1);
+        segment(from - tile, stop - tile, from);
+        from = stop;
+    }
+}
+
+// The patches of a texture shown with an offset and a scale (in texture sizes), the texture repeating.
+void Tiles(int width, int height, Vec2 offset, Vec2 scale, SDL_FRect dst, std::vector<Patch>& out) {
+    Repeat(offset.x, scale.x, [&](float u0, float u1, float at) {
+        float x = dst.x + (at - offset.x) / scale.x * dst.w, w = (u1 - u0) / scale.x * dst.w;
+        Repeat(offset.y, scale.y, [&](float v0, float v1, float atV) {
+            // Texture v runs upwards, SDL rows downwards.
+            float h = (v1 - v0) / scale.y * dst.h;
+            float y = dst.y + dst.h - (atV - offset.y) / scale.y * dst.h - h;
+            SDL_Rect src{static_cast<int>(u0 * width), static_cast<int>((1 - v1) * height),
+                         std::max(1, static_cast<int>(std::lround((u1 - u0) * width))),
+                         std::max(1, static_cast<int>(std::lround((v1 - v0) * height)))};
+            out.push_back({src, {x, y, w, h}});
+        });
+    });
+}
+
+// The colour a material tints its texture with.
+Color LayerColor(const Material& m) {
+    for (const char* property : {"_MainColor", "_Color"})
+        if (m.HasColor(property))
+            return m.GetColor(property);
+    return {};
+}
+
+}  // namespace
+
+WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures)
+    : renderer_(renderer), textures_(textures) {}
+
+WorldPainter::Shadow WorldPainter::ShadowOf(Engine& engine, int height) const {
+    const RenderSettings& settings = engine.GetRender();
+    const Light* light = nullptr;
+    for (const Light* l : engine.GetScenes().FindObjectsOfType<Light>())
+        if (l->IsActiveAndEnabled()) {
+            light = l;
+            break;
+        }
+    Shadow shadow;
+    if (!light || light->shadows == LightShadows::None || settings.shadows == ShadowQuality::Disable)
+        return shadow;
+    bool soft = light->shadows == LightShadows::Soft && settings.shadows == ShadowQuality::All;
+
+    // The shadow falls the way the light shines, seen from the camera; straight down-right from a light
+    // that shines along the view.
+    Vec3 d = light->GetTransform().Rotation().Rotate({0, 0, 1});
+    float length = std::hypot(d.x, d.y);
+    SDL_FPoint direction = length > 0.1f ? SDL_FPoint{d.x / length, -d.y / length} : SDL_FPoint{0.6f, 0.8f};
+    float reach = 0.008f * height;
+    shadow.offset = {direction.x * reach, direction.y * reach};
+    shadow.alpha = 0.35f * std::clamp(light->intensity, 0.0f, 1.0f);
+    bool fine = light->shadowResolution >= LightShadowResolution::High;
+    shadow.samples = soft ? (fine ? 12 : 6) : 1;
+    shadow.spread = soft ? reach * 0.7f : 0;
+    shadow.distance = settings.shadowDistance;
+    return shadow;
+}
+
+WorldPainter::Layer& WorldPainter::NextLayer() {
+    if (layerCount_ == layers_.size())
+        layers_.emplace_back();
+    Layer& layer = layers_[layerCount_++];
+    layer.patches.clear();
+    return layer;
+}
+
+void WorldPainter::PlaceSprite(const SpriteRenderer& s, const Camera& camera, float pixelsPerUnit,
+                               int height) {
+    const TextureCache::Entry& entry = textures_.Get(*s.sprite);
+    if (!entry.texture)
+        return;
+    const Transform& t = s.GetTransform();
+    Vec3 scale = t.LossyScale();
+    Vec2 size = s.DrawSize();
+    float w = size.x * std::abs(scale.x) * pixelsPerUnit, h = size.y * std::abs(scale.y) * pixelsPerUnit;
+    Vec3 at = camera.WorldToScreenPoint(t.Position());
+
+    Layer& layer = NextLayer();
+    layer.texture = &entry;
+    layer.pivot = {at.x, height - at.y};
+    layer.angle = -t.EulerAngles().z;
+    layer.flipX = s.flipX != (scale.x < 0);
+    layer.flipY = s.flipY != (scale.y < 0);
+    layer.color = s.color;
+    Vec2 pivot = s.sprite->pivot;
+    SDL_FRect whole{layer.pivot.x - pivot.x * w, layer.pivot.y - (1 - pivot.y) * h, w, h};
+    SDL_Rect all{0, 0, entry.width, entry.height};
+    const SpriteBorder& border = s.sprite->border;
+    bool sliced = s.drawMode == SpriteDrawMode::Sliced && border != SpriteBorder{};
+    if (sliced) {
+        float borderScale =
+            pixelsPerUnit / s.sprite->pixelsPerUnit * (std::abs(scale.x) + std::abs(scale.y)) / 2;
+        NineSlice(all, border, borderScale, whole, layer.patches);
+    } else {
+        layer.patches.push_back({all, whole});
+    }
+}
+
+void WorldPainter::PlaceLayers(const Renderer& r, const Camera& camera, float pixelsPerUnit, int height) {
+    const Transform& t = r.GetTransform();
+    Vec3 scale = t.LossyScale();
+    Vec3 at = camera.WorldToScreenPoint(t.Position());
+    for (size_t i = 0; i < r.MaterialCount(); ++i) {
+        const Material* m = r.SharedMaterial(i);
+        if (!m || !m->texture)
+            continue;
+        const TextureCache::Entry& entry = textures_.Get(*m->texture);
+        if (!entry.texture)
+            continue;
+        Vec2 size = m->texture->Size();
+        float w = size.x * std::abs(scale.x) * pixelsPerUnit, h = size.y * std::abs(scale.y) * pixelsPerUnit;
+        Layer& layer = NextLayer();
+        layer.texture = &entry;
+        layer.pivot = {at.x, height - at.y};
+        layer.angle = -t.EulerAngles().z;
+        layer.flipX = scale.x < 0;
+        layer.flipY = scale.y < 0;
+        layer.color = LayerColor(*m);
+        Tiles(entry.width, entry.height, m->mainTextureOffset, m->mainTextureScale,
+              {layer.pivot.x - w / 2, layer.pivot.y - h / 2, w, h}, layer.patches);
+    }
+}
+
+void WorldPainter::DrawLayer(const Layer& layer, SDL_FPoint offset, Color tint) {
+    TextureCache::Tint(*layer.texture, tint);
+    int flip = (layer.flipX ? SDL_FLIP_HORIZONTAL : 0) | (layer.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_FPoint pivot{layer.pivot.x + offset.x, layer.pivot.y + offset.y};
+    for (const Patch& patch : layer.patches) {
+        SDL_FRect dst{patch.dst.x + offset.x, patch.dst.y + offset.y, patch.dst.w, patch.dst.h};
+        if (layer.flipX)
+            dst.x = 2 * pivot.x - (dst.x + dst.w);
+        if (layer.flipY)
+            dst.y = 2 * pivot.y - (dst.y + dst.h);
+        if (layer.angle == 0 && flip == 0) {
+            SDL_RenderCopyF(renderer_, layer.texture->texture, &patch.src, &dst);
+        } else {
+            SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
+            SDL_RenderCopyExF(renderer_, layer.texture->texture, &patch.src, &dst, layer.angle, &center,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+    }
+}
+
+void WorldPainter::DrawShadow(const Layer& layer, const Shadow& shadow) {
+    float alpha = shadow.alpha * layer.color.a;
+    if (shadow.samples <= 1) {
+        DrawLayer(layer, shadow.offset, {0, 0, 0, alpha});
+        return;
+    }
+    // A soft edge from copies around the offset, each faint, that add up to the full shade in the middle.
+    float each = 1 - std::pow(1 - alpha, 1.0f / static_cast<float>(shadow.samples));
+    for (int k = 0; k < shadow.samples; ++k) {
+        float angle = 6.2831853f * static_cast<float>(k) / static_cast<float>(shadow.samples);
+        SDL_FPoint at{shadow.offset.x + std::cos(angle) * shadow.spread,
+                      shadow.offset.y + std::sin(angle) * shadow.spread};
+        DrawLayer(layer, at, {0, 0, 0, each});
+    }
+}
+
+void WorldPainter::Draw(Engine& engine, const Camera& camera, int height) {
+    items_.clear();
+    engine.GetScenes().VisitObjects(
+        [&](const SceneObject& o) {
+            for (const auto& c : o.Components()) {
+                if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
+                    if (s->enabled && s->sprite)
+                        items_.push_back({s->sortingOrder, s, nullptr});
+                } else if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
+                    if (r->enabled && r->MaterialCount() > 0)
+                        items_.push_back({r->sortingOrder, nullptr, r});
+                }
+            }
+        },
+        false);
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.order < b.order; });
+
+    float pixelsPerUnit = camera.orthographicSize > 0 ? height / (2 * camera.orthographicSize) : 0;
+    Shadow shadow = ShadowOf(engine, height);
+    Vec3 eye = camera.GetTransform().Position();
+    for (const Item& item : items_) {
+        layerCount_ = 0;
+        if (item.sprite)
+            PlaceSprite(*item.sprite, camera, pixelsPerUnit, height);
+        else
+            PlaceLayers(*item.renderer, camera, pixelsPerUnit, height);
+        if (layerCount_ == 0)
+            continue;
+        const Transform& t = item.sprite ? item.sprite->GetTransform() : item.renderer->GetTransform();
+        Vec3 p = t.Position();
+        if (shadow.samples > 0 && std::hypot(p.x - eye.x, p.y - eye.y) <= shadow.distance)
+            DrawShadow(layers_[0], shadow);
+        for (size_t i = 0; i < layerCount_; ++i)
+            DrawLayer(layers_[i], {0, 0}, layers_[i].color);
+    }
+}
+
+}  // namespace engine

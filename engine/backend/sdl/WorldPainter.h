@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/backend/sdl/NineSlice.h"
+#include "engine/backend/sdl/TextureCache.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class Renderer;
+class SpriteRenderer;
+
+/// Draws the world as a camera sees it: sprite renderers and renderers (one tinted layer per material) by
+/// sorting order, hierarchy order among equals, each over its drop shadow when the main light casts shadows
+/// and the quality level allows them.
+class WorldPainter {
+  public:
+    WorldPainter(SDL_Renderer* renderer, TextureCache& textures);
+    void Draw(Engine& engine, const Camera& camera, int height);
+
+  private:
+    struct Item {
+        int order;
+        const SpriteRenderer* sprite;
+        const Renderer* renderer;
+    };
+    /// A picture placed on the screen (SDL pixels): its patches, turned about pivot by angle (degrees
+    /// clockwise) and mirrored about it.
+    struct Layer {
+        const TextureCache::Entry* texture = nullptr;
+        SDL_FPoint pivot{};
+        double angle = 0;
+        bool flipX = false, flipY = false;
+        Color color;
+        std::vector<Patch> patches;
+    };
+    struct Shadow {
+        SDL_FPoint offset{};
+        float alpha = 0;
+        /// Copies spread around the offset; 1 for a hard shadow.
+        int samples = 0;
+        float spread = 0;
+        /// World units from the camera's centre within which sprites cast shadows.
+        float distance = 0;
+    };
+
+    Shadow ShadowOf(Engine& engine, int height) const;
+    void PlaceSprite(const SpriteRenderer& sprite, const Camera& camera, float pixelsPerUnit, int height);
+    void PlaceLayers(const Renderer& renderer, const Camera& camera, float pixelsPerUnit, int height);
+    Layer& NextLayer();
+    void DrawLayer(const Layer& layer, SDL_FPoint offset, Color tint);
+    void DrawShadow(const Layer& layer, const Shadow& shadow);
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    std::vector<Item> items_;
+    // Reused from item to item, so that a frame does not allocate once the pool has grown.
+    std::vector<Layer> layers_;
+    size_t layerCount_ = 0;
+};
+
+}  // namespace engine

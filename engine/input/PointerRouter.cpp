@@ -1,0 +1,173 @@
+#include "engine/input/PointerRouter.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+bool TakesPointer(const Behaviour& b) {
+    return b.HandlesPointer() && b.IsActiveAndEnabled();
+}
+
+SceneObject* HandlerOf(SceneObject* o) {
+    for (; o; o = o->Parent())
+        for (auto& c : o->Components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && TakesPointer(*b))
+                return o;
+    return nullptr;
+}
+
+/// The place of an object in the whole hierarchy: its scene's load order, then sibling indices from the
+/// root down. A later key lies later in the hierarchy.
+std::vector<size_t> HierarchyKey(const SceneObject& o) {
+    std::vector<size_t> key;
+    for (const SceneObject* p = &o; p; p = p->Parent())
+        key.insert(key.begin(), p->SiblingIndex());
+    std::vector<Scene*> scenes = Engine::Get().GetScenes().LoadedScenes();
+    size_t scene = 0;
+    while (scene < scenes.size() && scenes[scene] != o.GetScene())
+        ++scene;
+    key.insert(key.begin(), scene);
+    return key;
+}
+
+int SortingOrder(const SceneObject& o) {
+    const auto* r = o.GetComponent<SpriteRenderer>();
+    return r ? r->sortingOrder : 0;
+}
+
+bool Above(const Collider2D& a, const Collider2D& b) {
+    int oa = SortingOrder(a.Owner()), ob = SortingOrder(b.Owner());
+    if (oa != ob)
+        return oa > ob;
+    return HierarchyKey(a.Owner()) > HierarchyKey(b.Owner());
+}
+
+float Distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}  // namespace
+
+SceneObject* PointerRouter::TargetAt(Vec2 screen) {
+    Engine& engine = Engine::Get();
+    // The UI lies over the world: a graphic there takes the press even when nothing on it handles it.
+    if (Graphic* g = engine.GetUI().Raycast(screen))
+        return HandlerOf(&g->Owner());
+    Camera* camera = Camera::Main();
+    if (!camera)
+        return nullptr;
+    Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    Collider2D* top = nullptr;
+    for (Collider2D* c : engine.GetPhysics().OverlapPointAll({world.x, world.y}))
+        if (!top || Above(*c, *top))
+            top = c;
+    return top ? HandlerOf(&top->Owner()) : nullptr;
+}
+
+void PointerRouter::Handle(const InputEvent& e) {
+    bool pressing = press_.pointer >= 0;
+    switch (e.kind) {
+        case InputEvent::Kind::PointerDown:
+            if (!pressing)
+                Down(e, TargetAt(e.position));
+            break;
+        case InputEvent::Kind::PointerMove:
+            if (!pressing || e.pointer == press_.pointer)
+                Move(e);
+            break;
+        case InputEvent::Kind::PointerUp:
+            if (pressing && e.pointer == press_.pointer)
+                Up(e, TargetAt(e.position));
+            break;
+        default:
+            break;
+    }
+}
+
+PointerEvent PointerRouter::EventAt(Vec2 position) {
+    bool pressing = press_.pointer >= 0;
+    return {position, press_.start, pressing ? position - press_.last : Vec2{}, press_.dragging,
+            press_.target.Get()};
+}
+
+void PointerRouter::Down(const InputEvent& e, SceneObject* over) {
+    press_ = {e.pointer, over, e.position, e.position, false};
+    PointerEvent pe = EventAt(e.position);
+    Hover(over, pe);
+    // A press elsewhere than on the selected control takes the selection away from it.
+    EventSystem& ui = Engine::Get().GetUI();
+    SceneObject* selectable = over && over->GetComponent<Selectable>() ? over : nullptr;
+    if (selectable != ui.CurrentSelected())
+        ui.SetSelectedGameObject(nullptr);
+    Send(over, [&](Behaviour& b) { b.OnPointerDown(pe); });
+}
+
+void PointerRouter::Move(const InputEvent& e) {
+    PointerEvent pe = EventAt(e.position);
+    Hover(TargetAt(e.position), pe);
+    if (press_.pointer < 0)
+        return;
+    press_.last = e.position;
+    SceneObject* target = press_.target.Get();
+    if (!target)
+        return;
+    if (!press_.dragging && Distance(e.position, press_.start) >= dragThreshold) {
+        Send(target, [&](Behaviour& b) { b.OnBeginDrag(pe); });
+        press_.dragging = true;
+    }
+    pe.dragging = press_.dragging;
+    if (press_.dragging)
+        Send(target, [&](Behaviour& b) { b.OnDrag(pe); });
+}
+
+void PointerRouter::Up(const InputEvent& e, SceneObject* over) {
+    PointerEvent pe = EventAt(e.position);
+    Hover(over, pe);
+    if (SceneObject* target = press_.target.Get()) {
+        Send(target, [&](Behaviour& b) { b.OnPointerUp(pe); });
+        if (over == target)
+            Send(target, [&](Behaviour& b) { b.OnPointerClick(pe); });
+        if (pe.dragging)
+            Send(target, [&](Behaviour& b) { b.OnEndDrag(pe); });
+    }
+    press_ = {};
+}
+
+void PointerRouter::Hover(SceneObject* over, const PointerEvent& e) {
+    SceneObject* old = hovered_.Get();
+    if (old == over)
+        return;
+    hovered_ = over;
+    Send(old, [&](Behaviour& b) { b.OnPointerExit(e); });
+    Send(over, [&](Behaviour& b) { b.OnPointerEnter(e); });
+}
+
+template <class F>
+void PointerRouter::Send(SceneObject* target, F call) {
+    if (!target)
+        return;
+    // The handlers are gathered first, as a call may add or remove components; nested sends stack above.
+    size_t begin = handlers_.size();
+    for (auto& c : target->Components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && TakesPointer(*b))
+            handlers_.push_back(b);
+    for (size_t i = begin; i < handlers_.size(); ++i)
+        if (Behaviour* b = handlers_[i].Get(); b && TakesPointer(*b))
+            call(*b);
+    handlers_.resize(begin);
+}
+
+}  // namespace engine

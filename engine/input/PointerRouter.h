@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/backend/InputEvent.h"
+#include "engine/core/Math.h"
+#include "engine/core/PointerEvent.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Behaviour;
+class SceneObject;
+
+/// Turns pointer events into the pointer calls of behaviours. A press goes to the topmost UI element under
+/// the pointer, else to the topmost collider under it (higher SpriteRenderer sortingOrder on the collider's
+/// object first, then the later in the hierarchy). The target is the nearest object, the one hit or an
+/// ancestor, with an enabled behaviour whose HandlesPointer() is true; each such behaviour on it is called.
+/// One pointer at a time: the events of another finger are ignored until the first one lifts.
+class PointerRouter {
+  public:
+    /// Screen pixels a press must move before it becomes a drag.
+    float dragThreshold = 10;
+
+    void Handle(const InputEvent& e);
+    /// The object that would take a press at a screen point, or null.
+    SceneObject* TargetAt(Vec2 screen);
+    /// The object being pressed, or null.
+    SceneObject* Pressed() const { return press_.target.Get(); }
+
+  private:
+    struct Press {
+        int pointer = -1;
+        Ref<SceneObject> target;
+        Vec2 start;
+        Vec2 last;
+        bool dragging = false;
+    };
+
+    void Down(const InputEvent& e, SceneObject* over);
+    void Move(const InputEvent& e);
+    void Up(const InputEvent& e, SceneObject* over);
+    void Hover(SceneObject* over, const PointerEvent& e);
+    PointerEvent EventAt(Vec2 position);
+    template <class F>
+    void Send(SceneObject* target, F call);
+
+    Press press_;
+    Ref<SceneObject> hovered_;
+    std::vector<Ref<Behaviour>> handlers_;
+};
+
+}  // namespace engine

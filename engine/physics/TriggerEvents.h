@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Behaviour;
+class Collider2D;
+
+/// The trigger overlaps in progress and the enter and exit calls still to make, in the order the overlaps
+/// began or ended. A behaviour hears of an overlap's end exactly when it heard of its start, so that it never
+/// sees an exit without its enter nor an enter that is already over.
+class TriggerEvents {
+  public:
+    /// Identity of a touching contact, unique while it lasts.
+    using ContactKey = uintptr_t;
+
+    /// Overlaps begin during a step; their enter calls wait for DeliverStepped.
+    void Began(ContactKey contact, Collider2D& a, Collider2D& b);
+    /// An overlap that ends during a step waits for DeliverStepped, one that ends outside a step for
+    /// DeliverEnded. Contacts that are not trigger overlaps are ignored.
+    void Ended(ContactKey contact, bool duringStep);
+    /// Forgets an overlap without telling anyone.
+    void Drop(ContactKey contact);
+
+    /// The calls of the last step.
+    void DeliverStepped();
+    /// The calls of overlaps ended outside a step, also those that these calls end in turn.
+    void DeliverEnded();
+
+  private:
+    struct Overlap {
+        Ref<Collider2D> sides[2];
+        /// The behaviours told of the start, with the side of their object.
+        std::vector<std::pair<Ref<Behaviour>, int>> told;
+    };
+    struct Call {
+        uint64_t overlap;
+        bool enter;
+    };
+
+    void Deliver(Call call);
+    void Enter(uint64_t id);
+    void Exit(uint64_t id);
+
+    std::unordered_map<ContactKey, uint64_t> contacts_;
+    /// Until the exit calls are made.
+    std::unordered_map<uint64_t, Overlap> overlaps_;
+    std::vector<Call> stepped_;
+    std::deque<Call> ended_;
+    uint64_t lastId_ = 0;
+};
+
+}  // namespace engine

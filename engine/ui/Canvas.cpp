@@ -1,0 +1,27 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+float Canvas::ScaleFactorFor(Vec2 screen) const {
+    if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)
+        return 1;
+    // Blending in log space keeps the factor the same whether the screen grows in width or in height.
+    float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    float logW = std::log2(screen.x / referenceResolution.x);
+    float logH = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(logW + (logH - logW) * t);
+}
+
+namespace {
+const auto canvasType = Reflect<Canvas>("Canvas")
+                            .Field("sortingOrder", &Canvas::sortingOrder)
+                            .Field("referenceResolution", &Canvas::referenceResolution)
+                            .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+}  // namespace
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// Makes its object the selected element of the UI whenever it is enabled.
+class UISystemSelector : public engine::Behaviour {
+public:
+    void OnLoad() override;
+    void OnEnable() override;
+};

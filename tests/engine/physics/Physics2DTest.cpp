@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Scene.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+using testing_support::TestEngine;
+
+namespace {
+
+class TriggerLog : public Behaviour {
+  public:
+    std::vector<std::string> seen;
+    void OnTriggerEnter2D(Collider2D& other) override { seen.push_back("enter " + other.Owner().name); }
+    void OnTriggerExit2D(Collider2D& other) override { seen.push_back("exit " + other.Owner().name); }
+};
+
+class SwitchOffOnEnter : public Behaviour {
+  public:
+    void OnTriggerEnter2D(Collider2D&) override { GetComponent<Collider2D>()->SetEnabled(false); }
+};
+
+const auto registered = Reflect<TriggerLog>("TriggerLog");
+
+using Log = std::vector<std::string>;
+
+std::vector<std::string> NamesAt(Physics2D& physics, Vec2 p) {
+    std::vector<std::string> names;
+    for (Collider2D* c : physics.OverlapPointAll(p))
+        names.push_back(c->Owner().name);
+    return names;
+}
+
+// Two neighbouring slots, x in [-0.5, 0.5] and [0.5, 1.5], and two pieces of 0.5 x 0.5 waiting at the side.
+const char* kBoard = R"({"objects": [
+  {"name": "S1", "position": [0, 0, 0],
+   "components": [{"type": "BoxCollider2D", "isTrigger": true}, {"type": "TriggerLog"}]},
+  {"name": "S2", "position": [1, 0, 0],
+   "components": [{"type": "BoxCollider2D", "isTrigger": true}, {"type": "TriggerLog"}]},
+  {"name": "A", "position": [-3, 0, 0],
+   "components": [{"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0},
+                  {"type": "BoxCollider2D", "isTrigger": true, "size": [0.5, 0.5]}, {"type": "TriggerLog"}]},
+  {"name": "B", "position": [-3, 3, 0],
+   "components": [{"type": "Rigidbody2D", "gravityScale": 0},
+                  {"type": "BoxCollider2D", "isTrigger": true, "size": [0.5, 0.5]}, {"type": "TriggerLog"}]}
+]})";
+
+class Board : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        e->GetScenes().LoadScene("Board");
+        e.Frames(1);
+    }
+
+    SceneObject& Get(const char* name) { return *e->GetScenes().Find(name); }
+    Rigidbody2D& Body(const char* name) { return *Get(name).GetComponent<Rigidbody2D>(); }
+    Log& LogOf(const char* name) { return Get(name).GetComponent<TriggerLog>()->seen; }
+    void Step() { e->GetPhysics().Step(Time::kFixedDeltaTime); }
+    void MoveTo(const char* name, Vec2 p) {
+        Body(name).MovePosition(p);
+        Step();
+    }
+
+    TestEngine e{{{"build.json", R"({"scenes": ["Board"]})"}, {"scenes/Board.json", kBoard}}};
+};
+
+}  // namespace
+
+TEST_F(Board, BodyMovedAcrossNeighbouringTriggersEntersAndLeavesThemInOrder) {
+    MoveTo("A", {0, 0});
+    // Long enough at rest for a body to fall asleep.
+    for (int i = 0; i < 60; ++i)
+        Step();
+    MoveTo("A", {0.5f, 0});
+    MoveTo("A", {1, 0});
+    MoveTo("A", {3, 0});
+
+    EXPECT_EQ(LogOf("A"), (Log{"enter S1", "enter S2", "exit S1", "exit S2"}));
+    EXPECT_EQ(LogOf("S1"), (Log{"enter A", "exit A"}));
+    EXPECT_EQ(LogOf("S2"), (Log{"enter A", "exit A"}));
+}
+
+TEST_F(Board, TwoBodiesOnOneTriggerAreTrackedApartAndDoNotPushEachOther) {
+    MoveTo("A", {0, 0});
+    MoveTo("B", {0, 0.1f});
+    Step();
+    EXPECT_EQ(Body("B").Position(), (Vec2{0, 0.1f}));
+    EXPECT_EQ(Body("A").Position(), (Vec2{0, 0}));
+
+    MoveTo("A", {-3, 0});
+    EXPECT_EQ(LogOf("S1"), (Log{"enter A", "enter B", "exit A"}));
+}
+
+TEST_F(Board, MovePositionTakesEffectAtTheNextStepAndTheTransformFollows) {
+    Body("A").MovePosition({5, 1});
+    Body("A").MovePosition({0, 0});
+
+    EXPECT_EQ(Body("A").Position(), (Vec2{-3, 0}));
+    EXPECT_EQ(Get("A").GetTransform().Position(), (Vec3{-3, 0, 0}));
+    EXPECT_EQ(NamesAt(e->GetPhysics(), {0, 0}), (Log{"S1"}));
+    EXPECT_TRUE(LogOf("S1").empty());
+
+    Step();
+    EXPECT_EQ(Body("A").Position(), (Vec2{0, 0}));
+    EXPECT_EQ(Get("A").GetTransform().Position(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(LogOf("S1"), (Log{"enter A"}));
+}
+
+TEST_F(Board, BodyFollowsItsTransformWhenCodeMovesItAndShapesChangeWithoutLeaving) {
+    Get("A").GetTransform().SetPosition({1, 0, 0});
+    Step();
+    EXPECT_EQ(Body("A").Position(), (Vec2{1, 0}));
+    EXPECT_EQ(LogOf("A"), (Log{"enter S2"}));
+
+    // Grown to x in [0, 2], the piece reaches S1 as well and stays on S2 throughout.
+    Get("A").GetComponent<BoxCollider2D>()->size = {2, 0.5f};
+    Step();
+    EXPECT_EQ(LogOf("A"), (Log{"enter S2", "enter S1"}));
+
+    Get("A").GetTransform().SetEulerAngles({0, 0, 90});
+    Step();
+    EXPECT_NEAR(Body("A").Rotation(), 90, 1e-3);
+    EXPECT_EQ(LogOf("A"), (Log{"enter S2", "enter S1", "exit S1"}));
+}
+
+TEST_F(Board, ColliderEnabledAgainEntersAtTheNextStepOnly) {
+    MoveTo("A", {0, 0});
+    auto* collider = Get("A").GetComponent<BoxCollider2D>();
+    collider->SetEnabled(false);
+    collider->SetEnabled(true);
+    EXPECT_EQ(LogOf("S1"), (Log{"enter A", "exit A"}));
+
+    Step();
+    EXPECT_EQ(LogOf("S1"), (Log{"enter A", "exit A", "enter A"}));
+}
+
+TEST_F(Board, ColliderSwitchedOffFromATriggerCallLeavesNoOverlapHalfReported) {
+    Get("A").AddComponent<SwitchOffOnEnter>();
+    Log& late = Get("A").AddComponent<TriggerLog>()->seen;
+    MoveTo("A", {0.5f, 0});
+    Step();
+
+    auto count = [](const Log& log, const std::string& prefix) {
+        return std::count_if(log.begin(), log.end(),
+                             [&](const std::string& s) { return s.starts_with(prefix); });
+    };
+    // Of the two overlaps begun in the step only the first is reported, and it is ended; a listener after
+    // the one that switched the collider off hears of neither start nor end.
+    EXPECT_EQ(count(LogOf("A"), "enter"), 1);
+    EXPECT_EQ(count(LogOf("A"), "exit"), 1);
+    EXPECT_TRUE(late.empty());
+    for (const char* slot : {"S1", "S2"})
+        EXPECT_EQ(count(LogOf(slot), "enter"), count(LogOf(slot), "exit")) << slot;
+    EXPECT_FALSE(Get("A").GetComponent<BoxCollider2D>()->Enabled());
+}
+
+namespace {
+
+struct Removal {
+    const char* name;
+    std::function<void(SceneObject& piece, TestEngine& e)> apply;
+};
+
+class TakenOutOfPhysics : public Board, public ::testing::WithParamInterface<Removal> {};
+
+}  // namespace
+
+TEST_P(TakenOutOfPhysics, EndsEveryOverlapOfThePiece) {
+    MoveTo("A", {0.5f, 0});
+    ASSERT_EQ(LogOf("S1"), (Log{"enter A"}));
+
+    GetParam().apply(Get("A"), e);
+    EXPECT_EQ(LogOf("S1"), (Log{"enter A", "exit A"}));
+    EXPECT_EQ(LogOf("S2"), (Log{"enter A", "exit A"}));
+
+    Step();
+    EXPECT_EQ(LogOf("S1"), (Log{"enter A", "exit A"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics2D, TakenOutOfPhysics,
+                         ::testing::Values(Removal{"ColliderDisabled",
+                                                   [](SceneObject& a, TestEngine&) {
+                                                       a.GetComponent<BoxCollider2D>()->SetEnabled(false);
+                                                   }},
+                                           Removal{"ObjectDeactivated",
+                                                   [](SceneObject& a, TestEngine&) { a.SetActive(false); }},
+                                           Removal{"BodyDisabled",
+                                                   [](SceneObject& a, TestEngine&) {
+                                                       a.GetComponent<Rigidbody2D>()->SetEnabled(false);
+                                                   }},
+                                           Removal{"ObjectDestroyedAtFrameEnd",
+                                                   [](SceneObject& a, TestEngine& e) {
+                                                       Destroy(a);
+                                                       e.Frames(1);
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct Fall {
+    const char* bodyType;
+    float gravityScale;
+    bool falls;
+};
+
+class Gravity : public ::testing::TestWithParam<Fall> {};
+
+}  // namespace
+
+TEST_P(Gravity, OnlyDynamicBodiesWithGravityFallAndTheirTransformsFollow) {
+    std::string scene = R"({"objects": [{"name": "Ball", "position": [0, 5, 0], "components": [
+        {"type": "Rigidbody2D", "bodyType": ")" +
+                        std::string(GetParam().bodyType) + R"(", "gravityScale": )" +
+                        std::to_string(GetParam().gravityScale) + R"(}, {"type": "CircleCollider2D"}]}]})";
+    TestEngine e(TestEngine::Files{{"build.json", R"({"scenes": ["Ball"]})"}, {"scenes/Ball.json", scene}});
+    e->GetScenes().LoadScene("Ball");
+    e.Frames(1);
+    SceneObject& ball = *e->GetScenes().Find("Ball");
+    for (int i = 0; i < 10; ++i)
+        e->GetPhysics().Step(Time::kFixedDeltaTime);
+
+    float y = ball.GetTransform().Position().y;
+    EXPECT_EQ(y < 4.9f, GetParam().falls) << y;
+    EXPECT_FLOAT_EQ(y, ball.GetComponent<Rigidbody2D>()->Position().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics2D, Gravity,
+                         ::testing::Values(Fall{"Dynamic", 1, true}, Fall{"Dynamic", 0, false},
+                                           Fall{"Kinematic", 1, false}, Fall{"Static", 1, false}));
+
+namespace {
+
+// Box covers x in [-1, 1], y in [-0.5, 0.5] through its scale; the circle's centre is offset to (6, 0); the
+// arm is a child collider of a turned body, so it stands upright over x = 10, y in [0.5, 1.5].
+const char* kShapes = R"({"objects": [
+  {"name": "Box", "scale": [2, 2, 1], "components": [{"type": "BoxCollider2D", "size": [1, 0.5]}]},
+  {"name": "Circle", "position": [5, 0, 0],
+   "components": [{"type": "CircleCollider2D", "radius": 0.5, "offset": [1, 0]}]},
+  {"name": "Off", "components": [{"type": "BoxCollider2D", "enabled": false, "size": [30, 30]}]},
+  {"name": "Hidden", "active": false, "components": [{"type": "BoxCollider2D", "size": [30, 30]}]},
+  {"name": "Turned", "position": [10, 0, 0], "rotation": [0, 0, 90],
+   "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"}],
+   "children": [{"name": "Arm", "position": [1, 0, 0],
+                 "components": [{"type": "BoxCollider2D", "size": [1, 0.2]}]}]}
+]})";
+
+}  // namespace
+
+TEST(Physics2D, OverlapPointAllPicksOnlyTheCollidersUnderThePoint) {
+    TestEngine e(
+        TestEngine::Files{{"build.json", R"({"scenes": ["Shapes"]})"}, {"scenes/Shapes.json", kShapes}});
+    e->GetScenes().LoadScene("Shapes");
+    e.Frames(1);
+    Physics2D& physics = e->GetPhysics();
+
+    struct Case {
+        Vec2 point;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {Case{{0.9f, 0}, {"Box"}}, Case{{0, 0.7f}, {}}, Case{{6.4f, 0}, {"Circle"}},
+                          Case{{5.2f, 0}, {}}, Case{{10, 1.4f}, {"Arm"}}, Case{{10.4f, 1}, {}}}) {
+        EXPECT_EQ(NamesAt(physics, c.point), c.names) << c.point.x << ", " << c.point.y;
+        for (const char* name : {"Box", "Circle", "Turned/Arm"}) {
+            SceneObject* o = e->GetScenes().ActiveScene()->FindPath(name);
+            bool listed = std::find(c.names.begin(), c.names.end(), o->name) != c.names.end();
+            EXPECT_EQ(o->GetComponent<Collider2D>()->OverlapPoint(c.point), listed) << name;
+        }
+    }
+
+    // Queries see transforms that code has moved since the last step.
+    e->GetScenes().Find("Box")->GetTransform().SetPosition({20, 0, 0});
+    e->GetScenes().Find("Turned")->GetTransform().SetPosition({30, 0, 0});
+    EXPECT_EQ(NamesAt(physics, {20, 0}), (Log{"Box"}));
+    EXPECT_EQ(NamesAt(physics, {30, 1}), (Log{"Arm"}));
+}
