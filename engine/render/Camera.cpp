@@ -8,10 +8,17 @@
 namespace engine {
 
 Camera* Camera::Main() {
-    for (Camera* c : Engine::Get().GetScenes().FindObjectsOfType<Camera>())
-        if (c->IsActiveAndEnabled())
-            return c;
-    return nullptr;
+    // Looked up every frame by the drawing backend, so it walks the scenes without collecting them.
+    Camera* main = nullptr;
+    Engine::Get().GetScenes().VisitObjects(
+        [&](const SceneObject& o) {
+            if (main)
+                return;
+            if (auto* c = o.GetComponent<Camera>(); c && c->enabled)
+                main = c;
+        },
+        false);
+    return main;
 }
 
 float Camera::Aspect() const {

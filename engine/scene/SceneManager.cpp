@@ -162,12 +162,6 @@ std::vector<Scene*> SceneManager::LoadedScenes() const {
     return all;
 }
 
-std::vector<Scene*> SceneManager::AllScenes() const {
-    std::vector<Scene*> all = LoadedScenes();
-    all.push_back(kept_.get());
-    return all;
-}
-
 const std::vector<std::unique_ptr<SceneObject>>& SceneManager::RootsOf(const Scene& s) { return s.Roots(); }
 
 void SceneManager::KeepAlive(SceneObject& object) {
@@ -184,17 +178,13 @@ void SceneManager::KeepAlive(SceneObject& object) {
 }
 
 SceneObject* SceneManager::Find(std::string_view name) const {
-    for (Scene* s : AllScenes())
-        for (auto& root : s->Roots()) {
-            SceneObject* found = nullptr;
-            root->Visit(
-                [&](const SceneObject& o) {
-                    if (!found && o.name == name) found = const_cast<SceneObject*>(&o);
-                },
-                false);
-            if (found) return found;
-        }
-    return nullptr;
+    SceneObject* found = nullptr;
+    VisitObjects(
+        [&](const SceneObject& o) {
+            if (!found && o.name == name) found = const_cast<SceneObject*>(&o);
+        },
+        false);
+    return found;
 }
 
 SceneObject& SceneManager::CreateObject(std::string name) {

@@ -71,11 +71,12 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (Scene* s : AllScenes())
-            for (auto& root : RootsOf(*s)) {
-                auto part = root->template GetComponentsInChildren<T>(includeInactive);
-                found.insert(found.end(), part.begin(), part.end());
-            }
+        VisitObjects(
+            [&](const SceneObject& o) {
+                for (auto& c : o.Components())
+                    if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            },
+            includeInactive);
         return found;
     }
     template <class T>
@@ -87,8 +88,9 @@ public:
     /// Every object in hierarchy order over the loaded scenes, kept ones last.
     template <class F>
     void VisitObjects(F&& f, bool includeInactive = true) const {
-        for (Scene* s : AllScenes())
-            for (auto& root : RootsOf(*s)) root->Visit(f, includeInactive);
+        ForEachScene([&](const Scene& s) {
+            for (auto& root : RootsOf(s)) root->Visit(f, includeInactive);
+        });
     }
 
     /// A new empty object at the root of the active scene.
@@ -107,7 +109,12 @@ private:
     std::shared_ptr<AsyncOperation> Request(std::string_view name, int index, LoadMode mode);
     bool Advance(AsyncOperation& op, size_t budget);
     void Activate(AsyncOperation& op);
-    std::vector<Scene*> AllScenes() const;
+    /// The loaded scenes in load order, then the scene of kept objects; allocates nothing.
+    template <class F>
+    void ForEachScene(F&& f) const {
+        for (auto& s : scenes_) f(*s);
+        f(*kept_);
+    }
     static const std::vector<std::unique_ptr<SceneObject>>& RootsOf(const Scene& s);
 
     std::filesystem::path root_;

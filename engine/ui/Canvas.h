@@ -18,6 +18,9 @@ class Canvas : public Behaviour {
 
     /// Screen pixels per reference pixel on a screen of this size.
     float ScaleFactorFor(Vec2 screen) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -64,8 +64,11 @@ void EventSystem::SetSelectedGameObject(SceneObject* object) {
 
 void EventSystem::CollectCanvas(SceneObject& object) {
     auto* canvas = object.GetComponent<Canvas>();
-    if (!canvas || !canvas->enabled || HasCanvasAbove(object))
-        return;
+    if (canvas && canvas->enabled && !HasCanvasAbove(object))
+        roots_.emplace_back(canvas);
+}
+
+void EventSystem::SortCanvas(Canvas* canvas) {
     // Insertion keeps canvases of equal order in hierarchy order, without the buffer a stable sort takes.
     auto at = canvases_.end();
     while (at != canvases_.begin() && (*(at - 1))->sortingOrder > canvas->sortingOrder)
@@ -79,8 +82,15 @@ void EventSystem::Layout() {
     drawList_.clear();
     selectables_.clear();
     Engine& engine = Engine::Get();
-    engine.GetScenes().VisitObjects(
-        [this](const SceneObject& o) { CollectCanvas(const_cast<SceneObject&>(o)); }, false);
+    if (canvasesChanged_) {
+        canvasesChanged_ = false;
+        roots_.clear();
+        engine.GetScenes().VisitObjects(
+            [this](const SceneObject& o) { CollectCanvas(const_cast<SceneObject&>(o)); }, false);
+    }
+    for (const Ref<Canvas>& root : roots_)
+        if (Canvas* canvas = root.Get(); canvas && canvas->IsActiveAndEnabled())
+            SortCanvas(canvas);
     Vec2 screen = engine.GetBackend().ScreenSize();
     for (Canvas* canvas : canvases_) {
         float scale = canvas->ScaleFactorFor(screen);

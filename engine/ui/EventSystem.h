@@ -48,6 +48,8 @@ class EventSystem {
 
     /// The input's calls: once before each frame's events, then per key and per typed text.
     void BeginEventHandling();
+    /// A canvas was enabled or disabled: the next layout looks for the root canvases again.
+    void MarkCanvasesChanged() { canvasesChanged_ = true; }
     void OnKeyDown(Key key);
     void OnText(std::string_view text);
 
@@ -55,11 +57,15 @@ class EventSystem {
     void LayoutTree(SceneObject& object, Rect parent, Vec2 unit, CanvasGroup::Effect group, bool isCanvas);
     void Navigate(Key direction);
     void CollectCanvas(SceneObject& object);
+    void SortCanvas(Canvas* canvas);
 
     Ref<SceneObject> current_;
     ObjectId appliedFirst_;
     uint64_t pass_ = 0;
     std::vector<Canvas*> canvases_;
+    // Root canvases in hierarchy order, found again only when a canvas comes or goes.
+    std::vector<Ref<Canvas>> roots_;
+    bool canvasesChanged_ = true;
     std::vector<Graphic*> drawList_;
     std::vector<Selectable*> selectables_;
 };
