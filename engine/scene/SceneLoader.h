@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// Lets controls and animation events change scenes by name or build index.
+class SceneLoader : public Behaviour {
+public:
+    void Load(std::string name);
+    void LoadIndex(int buildIndex);
+};
+
+}  // namespace engine

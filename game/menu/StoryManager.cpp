@@ -1,0 +1,45 @@
+#include "game/menu/StoryManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+
+namespace Velbrin::Game::utils {
+
+engine::Ref<StoryManager> StoryManager::instanceRef;
+
+namespace {
+
+const auto registered = engine::Reflect<StoryManager>("StoryManager")
+                            .Field("MenuSave", &StoryManager::MenuSave)
+                            .Field("gameManager", &StoryManager::gameManager)
+                            .Method("FindMenu", &StoryManager::FindMenu)
+                            .Method("MenuEnable", &StoryManager::MenuEnable);
+
+}  // namespace
+
+void StoryManager::OnLoad() {
+    if (!instanceRef) {
+        instanceRef = this;
+        engine::Engine::Get().GetScenes().KeepAlive(Owner());
+        return;
+    }
+    if (instanceRef.Get() != this) engine::Destroy(Owner());
+}
+
+void StoryManager::FindMenu() {
+    engine::SceneManager& scenes = engine::Engine::Get().GetScenes();
+    if (!MenuSave)
+        if (engine::SceneObject* found = scenes.Find(kSaveMenuName)) MenuSave = found;
+    if (!gameManager)
+        if (engine::SceneObject* found = scenes.Find(kManagerName)) gameManager = found;
+}
+
+void StoryManager::MenuEnable(bool action) {
+    if (!gameManager || !MenuSave) return;
+    if (auto* canvas = MenuSave->GetComponent<engine::Canvas>()) canvas->SetEnabled(action);
+}
+
+}  // namespace Velbrin::Game::utils

@@ -1,0 +1,30 @@
+#include "game/puzzle/core/AnimationHandler.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/physics/Collider2D.h"
+#include "game/puzzle/core/Puzzle.h"
+#include "game/puzzle/core/PuzzleAnimator.h"
+#include "game/puzzle/core/PuzzlePositionRandomizer.h"
+#include "game/puzzle/core/Slot.h"
+
+namespace {
+
+const auto registered = engine::Reflect<AnimationHandler>("AnimationHandler")
+                            .Field("snapToGridDuration", &AnimationHandler::snapToGridDuration)
+                            .Field("returnDuration", &AnimationHandler::returnDuration)
+                            .Field("randomizer", &AnimationHandler::randomizer);
+
+// The pause before a dropped piece glides, so that the player sees where it was let go.
+constexpr float kGlideDelay = 0.15f;
+
+}  // namespace
+
+void AnimationHandler::OnSuccess(Puzzle& puzzle, Slot& slot) {
+    puzzle.Animator->MoveTo(slot.GetTransform().Position(), snapToGridDuration, kGlideDelay, false);
+    puzzle.SetEnabled(false);
+    puzzle.Collider->SetEnabled(false);
+}
+
+void AnimationHandler::OnFailure(Puzzle& puzzle, Slot&) {
+    puzzle.Animator->MoveTo(randomizer->GetPosition(), returnDuration, kGlideDelay, true);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/puzzle/core/IDragListener.h"
+#include "game/puzzle/core/IDropListener.h"
+#include "game/puzzle/core/SlotList.h"
+
+class Interpolator;
+class Slot;
+
+/// Marks the overlapped slot nearest to the dragged piece: fades in at the first, glides between slots and
+/// fades out on release or when no slot is overlapped.
+class ClosestSlotHighlighter : public engine::Behaviour, public IDragListener, public IDropListener {
+public:
+    std::shared_ptr<SlotList> overlappedSlots;
+    engine::Ref<::Interpolator> interpolator;
+    /// Alpha of the visible highlight, 0..1.
+    float alpha = 0.25f;
+    /// Seconds of the fades and glides.
+    float animDuration = 0.15f;
+    engine::AnimationCurve curve;
+    engine::Ref<engine::SpriteRenderer> sprite;
+    /// None while hidden.
+    engine::Ref<Slot> lastSlot;
+    /// Sets the highlight's position; the one operation of every glide, so a new glide replaces a running one.
+    engine::Delegate<void(engine::Vec3)> move;
+
+    void OnStart() override;
+    void OnDrag(Puzzle& puzzle) override;
+    void OnDrop(Puzzle& puzzle) override;
+
+private:
+    void MoveTo(Slot& slot);
+    void FadeTo(float target);
+    void SetPosition(engine::Vec3 position);
+};

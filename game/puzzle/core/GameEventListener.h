@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneEvent.h"
+#include "game/puzzle/core/NativeEvent.h"
+
+/// Raises Response whenever Event is raised, while the component is enabled.
+class GameEventListener : public engine::Behaviour {
+public:
+    /// May be empty: then the listener does nothing.
+    std::shared_ptr<NativeEvent<>> Event;
+    engine::SceneEvent<> Response;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    NativeEvent<>::Handler ResponseHandler();
+};

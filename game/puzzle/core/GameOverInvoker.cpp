@@ -1,0 +1,16 @@
+#include "game/puzzle/core/GameOverInvoker.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "engine/input/Input.h"
+
+namespace {
+
+const auto registered =
+    engine::Reflect<GameOverInvoker>("GameOverInvoker").Field("onGameOver", &GameOverInvoker::onGameOver);
+
+}  // namespace
+
+void GameOverInvoker::OnUpdate() {
+    if (engine::Engine::Get().GetInput().GetKeyDown(engine::Key::Space)) onGameOver->Invoke();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Ref.h"
+
+/// The components that implement a listener interface, gathered once. A listener whose object has been
+/// destroyed is skipped; a disabled one is still called.
+template <class I>
+class ListenerArray {
+public:
+    /// Every component on root and below it that implements I, in hierarchy order, active objects only.
+    void Gather(const engine::SceneObject& root) {
+        entries_.clear();
+        for (I* listener : root.GetComponentsInChildren<I>())
+            entries_.push_back({engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(listener)), listener});
+    }
+
+    template <class F>
+    void ForEach(F&& call) const {
+        for (const Entry& e : entries_)
+            if (e.component) call(*e.listener);
+    }
+
+    size_t Count() const { return entries_.size(); }
+    const engine::Component* At(size_t i) const { return entries_[i].component.Get(); }
+
+private:
+    struct Entry {
+        engine::Ref<engine::Component> component;
+        I* listener;
+    };
+    std::vector<Entry> entries_;
+};
+
+namespace engine {
+
+/// Gathered at load, never set in scene data; printouts list the listeners' object paths.
+template <class I>
+struct FieldCodec<ListenerArray<I>> {
+    static std::string Read(const nlohmann::json&, ListenerArray<I>&, LoadContext&) {
+        return "listeners are gathered at load, not set in scene data";
+    }
+    static nlohmann::json Write(const ListenerArray<I>& listeners) {
+        nlohmann::json paths = nlohmann::json::array();
+        for (size_t i = 0; i < listeners.Count(); ++i) {
+            const Component* c = listeners.At(i);
+            paths.push_back(c ? nlohmann::json(PathOf(c->Owner()) + ":" + c->Type().name) : nlohmann::json());
+        }
+        return paths;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "game/puzzle/core/NativeEvent.h"
+
+#include "engine/core/Reflection.h"
+
+namespace {
+
+const auto registered = engine::Reflect<NativeEvent<>>("NativeEvent")
+                            .Field("_event", &NativeEvent<>::_event)
+                            .Method("Invoke", &NativeEvent<>::Invoke);
+
+}  // namespace

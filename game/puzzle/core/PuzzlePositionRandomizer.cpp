@@ -1,0 +1,35 @@
+#include "game/puzzle/core/PuzzlePositionRandomizer.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "engine/device/Device.h"
+
+namespace {
+
+// Caches the area before the initializer (order 0) asks for places.
+constexpr int kBeforeInitializer = -10;
+
+const auto registered = engine::Reflect<PuzzlePositionRandomizer>("PuzzlePositionRandomizer")
+                            .Field("topLeftBound", &PuzzlePositionRandomizer::topLeftBound)
+                            .Field("bottomRightBound", &PuzzlePositionRandomizer::bottomRightBound)
+                            .Field("topLeftPosition", &PuzzlePositionRandomizer::topLeftPosition)
+                            .Field("bottomRightPosition", &PuzzlePositionRandomizer::bottomRightPosition)
+                            .Order(kBeforeInitializer);
+
+}  // namespace
+
+void PuzzlePositionRandomizer::OnStart() {
+    topLeftPosition = topLeftBound->GetTransform().Position();
+    bottomRightPosition = bottomRightBound->GetTransform().Position();
+}
+
+engine::Vec3 PuzzlePositionRandomizer::GetPosition() {
+    engine::Device& device = engine::Engine::Get().GetDevice();
+    // The top-left corner has the larger y: each draw runs between the smaller and the larger bound.
+    auto between = [&device](float a, float b) { return device.RandomRange(std::min(a, b), std::max(a, b)); };
+    float x = between(topLeftPosition.x, bottomRightPosition.x);
+    float y = between(topLeftPosition.y, bottomRightPosition.y);
+    return {x, y, 0};
+}

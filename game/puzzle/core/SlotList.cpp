@@ -1,0 +1,10 @@
+#include "game/puzzle/core/SlotList.h"
+
+#include "engine/core/Reflection.h"
+#include "game/puzzle/core/Slot.h"
+
+namespace {
+
+const auto registered = engine::Reflect<SlotList>("SlotList").Field("List", &SlotList::List);
+
+}  // namespace

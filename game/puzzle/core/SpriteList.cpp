@@ -1,0 +1,11 @@
+#include "game/puzzle/core/SpriteList.h"
+
+#include "engine/core/Reflection.h"
+
+namespace {
+
+const auto registered = engine::Reflect<SpriteList>("SpriteList")
+                            .Field("List", &SpriteList::List)
+                            .Field("ListIndex", &SpriteList::ListIndex);
+
+}  // namespace

@@ -1,0 +1,24 @@
+#include "game/puzzle/view/CameraDataManager.h"
+
+#include "engine/core/Reflection.h"
+#include "game/puzzle/view/CameraDataHandler.h"
+
+namespace {
+
+const auto registered = engine::Reflect<CameraDataManager>("CameraDataManager")
+                            .Field("camera", &CameraDataManager::camera)
+                            .Field("handlers", &CameraDataManager::handlers);
+
+}  // namespace
+
+CameraData CameraDataManager::GetCameraData() const {
+    float aspect = camera->Aspect();
+    float height = 2 * camera->orthographicSize;
+    return CameraData(aspect, aspect * height, height);
+}
+
+void CameraDataManager::OnLoad() {
+    CameraData data = GetCameraData();
+    for (auto& handler : handlers)
+        if (handler) handler->HandleCameraData(data);
+}

@@ -1,0 +1,94 @@
+#include "game/puzzle/view/Gallery.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "game/puzzle/view/GalleryAnimator.h"
+#include "game/puzzle/view/GalleryItemView.h"
+#include "game/puzzle/view/GalleryViewRecycler.h"
+#include "game/puzzle/view/Interpolator.h"
+
+namespace {
+
+const auto registered = engine::Reflect<Gallery>("Gallery")
+                            .Field("interpolator", &Gallery::interpolator)
+                            .Field("onImageSelected", &Gallery::onImageSelected)
+                            .Field("gameSprites", &Gallery::gameSprites)
+                            .Field("Offset", &Gallery::Offset)
+                            .Field("ViewHolder", &Gallery::ViewHolder)
+                            .Field("dataList", &Gallery::dataList)
+                            .Field("items", &Gallery::items)
+                            .Field("Position", &Gallery::Position)
+                            .Field("animator", &Gallery::animator)
+                            .Field("recycler", &Gallery::recycler)
+                            .Method("SlideLeft", &Gallery::SlideLeft)
+                            .Method("SlideRight", &Gallery::SlideRight)
+                            .Method("SelectImage", &Gallery::SelectImage)
+                            .Method("ScrollToLastChosenImage", &Gallery::ScrollToLastChosenImage);
+
+}  // namespace
+
+NativeEvent<>::Handler Gallery::SelectHandler() { return NativeEvent<>::Handler::Bind<&Gallery::SelectImage>(this); }
+
+void Gallery::OnLoad() {
+    animator = GetComponent<GalleryAnimator>();
+    recycler = GetComponent<GalleryViewRecycler>();
+    recycler->Initialize();
+    InitializeItems();
+    onImageSelected->AddListener(SelectHandler());
+}
+
+void Gallery::OnDestroy() { onImageSelected->RemoveListener(SelectHandler()); }
+
+void Gallery::InitializeItems() {
+    std::vector<GalleryItemView*> found = Owner().GetComponentsInChildren<GalleryItemView>();
+    items.assign(found.begin(), found.end());
+    for (size_t i = 0; i < found.size(); ++i) {
+        found[i]->SetImage((*dataList)[static_cast<int>(i)].Image);
+        found[i]->Interpolator = interpolator;
+        found[i]->GetTransform().localPosition = {Offset * static_cast<float>(i), 0, 0};
+    }
+    ViewHolder->Left = found[2];
+    ViewHolder->Current = found[0];
+    ViewHolder->Right = found[1];
+}
+
+void Gallery::SlideLeft() {
+    if (Position >= ItemCount() - 1) return;
+    ++Position;
+    recycler->OnScrollLeft();
+    animator->SlideLeft();
+}
+
+void Gallery::SlideRight() {
+    if (Position <= 0) return;
+    --Position;
+    recycler->OnScrollRight();
+    animator->SlideRight();
+}
+
+void Gallery::SelectImage() {
+    const GalleryData& entry = (*dataList)[Position];
+    gameSprites->List = entry.Tiles;
+    gameSprites->ListIndex = Position;
+}
+
+void Gallery::ScrollToLastChosenImage() {
+    ViewHolder->Current->SetImagesAlpha(0);
+    for (int i = 0; i < gameSprites->ListIndex; ++i) {
+        ++Position;
+        recycler->OnScrollLeft();
+    }
+    Owner().Child(0)->GetTransform().localPosition = {-Offset * static_cast<float>(Position), 0, 0};
+    ViewHolder->Current->SetImagesAlpha(1);
+}
+
+engine::Vec3 Gallery::GetSlidePosition() const { return {-Offset * static_cast<float>(Position), 0, 0}; }
+
+void Gallery::OnViewRecycled(GalleryItemView& view, int position) { view.SetImage((*dataList)[position].Image); }
+
+void Gallery::OnBeginDrag(const engine::PointerEvent& e) {
+    if (e.delta.x > 0)
+        SlideRight();
+    else
+        SlideLeft();
+}

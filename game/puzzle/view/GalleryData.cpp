@@ -1,0 +1,11 @@
+#include "game/puzzle/view/GalleryData.h"
+
+#include "engine/core/Reflection.h"
+#include "game/puzzle/core/ScriptableList.h"
+
+namespace {
+
+const auto registered =
+    engine::Reflect<GalleryData>("GalleryData").Field("Image", &GalleryData::Image).Field("Tiles", &GalleryData::Tiles);
+
+}  // namespace

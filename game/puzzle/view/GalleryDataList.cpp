@@ -1,0 +1,9 @@
+#include "game/puzzle/view/GalleryDataList.h"
+
+#include "engine/core/Reflection.h"
+
+namespace {
+
+const auto registered = engine::Reflect<GalleryDataList>("GalleryDataList").Field("List", &GalleryDataList::List);
+
+}  // namespace

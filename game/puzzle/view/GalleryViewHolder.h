@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Ref.h"
+
+class GalleryItemView;
+
+/// Which of the gallery's three item views stands left of, at and right of the current picture.
+struct GalleryViewHolder {
+    engine::Ref<GalleryItemView> Left;
+    engine::Ref<GalleryItemView> Current;
+    engine::Ref<GalleryItemView> Right;
+};
+
+namespace engine {
+
+/// Made with the gallery, never set in scene data; printouts show the three views' objects.
+template <>
+struct FieldCodec<std::shared_ptr<GalleryViewHolder>> {
+    static std::string Read(const nlohmann::json&, std::shared_ptr<GalleryViewHolder>&, LoadContext&) {
+        return "the view holder is made with the gallery, not set in scene data";
+    }
+    static nlohmann::json Write(const std::shared_ptr<GalleryViewHolder>& holder);
+};
+
+}  // namespace engine

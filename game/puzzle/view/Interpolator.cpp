@@ -1,0 +1,18 @@
+#include "game/puzzle/view/Interpolator.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+const auto registered = engine::Reflect<Interpolator>("Interpolator")
+                            .Field("floatHandler", &Interpolator::floatHandler)
+                            .Field("vectorHandler", &Interpolator::vectorHandler);
+
+}  // namespace
+
+void Interpolator::OnUpdate() {
+    float dt = engine::Time::DeltaTime();
+    floatHandler.Interpolate(dt);
+    vectorHandler.Interpolate(dt);
+}

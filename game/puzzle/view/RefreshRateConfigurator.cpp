@@ -1,0 +1,18 @@
+#include "game/puzzle/view/RefreshRateConfigurator.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/RenderSettings.h"
+
+namespace {
+
+const auto registered = engine::Reflect<RefreshRateConfigurator>("RefreshRateConfigurator")
+                            .Field("refreshRate", &RefreshRateConfigurator::refreshRate);
+
+}  // namespace
+
+void RefreshRateConfigurator::OnLoad() {
+    engine::Engine::Get().GetRender().SetTargetFrameRate(std::clamp(refreshRate, 30, 72));
+}

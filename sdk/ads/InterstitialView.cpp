@@ -1,0 +1,95 @@
+#include "sdk/ads/InterstitialView.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "sdk/ads/InterstitialAd.h"
+
+namespace ads {
+namespace {
+
+const auto registered = engine::Reflect<InterstitialView>("InterstitialView")
+                            .Field("shownFor", &InterstitialView::shownFor)
+                            .Field("autoCloseDelay", &InterstitialView::autoCloseDelay);
+
+// Above every canvas of the game.
+constexpr int kOverlayOrder = 10000;
+constexpr engine::Color kHouseColour{0.42f, 0.25f, 0.78f, 1};
+
+engine::SceneObject& Child(engine::SceneObject& parent, std::string name, engine::Vec2 anchorMin,
+                           engine::Vec2 anchorMax, engine::Vec2 position, engine::Vec2 size) {
+    engine::SceneObject& o = parent.AddChild(std::make_unique<engine::SceneObject>(std::move(name)));
+    auto* rect = o.AddComponent<engine::RectTransform>();
+    rect->anchorMin = anchorMin;
+    rect->anchorMax = anchorMax;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return o;
+}
+
+void Label(engine::SceneObject& o, std::string text, float fontSize, engine::FontStyle style) {
+    auto* label = o.AddComponent<engine::Text>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->fontStyle = style;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->color = {1, 1, 1, 1};
+    label->raycastTarget = false;
+}
+
+}  // namespace
+
+engine::Ref<engine::SceneObject> InterstitialView::Open(const std::shared_ptr<InterstitialAd>& ad,
+                                                        const std::string& background, float autoCloseDelay) {
+    auto root = std::make_unique<engine::SceneObject>("Interstitial");
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = kOverlayOrder;
+    auto* view = root->AddComponent<InterstitialView>();
+    view->ad_ = ad;
+    view->autoCloseDelay = autoCloseDelay;
+
+    engine::Color colour = kHouseColour;
+    if (!background.empty() && !engine::ParseHexColor("#" + background, colour)) colour = kHouseColour;
+
+    std::weak_ptr<InterstitialAd> weak = ad;
+    engine::SceneObject& body = Child(*root, "AdBody", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    body.AddComponent<engine::Image>()->color = colour;
+    body.AddComponent<engine::Button>()->onClick.AddListener(engine::SceneEvent<>::Handler::Closure([weak] {
+        if (auto a = weak.lock()) a->OnOverlayClicked();
+    }));
+    Label(Child(body, "Sponsor", {0.5f, 1}, {0.5f, 1}, {0, -140}, {600, 60}), "Advertisement", 30,
+          engine::FontStyle::Italic);
+    Label(Child(body, "Headline", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {640, 200}), "Velbrin Story", 72,
+          engine::FontStyle::Bold);
+    Label(Child(body, "Tagline", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {600, 160}),
+          "New chapters and puzzles every week.\nTap to learn more.", 32, engine::FontStyle::Normal);
+
+    engine::SceneObject& close = Child(*root, "CloseAd", {1, 1}, {1, 1}, {-70, -70}, {88, 88});
+    close.AddComponent<engine::Image>()->color = {0, 0, 0, 0.55f};
+    close.AddComponent<engine::Button>()->onClick.AddListener(engine::SceneEvent<>::Handler::Closure([weak] {
+        if (auto a = weak.lock()) a->OnOverlayClosed();
+    }));
+    Label(Child(close, "Label", {0, 0}, {1, 1}, {0, 0}, {0, 0}), "X", 40, engine::FontStyle::Bold);
+
+    engine::Engine& e = engine::Engine::Get();
+    engine::SceneObject& shown = e.GetScenes().KeptScene().AddRoot(std::move(root));
+    e.GetLifecycle().Activate(shown);
+    return &shown;
+}
+
+void InterstitialView::OnUpdate() {
+    shownFor += engine::Time::DeltaTime();
+    if (shownFor < autoCloseDelay) return;
+    ad_->OnOverlayClosed();
+}
+
+}  // namespace ads

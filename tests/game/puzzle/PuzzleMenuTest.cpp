@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "BoardFixture.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "game/puzzle/core/MenuController.h"
+#include "game/puzzle/core/SpriteList.h"
+#include "game/puzzle/view/Gallery.h"
+#include "game/puzzle/view/GalleryDataList.h"
+#include "support/TestEngine.h"
+
+using testing_support::TestEngine;
+
+namespace {
+
+// The project's own puzzle scenes over the project's content, with the build list of the game.
+struct Menu {
+    TestEngine e;
+
+    Menu()
+        : e({}, {.content = std::filesystem::current_path() / "content"}) {
+        e->GetScenes().LoadScene("PuzzleMenu");
+        e.Frames(2);
+    }
+    MenuController& Controller() { return *e->GetScenes().FindObjectOfType<MenuController>(); }
+    engine::SceneObject* Find(const char* name) { return e->GetScenes().Find(name); }
+    void Reload() {
+        e->GetScenes().LoadScene("PuzzleMenu");
+        e.Frames(2);
+    }
+};
+
+}  // namespace
+
+TEST(PuzzleMenu, TheFirstVisitOpensOnTheHelpAndLaterOnesOnTheGallery) {
+    Menu m;
+    EXPECT_FALSE(m.Find("Gallery"));
+    EXPECT_FALSE(m.Find("MainPanel"));
+    EXPECT_TRUE(m.Find("HelpPanel"));
+    EXPECT_EQ(m.e->GetSettings().GetInt(MenuController::kHelpShownKey), 1);
+
+    m.Controller().HelpHide();
+    EXPECT_TRUE(m.Find("Gallery"));
+    EXPECT_TRUE(m.Find("MainPanel"));
+    EXPECT_FALSE(m.Find("HelpPanel"));
+
+    m.Reload();
+    EXPECT_TRUE(m.Find("Gallery"));
+    EXPECT_FALSE(m.Find("HelpPanel"));
+    m.Controller().ShowHelp();
+    EXPECT_TRUE(m.Find("HelpPanel"));
+}
+
+TEST(PuzzleMenu, PlayRecordsTheShownPictureAndOpensTheBoardWithIt) {
+    Menu m;
+    m.Controller().HelpHide();
+    auto& gallery = *m.Find("Gallery")->GetComponent<Gallery>();
+    gallery.SlideLeft();
+    gallery.SlideLeft();
+    m.e.Frames(30);
+    m.Controller().Play();
+    m.e.Frames(2);
+    auto chosen = m.e->GetAssets().Load<SpriteList>("puzzle/data/ChosenPuzzle.json");
+    auto pictures = m.e->GetAssets().Load<GalleryDataList>("puzzle/data/Gallery.json");
+    EXPECT_EQ(chosen->ListIndex, 2);
+    EXPECT_EQ(chosen->List, (*pictures)[2].Tiles);
+    EXPECT_EQ(m.e->GetScenes().ActiveScene()->BuildIndex(), 10);
+}
+
+TEST(PuzzleMenu, BackRecordsThePictureToo) {
+    Menu m;
+    m.Controller().HelpHide();
+    m.Find("Gallery")->GetComponent<Gallery>()->SlideLeft();
+    m.Controller().Back();
+    m.e.Frames(2);
+    EXPECT_EQ(m.e->GetAssets().Load<SpriteList>("puzzle/data/ChosenPuzzle.json")->ListIndex, 1);
+    EXPECT_EQ(m.e->GetScenes().ActiveScene()->BuildIndex(), 2);
+}
