@@ -26,20 +26,25 @@ void StoryManager::OnLoad() {
         engine::Engine::Get().GetScenes().KeepAlive(Owner());
         return;
     }
-    if (instanceRef.Get() != this) engine::Destroy(Owner());
+    if (instanceRef.Get() != this)
+        engine::Destroy(Owner());
 }
 
 void StoryManager::FindMenu() {
     engine::SceneManager& scenes = engine::Engine::Get().GetScenes();
     if (!MenuSave)
-        if (engine::SceneObject* found = scenes.Find(kSaveMenuName)) MenuSave = found;
+        if (engine::SceneObject* found = scenes.Find(kSaveMenuName))
+            MenuSave = found;
     if (!gameManager)
-        if (engine::SceneObject* found = scenes.Find(kManagerName)) gameManager = found;
+        if (engine::SceneObject* found = scenes.Find(kManagerName))
+            gameManager = found;
 }
 
 void StoryManager::MenuEnable(bool action) {
-    if (!gameManager || !MenuSave) return;
-    if (auto* canvas = MenuSave->GetComponent<engine::Canvas>()) canvas->SetEnabled(action);
+    if (!gameManager || !MenuSave)
+        return;
+    if (auto* canvas = MenuSave->GetComponent<engine::Canvas>())
+        canvas->SetEnabled(action);
 }
 
 }  // namespace Velbrin::Game::utils

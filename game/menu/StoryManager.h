@@ -8,7 +8,7 @@ namespace Velbrin::Game::utils {
 /// The single story object of the run: kept alive across scene loads, it shows and hides the storytelling
 /// toolkit's save menu. A story object in a later scene destroys its own object when loaded.
 class StoryManager : public engine::Behaviour {
-public:
+  public:
     /// The story object of the run; empty until the first one loads.
     static engine::Ref<StoryManager> instanceRef;
 

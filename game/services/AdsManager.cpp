@@ -50,7 +50,9 @@ void Report(AdsManager* manager, const std::string& message) {
 
 }  // namespace
 
-bool AdsManager::IsGoogleBuild() { return engine::Engine::Get().GetDevice().Store() == "google"; }
+bool AdsManager::IsGoogleBuild() {
+    return engine::Engine::Get().GetDevice().Store() == "google";
+}
 
 void AdsManager::OnLoad() {
     ads::AdNetwork::Get().Initialize([](const ads::InitializationStatus&) {});
@@ -62,16 +64,21 @@ ads::AdRequest AdsManager::CreateAdRequest() const {
     return request;
 }
 
-void AdsManager::PrintStatus(const std::string& message) { engine::Log::Info(message); }
+void AdsManager::PrintStatus(const std::string& message) {
+    engine::Log::Info(message);
+}
 
 void AdsManager::RequestInterstitial() {
-    if (!IsGoogleBuild()) return;
-    if (interstitialAd) interstitialAd->Destroy();
+    if (!IsGoogleBuild())
+        return;
+    if (interstitialAd)
+        interstitialAd->Destroy();
     auto post = OnMainThread(*this);
-    ads::InterstitialAd::Load(adsInsertical, CreateAdRequest(),
-                              [post](std::shared_ptr<ads::InterstitialAd> ad, std::optional<ads::AdError> error) {
-                                  post([ad, error](AdsManager* m) { OnInterstitialLoaded(m, ad, error); });
-                              });
+    ads::InterstitialAd::Load(
+        adsInsertical, CreateAdRequest(),
+        [post](std::shared_ptr<ads::InterstitialAd> ad, std::optional<ads::AdError> error) {
+            post([ad, error](AdsManager* m) { OnInterstitialLoaded(m, ad, error); });
+        });
 }
 
 void AdsManager::OnInterstitialLoaded(AdsManager* manager, std::shared_ptr<ads::InterstitialAd> ad,
@@ -85,7 +92,8 @@ void AdsManager::OnInterstitialLoaded(AdsManager* manager, std::shared_ptr<ads::
         return;
     }
     Report(manager, "Interstitial ad loaded.");
-    if (!manager) return;
+    if (!manager)
+        return;
     manager->interstitialAd = std::move(ad);
     manager->Subscribe(*manager->interstitialAd);
 }
@@ -100,20 +108,24 @@ void AdsManager::Subscribe(ads::InterstitialAd& ad) {
             [post] {
                 post([](AdsManager* m) {
                     Report(m, "Interstitial ad opening.");
-                    if (m) m->OnAdOpeningEvent.Invoke();
+                    if (m)
+                        m->OnAdOpeningEvent.Invoke();
                 });
             },
         .closed =
             [post] {
                 post([](AdsManager* m) {
                     Report(m, "Interstitial ad closed.");
-                    if (m) m->OnAdClosedEvent.Invoke();
+                    if (m)
+                        m->OnAdClosedEvent.Invoke();
                 });
             },
         .impressionRecorded = [report] { report("Interstitial ad recorded an impression."); },
         .clicked = [report] { report("Interstitial ad recorded a click."); },
         .failedToShow =
-            [report](const ads::AdError& e) { report("Interstitial ad failed to show with error: " + e.GetMessage()); },
+            [report](const ads::AdError& e) {
+                report("Interstitial ad failed to show with error: " + e.GetMessage());
+            },
         .paid =
             [report](const ads::AdValue& value) {
                 report("Interstitial ad received a paid event. (currency: " + value.CurrencyCode() +
@@ -123,7 +135,8 @@ void AdsManager::Subscribe(ads::InterstitialAd& ad) {
 }
 
 void AdsManager::ShowInterstitial() {
-    if (!IsGoogleBuild()) return;
+    if (!IsGoogleBuild())
+        return;
     engine::Log::Info("SHOW ADS");
     if (!interstitialAd) {
         engine::Log::Info("Interstitial is not ready yet +no interstitial ad has been loaded");

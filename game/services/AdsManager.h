@@ -13,7 +13,7 @@
 /// The scene's interstitial advertisement controller, for builds for the Google store (other builds load and
 /// show nothing). The network's results arrive on its own thread and are handed over to the main thread.
 class AdsManager : public engine::Behaviour {
-public:
+  public:
     /// The advertising application identifier; no operation reads it.
     static std::string appIds;
     /// The interstitial ad unit of every load.
@@ -46,7 +46,7 @@ public:
     /// The last interstitial that loaded, destroyed or shown ones included; null before the first.
     const std::shared_ptr<ads::InterstitialAd>& Interstitial() const { return interstitialAd; }
 
-private:
+  private:
     static bool IsGoogleBuild();
     /// manager: null once its scene is gone; the result is then only logged.
     static void OnInterstitialLoaded(AdsManager* manager, std::shared_ptr<ads::InterstitialAd> ad,

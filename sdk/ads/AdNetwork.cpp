@@ -20,7 +20,8 @@ AdNetwork::~AdNetwork() {
         stopping_ = true;
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    if (worker_.joinable())
+        worker_.join();
 }
 
 void AdNetwork::Configure(const AdNetworkOptions& options) {
@@ -41,7 +42,8 @@ void AdNetwork::Initialize(std::function<void(const InitializationStatus&)> onCo
             std::lock_guard lock(mutex_);
             initialized_ = true;
         }
-        if (onComplete) onComplete({.ready = true, .description = "Ready"});
+        if (onComplete)
+            onComplete({.ready = true, .description = "Ready"});
     });
 }
 
@@ -67,7 +69,8 @@ int64_t AdNetwork::DrawPaidMicros() {
 }
 
 void AdNetwork::EnsurePump() {
-    if (pump_) return;
+    if (pump_)
+        return;
     engine::SceneManager& scenes = engine::Engine::Get().GetScenes();
     engine::SceneObject& object = scenes.CreateObject("AdNetwork");
     scenes.KeepAlive(object);
@@ -78,12 +81,14 @@ void AdNetwork::Pump(double now) {
     std::unique_lock lock(mutex_);
     auto due = std::stable_partition(scheduled_.begin(), scheduled_.end(),
                                      [now](const Job& j) { return j.due <= now + 1e-9; });
-    if (due == scheduled_.begin()) return;
+    if (due == scheduled_.begin())
+        return;
     batch_.assign(std::make_move_iterator(scheduled_.begin()), std::make_move_iterator(due));
     scheduled_.erase(scheduled_.begin(), due);
     std::sort(batch_.begin(), batch_.end(),
               [](const Job& a, const Job& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
-    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+    if (!worker_.joinable())
+        worker_ = std::thread([this] { WorkerLoop(); });
     batchPending_ = true;
     wake_.notify_all();
     finished_.wait(lock, [this] { return !batchPending_; });
@@ -99,11 +104,13 @@ void AdNetwork::WorkerLoop() {
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [this] { return batchPending_ || stopping_; });
-        if (stopping_) return;
+        if (stopping_)
+            return;
         std::vector<Job> running = std::move(batch_);
         batch_.clear();
         lock.unlock();
-        for (Job& job : running) job.run();
+        for (Job& job : running)
+            job.run();
         lock.lock();
         batchPending_ = false;
         finished_.notify_all();

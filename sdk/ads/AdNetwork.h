@@ -20,7 +20,7 @@ class AdNetworkPump;
 /// thread, as from a real network; their delays count game time, and each frame hands the ones that are due
 /// to that thread and waits until they have run, so that scripted runs repeat.
 class AdNetwork {
-public:
+  public:
     static AdNetwork& Get();
     ~AdNetwork();
 
@@ -40,7 +40,7 @@ public:
     /// Network thread: what the next impression earns, in millionths of a dollar.
     int64_t DrawPaidMicros();
 
-private:
+  private:
     friend class AdNetworkPump;
     struct Job {
         double due;

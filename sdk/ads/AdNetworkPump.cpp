@@ -11,8 +11,12 @@ const auto registered = engine::Reflect<AdNetworkPump>("AdNetworkPump");
 
 }  // namespace
 
-void AdNetworkPump::OnUpdate() { AdNetwork::Get().Pump(engine::Time::Now()); }
+void AdNetworkPump::OnUpdate() {
+    AdNetwork::Get().Pump(engine::Time::Now());
+}
 
-void AdNetworkPump::OnDestroy() { AdNetwork::Get().Abandon(); }
+void AdNetworkPump::OnDestroy() {
+    AdNetwork::Get().Abandon();
+}
 
 }  // namespace ads

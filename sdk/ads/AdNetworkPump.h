@@ -6,7 +6,7 @@ namespace ads {
 
 /// Lives on the network's own object, kept alive across scene loads; drives the network once per frame.
 class AdNetworkPump : public engine::Behaviour {
-public:
+  public:
     void OnUpdate() override;
     void OnDestroy() override;
 };

@@ -8,7 +8,7 @@ namespace ads {
 
 /// What a load asks the network for: targeting keywords and extra parameters.
 class AdRequest {
-public:
+  public:
     AdRequest& AddKeyword(std::string keyword);
     AdRequest& AddExtra(std::string key, std::string value);
 
@@ -16,7 +16,7 @@ public:
     /// The extra's value, empty when the request has none under key.
     std::string Extra(const std::string& key) const;
 
-private:
+  private:
     std::vector<std::string> keywords_;
     std::map<std::string, std::string> extras_;
 };

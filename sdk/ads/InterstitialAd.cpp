@@ -14,9 +14,11 @@ namespace {
 engine::Ref<engine::SceneObject> onScreen;
 
 bool AllDigits(const std::string& s) {
-    if (s.empty()) return false;
+    if (s.empty())
+        return false;
     for (char c : s)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
     return true;
 }
 
@@ -24,9 +26,11 @@ bool AllDigits(const std::string& s) {
 
 bool InterstitialAd::IsAdUnitId(const std::string& id) {
     static const std::string kPrefix = "vba-pub-";
-    if (id.rfind(kPrefix, 0) != 0) return false;
+    if (id.rfind(kPrefix, 0) != 0)
+        return false;
     size_t slash = id.find('/', kPrefix.size());
-    if (slash == std::string::npos) return false;
+    if (slash == std::string::npos)
+        return false;
     return AllDigits(id.substr(kPrefix.size(), slash - kPrefix.size())) && AllDigits(id.substr(slash + 1));
 }
 
@@ -75,14 +79,19 @@ void InterstitialAd::Show() {
     std::string refusal;
     {
         std::lock_guard lock(mutex_);
-        if (state_ == State::Destroyed) refusal = "The ad has been destroyed.";
-        else if (state_ != State::Loaded) refusal = "The ad has already been shown.";
-        else if (onScreen) refusal = "Another ad is on the screen.";
-        else state_ = State::Showing;
+        if (state_ == State::Destroyed)
+            refusal = "The ad has been destroyed.";
+        else if (state_ != State::Loaded)
+            refusal = "The ad has already been shown.";
+        else if (onScreen)
+            refusal = "Another ad is on the screen.";
+        else
+            state_ = State::Showing;
     }
     if (!refusal.empty()) {
         Notify([error = AdError{4, refusal}](const InterstitialNotifications& n) {
-            if (n.failedToShow) n.failedToShow(error);
+            if (n.failedToShow)
+                n.failedToShow(error);
         });
         return;
     }
@@ -90,13 +99,16 @@ void InterstitialAd::Show() {
                                       AdNetwork::Get().Options().autoCloseDelay);
     onScreen = overlay_;
     Notify([](const InterstitialNotifications& n) {
-        if (n.opened) n.opened();
+        if (n.opened)
+            n.opened();
     });
     Notify([](const InterstitialNotifications& n) {
-        if (n.impressionRecorded) n.impressionRecorded();
+        if (n.impressionRecorded)
+            n.impressionRecorded();
     });
     Notify([network = &AdNetwork::Get()](const InterstitialNotifications& n) {
-        if (n.paid) n.paid({.valueMicros = network->DrawPaidMicros(), .currencyCode = "USD"});
+        if (n.paid)
+            n.paid({.valueMicros = network->DrawPaidMicros(), .currencyCode = "USD"});
     });
 }
 
@@ -111,24 +123,28 @@ void InterstitialAd::Destroy() {
 
 void InterstitialAd::OnOverlayClicked() {
     Notify([](const InterstitialNotifications& n) {
-        if (n.clicked) n.clicked();
+        if (n.clicked)
+            n.clicked();
     });
 }
 
 void InterstitialAd::OnOverlayClosed() {
     {
         std::lock_guard lock(mutex_);
-        if (state_ != State::Showing) return;
+        if (state_ != State::Showing)
+            return;
         state_ = State::Shown;
     }
     RemoveOverlay();
     Notify([](const InterstitialNotifications& n) {
-        if (n.closed) n.closed();
+        if (n.closed)
+            n.closed();
     });
 }
 
 void InterstitialAd::RemoveOverlay() {
-    if (engine::SceneObject* o = overlay_.Get()) engine::Destroy(*o);
+    if (engine::SceneObject* o = overlay_.Get())
+        engine::Destroy(*o);
     overlay_.Reset();
 }
 

@@ -21,9 +21,10 @@ namespace ads {
 /// alive across scene loads) until the player presses its "CloseAd" control or it closes by itself. An ad
 /// shows once. Main thread, except where said.
 class InterstitialAd : public std::enable_shared_from_this<InterstitialAd> {
-public:
+  public:
     /// Called once, on the network's thread, with an ad or an error.
-    using LoadCallback = std::function<void(std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error)>;
+    using LoadCallback =
+        std::function<void(std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error)>;
 
     /// Ad unit identifiers read "vba-pub-" publisher digits "/" unit digits.
     static void Load(const std::string& adUnitId, const AdRequest& request, LoadCallback callback);
@@ -46,7 +47,7 @@ public:
     void OnOverlayClicked();
     void OnOverlayClosed();
 
-private:
+  private:
     enum class State { Loaded, Showing, Shown, Destroyed };
 
     void Notify(std::function<void(const InterstitialNotifications&)> call);

@@ -58,13 +58,15 @@ engine::Ref<engine::SceneObject> InterstitialView::Open(const std::shared_ptr<In
     view->autoCloseDelay = autoCloseDelay;
 
     engine::Color colour = kHouseColour;
-    if (!background.empty() && !engine::ParseHexColor("#" + background, colour)) colour = kHouseColour;
+    if (!background.empty() && !engine::ParseHexColor("#" + background, colour))
+        colour = kHouseColour;
 
     std::weak_ptr<InterstitialAd> weak = ad;
     engine::SceneObject& body = Child(*root, "AdBody", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     body.AddComponent<engine::Image>()->color = colour;
     body.AddComponent<engine::Button>()->onClick.AddListener(engine::SceneEvent<>::Handler::Closure([weak] {
-        if (auto a = weak.lock()) a->OnOverlayClicked();
+        if (auto a = weak.lock())
+            a->OnOverlayClicked();
     }));
     Label(Child(body, "Sponsor", {0.5f, 1}, {0.5f, 1}, {0, -140}, {600, 60}), "Advertisement", 30,
           engine::FontStyle::Italic);
@@ -76,7 +78,8 @@ engine::Ref<engine::SceneObject> InterstitialView::Open(const std::shared_ptr<In
     engine::SceneObject& close = Child(*root, "CloseAd", {1, 1}, {1, 1}, {-70, -70}, {88, 88});
     close.AddComponent<engine::Image>()->color = {0, 0, 0, 0.55f};
     close.AddComponent<engine::Button>()->onClick.AddListener(engine::SceneEvent<>::Handler::Closure([weak] {
-        if (auto a = weak.lock()) a->OnOverlayClosed();
+        if (auto a = weak.lock())
+            a->OnOverlayClosed();
     }));
     Label(Child(close, "Label", {0, 0}, {1, 1}, {0, 0}, {0, 0}), "X", 40, engine::FontStyle::Bold);
 
@@ -88,7 +91,8 @@ engine::Ref<engine::SceneObject> InterstitialView::Open(const std::shared_ptr<In
 
 void InterstitialView::OnUpdate() {
     shownFor += engine::Time::DeltaTime();
-    if (shownFor < autoCloseDelay) return;
+    if (shownFor < autoCloseDelay)
+        return;
     ad_->OnOverlayClosed();
 }
 

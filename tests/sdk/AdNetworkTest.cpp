@@ -31,7 +31,8 @@ struct Received {
     bool AllOffTheMainThread() {
         std::lock_guard lock(mutex);
         for (auto id : threads)
-            if (id == std::this_thread::get_id()) return false;
+            if (id == std::this_thread::get_id())
+                return false;
         return !threads.empty();
     }
 };
@@ -46,26 +47,28 @@ struct Network {
         ads::AdNetwork::Get().Configure(options);
         e->GetScenes().LoadScene("A");
         e.Frames(1);
-        ads::AdNetwork::Get().Initialize([this](const ads::InitializationStatus& s) {
-            got.Note(s.ready ? "ready" : "not ready");
-        });
+        ads::AdNetwork::Get().Initialize(
+            [this](const ads::InitializationStatus& s) { got.Note(s.ready ? "ready" : "not ready"); });
     }
     void Load(const std::string& unit = "vba-pub-1234/5678") {
-        ads::InterstitialAd::Load(unit, ads::AdRequest().AddKeyword("game"),
-                                  [this](std::shared_ptr<ads::InterstitialAd> ad, std::optional<ads::AdError> error) {
-                                      got.Note(error ? "error: " + error->GetMessage() : "loaded");
-                                      got.ad = std::move(ad);
-                                  });
+        ads::InterstitialAd::Load(
+            unit, ads::AdRequest().AddKeyword("game"),
+            [this](std::shared_ptr<ads::InterstitialAd> ad, std::optional<ads::AdError> error) {
+                got.Note(error ? "error: " + error->GetMessage() : "loaded");
+                got.ad = std::move(ad);
+            });
     }
     void Listen(ads::InterstitialAd& ad) {
-        ad.SetNotifications({.opened = [this] { got.Note("opened"); },
-                             .closed = [this] { got.Note("closed"); },
-                             .impressionRecorded = [this] { got.Note("impression"); },
-                             .clicked = [this] { got.Note("clicked"); },
-                             .failedToShow = [this](const ads::AdError& err) { got.Note("failed: " + err.message); },
-                             .paid = [this](const ads::AdValue& v) {
-                                 got.Note("paid " + v.CurrencyCode() + (v.Value() > 0 ? " >0" : " 0"));
-                             }});
+        ad.SetNotifications(
+            {.opened = [this] { got.Note("opened"); },
+             .closed = [this] { got.Note("closed"); },
+             .impressionRecorded = [this] { got.Note("impression"); },
+             .clicked = [this] { got.Note("clicked"); },
+             .failedToShow = [this](const ads::AdError& err) { got.Note("failed: " + err.message); },
+             .paid =
+                 [this](const ads::AdValue& v) {
+                     got.Note("paid " + v.CurrencyCode() + (v.Value() > 0 ? " >0" : " 0"));
+                 }});
     }
     void Seconds(float s) { e.Frames(static_cast<int>(s * 60 + 0.5f)); }
 };
@@ -89,8 +92,9 @@ TEST(AdNetwork, LoadsFailWithoutFillOrWithABadAdUnit) {
     empty.Load();
     empty.Load("ca-pub-1234");
     empty.Seconds(0.5f);
-    EXPECT_EQ(empty.got.events, (std::vector<std::string>{"ready", "error: No fill.",
-                                                          "error: Invalid ad unit identifier \"ca-pub-1234\"."}));
+    EXPECT_EQ(empty.got.events,
+              (std::vector<std::string>{"ready", "error: No fill.",
+                                        "error: Invalid ad unit identifier \"ca-pub-1234\"."}));
     EXPECT_FALSE(empty.got.ad);
 }
 
@@ -106,7 +110,8 @@ TEST(AdNetwork, AShownAdCoversTheGameAcrossScenesUntilClosed) {
     std::weak_ptr<ads::InterstitialAd> shown = n.got.ad;
     n.got.ad.reset();
     n.Seconds(0.1f);
-    EXPECT_EQ(n.got.events, (std::vector<std::string>{"ready", "loaded", "opened", "impression", "paid USD >0"}));
+    EXPECT_EQ(n.got.events,
+              (std::vector<std::string>{"ready", "loaded", "opened", "impression", "paid USD >0"}));
     ASSERT_TRUE(n.e->GetScenes().Find("Interstitial"));
 
     ASSERT_FALSE(shown.expired()) << "an ad on screen stays alive";
@@ -146,4 +151,3 @@ TEST(AdNetwork, ADestroyedAdCanNotBeShown) {
     n.Seconds(0.1f);
     EXPECT_FALSE(n.e->GetScenes().Find("Interstitial"));
 }
-

@@ -28,7 +28,9 @@ std::function<Rgba(float, float)> Vertical(std::vector<std::pair<float, Rgba>> s
     };
 }
 
-float Rand(std::mt19937& r, float a, float b) { return std::uniform_real_distribution<float>(a, b)(r); }
+float Rand(std::mt19937& r, float a, float b) {
+    return std::uniform_real_distribution<float>(a, b)(r);
+}
 
 void PineTree(Canvas& c, float x, float base, float h, Rgba colour) {
     float w = h * 0.42f;
@@ -61,7 +63,10 @@ void SunsetLake(Canvas& c) {
     std::mt19937 r(11);
     Noise n(3);
     const float horizon = 452;
-    c.Shade(Vertical({{0, Hex(0x241548)}, {0.32f, Hex(0x7B2F74)}, {0.58f, Hex(0xE8684A)}, {0.72f, Hex(0xFFB863)},
+    c.Shade(Vertical({{0, Hex(0x241548)},
+                      {0.32f, Hex(0x7B2F74)},
+                      {0.58f, Hex(0xE8684A)},
+                      {0.72f, Hex(0xFFB863)},
                       {1, Hex(0xFFE3A3)}},
                      0, horizon));
     c.Glow({440, 392}, 330, Hex(0xFFD08A, 0.55f), 1.6f);
@@ -73,7 +78,8 @@ void SunsetLake(Canvas& c) {
         c.Ellipse({x, y}, w, Rand(r, 5, 11), tone);
         c.Ellipse({x + w * 0.25f, y - 4}, w * 0.6f, 4, Hex(0xFFD2A8, 0.35f));
     }
-    for (int i = 0; i < 7; ++i) Bird(c, 70 + i * 34 + Rand(r, -10, 10), 120 + Rand(r, -30, 40), Rand(r, 8, 14), Hex(0x2A1230, 0.9f));
+    for (int i = 0; i < 7; ++i)
+        Bird(c, 70 + i * 34 + Rand(r, -10, 10), 120 + Rand(r, -30, 40), Rand(r, 8, 14), Hex(0x2A1230, 0.9f));
     auto ridge = [&](float base, float amp, float scale, float seed) {
         return [=, &n](float x) { return base - amp * (n.Fbm(x / scale + seed, seed) - 0.35f) * 2.2f; };
     };
@@ -104,8 +110,10 @@ void SunsetLake(Canvas& c) {
     }
     c.Polygon({{0, 590}, {120, 600}, {220, 640}, {300, 720}, {0, 720}}, Hex(0x1C0E26));
     c.Polygon({{720, 610}, {600, 630}, {540, 680}, {520, 720}, {720, 720}}, Hex(0x1C0E26));
-    for (int i = 0; i < 6; ++i) PineTree(c, 20 + i * 38 + Rand(r, -8, 8), 610 + i * 9, Rand(r, 120, 190), Hex(0x150A1E));
-    for (int i = 0; i < 4; ++i) PineTree(c, 600 + i * 40 + Rand(r, -8, 8), 650 - i * 8, Rand(r, 110, 170), Hex(0x150A1E));
+    for (int i = 0; i < 6; ++i)
+        PineTree(c, 20 + i * 38 + Rand(r, -8, 8), 610 + i * 9, Rand(r, 120, 190), Hex(0x150A1E));
+    for (int i = 0; i < 4; ++i)
+        PineTree(c, 600 + i * 40 + Rand(r, -8, 8), 650 - i * 8, Rand(r, 110, 170), Hex(0x150A1E));
     // A little boat with a lantern on the water.
     c.Polygon({{330, 600}, {430, 600}, {415, 618}, {345, 618}}, Hex(0x24102C));
     c.Line({380, 600}, {380, 548}, 3, Hex(0x24102C));
@@ -115,17 +123,21 @@ void SunsetLake(Canvas& c) {
 }
 
 // --- 2. A village under the moon ---------------------------------------------------------------------
-void House(Canvas& c, float x, float base, float w, float h, Rgba wall, Rgba roof, std::mt19937& r, bool chimney) {
+void House(Canvas& c, float x, float base, float w, float h, Rgba wall, Rgba roof, std::mt19937& r,
+           bool chimney) {
     c.Rect(x, base - h, w, h, wall);
     c.Rect(x, base - h, w * 0.12f, h, Mix(wall, Hex(0x000000), 0.25f));
-    c.Polygon({{x - w * 0.1f, base - h}, {x + w * 0.5f, base - h - w * 0.55f}, {x + w * 1.1f, base - h}}, roof);
-    if (chimney) c.Rect(x + w * 0.68f, base - h - w * 0.5f, w * 0.12f, w * 0.3f, Mix(roof, Hex(0x000000), 0.2f));
+    c.Polygon({{x - w * 0.1f, base - h}, {x + w * 0.5f, base - h - w * 0.55f}, {x + w * 1.1f, base - h}},
+              roof);
+    if (chimney)
+        c.Rect(x + w * 0.68f, base - h - w * 0.5f, w * 0.12f, w * 0.3f, Mix(roof, Hex(0x000000), 0.2f));
     int cols = std::max(1, static_cast<int>(w / 28));
     for (int i = 0; i < cols; ++i) {
         float wx = x + w * (0.2f + 0.6f * (cols == 1 ? 0.5f : i / float(cols - 1))) - 6;
         bool lit = Rand(r, 0, 1) < 0.75f;
         Rgba glass = lit ? Hex(0xFFD36B) : Hex(0x1E2A44);
-        if (lit) c.Glow({wx + 6, base - h * 0.55f}, 26, Hex(0xFFC857, 0.45f));
+        if (lit)
+            c.Glow({wx + 6, base - h * 0.55f}, 26, Hex(0xFFC857, 0.45f));
         c.Rect(wx, base - h * 0.55f - 8, 12, 16, glass);
         c.Line({wx + 6, base - h * 0.55f - 8}, {wx + 6, base - h * 0.55f + 8}, 1.5f, Hex(0x3A2A20));
     }
@@ -139,7 +151,8 @@ void MoonlitVillage(Canvas& c) {
     for (int i = 0; i < 320; ++i) {
         float x = Rand(r, 0, S), y = Rand(r, 0, 380), b = Rand(r, 0.3f, 1);
         c.Circle({x, y}, Rand(r, 0.6f, 1.6f), Hex(0xFFFFFF, b));
-        if (b > 0.93f) c.Glow({x, y}, 9, Hex(0xCFE3FF, 0.6f));
+        if (b > 0.93f)
+            c.Glow({x, y}, 9, Hex(0xCFE3FF, 0.6f));
     }
     c.Shade([&](float x, float y) {
         float band = std::exp(-std::pow((y - 90 - x * 0.25f) / 60, 2.0f));
@@ -147,7 +160,8 @@ void MoonlitVillage(Canvas& c) {
     });
     c.Glow({560, 140}, 230, Hex(0xBFD4FF, 0.35f), 1.5f);
     c.Circle({560, 140}, 66, Hex(0xF5F1DC));
-    for (auto [dx, dy, rr] : std::vector<std::tuple<float, float, float>>{{-20, -18, 14}, {22, 10, 10}, {-8, 28, 8}, {30, -25, 6}})
+    for (auto [dx, dy, rr] : std::vector<std::tuple<float, float, float>>{
+             {-20, -18, 14}, {22, 10, 10}, {-8, 28, 8}, {30, -25, 6}})
         c.Circle({560 + dx, 140 + dy}, rr, Hex(0xD9D3B8, 0.8f));
     auto hill = [&](float x) { return 400 - 60 * std::sin(x / 210 + 0.6f) - 25 * n.Fbm(x / 90, 2); };
     c.Ground(hill, S, Vertical({{0, Hex(0x1F3550)}, {1, Hex(0x0E1B2C)}}, 330, S));
@@ -159,7 +173,8 @@ void MoonlitVillage(Canvas& c) {
     const H houses[] = {{60, 90, 70, 0x7A8BA8, 0x5B2E3C, true},   {165, 70, 90, 0xA88F6A, 0x3E4E6E, false},
                         {250, 110, 80, 0x8E6F88, 0x2F3B55, true}, {385, 80, 100, 0x9BA48A, 0x6A3030, true},
                         {480, 95, 72, 0x6F7E9C, 0x4A2A3A, false}, {590, 85, 92, 0xA4866E, 0x2E4460, true}};
-    for (const H& h : houses) House(c, h.x, hill(h.x + h.w / 2) + 26, h.w, h.h, Hex(h.wall), Hex(h.roof), r, h.chimney);
+    for (const H& h : houses)
+        House(c, h.x, hill(h.x + h.w / 2) + 26, h.w, h.h, Hex(h.wall), Hex(h.roof), r, h.chimney);
     // The chapel and its steeple.
     float cx = 330, cb = hill(330) - 40;
     c.Rect(cx - 14, cb - 150, 28, 150, Hex(0xC9C2B0));
@@ -168,7 +183,8 @@ void MoonlitVillage(Canvas& c) {
     c.Circle({cx, cb - 110}, 6, Hex(0xFFE39A));
     for (int s = 0; s < 14; ++s) {
         float t = s / 13.0f;
-        c.Circle({660 + t * 30 + std::sin(t * 6) * 8, hill(660) - 150 - t * 120}, 6 + t * 14, Hex(0xB9C4D8, 0.25f * (1 - t)));
+        c.Circle({660 + t * 30 + std::sin(t * 6) * 8, hill(660) - 150 - t * 120}, 6 + t * 14,
+                 Hex(0xB9C4D8, 0.25f * (1 - t)));
     }
     c.Polygon({{300, 720}, {420, 720}, {380, 600}, {350, 540}, {340, 540}, {352, 600}}, Hex(0x6B7A8F, 0.7f));
     for (int i = 0; i < 9; ++i) {
@@ -177,7 +193,8 @@ void MoonlitVillage(Canvas& c) {
     }
     c.Line({10, 575}, {330, 600}, 4, Hex(0x3B2A22));
     c.Line({10, 595}, {330, 618}, 4, Hex(0x3B2A22));
-    for (auto [tx, ty, tr] : std::vector<std::tuple<float, float, float>>{{560, 600, 70}, {650, 560, 60}, {480, 640, 50}, {90, 470, 40}}) {
+    for (auto [tx, ty, tr] : std::vector<std::tuple<float, float, float>>{
+             {560, 600, 70}, {650, 560, 60}, {480, 640, 50}, {90, 470, 40}}) {
         c.Rect(tx - 6, ty, 12, 120, Hex(0x2A1C14));
         c.Circle({tx, ty}, tr, Hex(0x10291E));
         c.Circle({tx - tr * 0.3f, ty - tr * 0.3f}, tr * 0.6f, Hex(0x1A3A2A));
@@ -203,17 +220,24 @@ void Branch(Canvas& c, P a, float angle, float len, float width, Rgba colour, in
 
 void Fish(Canvas& c, P at, float s, Rgba body, Rgba fin, bool left, bool stripes) {
     float d = left ? -1 : 1;
-    c.Polygon({{at.x - d * s * 0.8f, at.y}, {at.x - d * s * 1.35f, at.y - s * 0.45f}, {at.x - d * s * 1.35f, at.y + s * 0.45f}}, fin);
+    c.Polygon({{at.x - d * s * 0.8f, at.y},
+               {at.x - d * s * 1.35f, at.y - s * 0.45f},
+               {at.x - d * s * 1.35f, at.y + s * 0.45f}},
+              fin);
     c.Ellipse(at, s, s * 0.55f, body);
-    c.Polygon({{at.x - d * s * 0.1f, at.y - s * 0.45f}, {at.x - d * s * 0.5f, at.y - s * 0.85f}, {at.x - d * s * 0.55f, at.y - s * 0.35f}}, fin);
+    c.Polygon({{at.x - d * s * 0.1f, at.y - s * 0.45f},
+               {at.x - d * s * 0.5f, at.y - s * 0.85f},
+               {at.x - d * s * 0.55f, at.y - s * 0.35f}},
+              fin);
     if (stripes)
         for (float k : {-0.35f, 0.25f})
-            c.Fill(at.x + d * k * s - s * 0.09f, at.y - s * 0.6f, at.x + d * k * s + s * 0.09f, at.y + s * 0.6f,
-                   [=](float x, float y) {
-                       float u = (x - at.x) / s, v = (y - at.y) / (s * 0.55f);
-                       return u * u + v * v <= 0.97f && std::abs(x - (at.x + d * k * s)) < s * 0.09f;
-                   },
-                   Hex(0xFFFFFF));
+            c.Fill(
+                at.x + d * k * s - s * 0.09f, at.y - s * 0.6f, at.x + d * k * s + s * 0.09f, at.y + s * 0.6f,
+                [=](float x, float y) {
+                    float u = (x - at.x) / s, v = (y - at.y) / (s * 0.55f);
+                    return u * u + v * v <= 0.97f && std::abs(x - (at.x + d * k * s)) < s * 0.09f;
+                },
+                Hex(0xFFFFFF));
     c.Circle({at.x + d * s * 0.55f, at.y - s * 0.1f}, s * 0.12f, Hex(0xFFFFFF));
     c.Circle({at.x + d * s * 0.58f, at.y - s * 0.1f}, s * 0.06f, Hex(0x101820));
 }
@@ -221,21 +245,25 @@ void Fish(Canvas& c, P at, float s, Rgba body, Rgba fin, bool left, bool stripes
 void CoralReef(Canvas& c) {
     std::mt19937 r(33);
     Noise n(5);
-    c.Shade(Vertical({{0, Hex(0x57E1E0)}, {0.35f, Hex(0x1C8FBF)}, {0.8f, Hex(0x0B4F86)}, {1, Hex(0x083863)}}, 0, S));
+    c.Shade(Vertical({{0, Hex(0x57E1E0)}, {0.35f, Hex(0x1C8FBF)}, {0.8f, Hex(0x0B4F86)}, {1, Hex(0x083863)}},
+                     0, S));
     c.Shade([&](float x, float y) {
         float caustic = n.Fbm(x / 40 + y / 200, y / 25);
         return Hex(0xFFFFFF, y < 60 ? 0.25f * caustic * (1 - y / 60) : 0);
     });
     for (int i = 0; i < 6; ++i) {
         float x = 60 + i * 120 + Rand(r, -30, 30);
-        c.Polygon({{x, 0}, {x + 40, 0}, {x + 180, S}, {x + 60, S}}, [=](float, float y) { return Hex(0xE6FFFF, 0.09f * (1 - y / S)); });
+        c.Polygon({{x, 0}, {x + 40, 0}, {x + 180, S}, {x + 60, S}},
+                  [=](float, float y) { return Hex(0xE6FFFF, 0.09f * (1 - y / S)); });
     }
     auto sand = [&](float x) { return 590 - 40 * std::sin(x / 140) - 20 * n.Fbm(x / 60, 8); };
     c.Ground(sand, S, [&](float x, float y) {
         float t = n.Fbm(x / 12, y / 12);
         return Mix(Hex(0xE9D4A0), Hex(0xC7A873), t);
     });
-    for (int i = 0; i < 5; ++i) c.Ellipse({Rand(r, 0, S), sand(0) + Rand(r, 10, 60)}, Rand(r, 30, 70), Rand(r, 16, 30), Hex(0x5B5F6E));
+    for (int i = 0; i < 5; ++i)
+        c.Ellipse({Rand(r, 0, S), sand(0) + Rand(r, 10, 60)}, Rand(r, 30, 70), Rand(r, 16, 30),
+                  Hex(0x5B5F6E));
     for (int i = 0; i < 7; ++i) {
         float x = 30 + i * 105 + Rand(r, -15, 15), base = sand(x) + 10;
         float h = Rand(r, 150, 260);
@@ -252,12 +280,14 @@ void CoralReef(Canvas& c) {
     const uint32_t corals[] = {0xFF6F91, 0xFF9F43, 0xB86BFF, 0xFF5E5E, 0xFFD166};
     for (int i = 0; i < 9; ++i) {
         float x = 20 + i * 85 + Rand(r, -20, 20);
-        Branch(c, {x, sand(x) + 14}, -kPi / 2 + Rand(r, -0.2f, 0.2f), Rand(r, 40, 60), 11, Hex(corals[i % 5]), 4, r);
+        Branch(c, {x, sand(x) + 14}, -kPi / 2 + Rand(r, -0.2f, 0.2f), Rand(r, 40, 60), 11, Hex(corals[i % 5]),
+               4, r);
     }
     for (int i = 0; i < 4; ++i) {
         P at{100 + i * 170 + Rand(r, -20, 20), sand(100 + i * 170) + 40};
         c.Circle(at, 34, Hex(0xE58E5A));
-        for (int k = 0; k < 5; ++k) c.Ellipse({at.x, at.y}, 30 - k * 6, 30 - k * 6, Hex(0xC26A3E, 0.35f));
+        for (int k = 0; k < 5; ++k)
+            c.Ellipse({at.x, at.y}, 30 - k * 6, 30 - k * 6, Hex(0xC26A3E, 0.35f));
     }
     // A sea turtle gliding across the middle.
     P t{370, 330};
@@ -269,17 +299,23 @@ void CoralReef(Canvas& c) {
     c.Circle({t.x + 122, t.y - 10}, 4, Hex(0x101010));
     c.Ellipse(t, 95, 68, Hex(0x5A4628));
     c.Ellipse(t, 84, 58, Hex(0x8A6B3A));
-    for (auto [dx, dy] : std::vector<std::pair<float, float>>{{0, 0}, {-40, -22}, {40, -22}, {-40, 22}, {40, 22}, {0, -40}, {0, 40}})
+    for (auto [dx, dy] : std::vector<std::pair<float, float>>{
+             {0, 0}, {-40, -22}, {40, -22}, {-40, 22}, {40, 22}, {0, -40}, {0, 40}})
         c.Ellipse({t.x + dx, t.y + dy}, 18, 13, Hex(0xB08A4C));
     const struct {
         float x, y, s;
         uint32_t body, fin;
         bool left, stripes;
-    } fish[] = {{130, 160, 34, 0xFF7A1A, 0xF25C05, false, true}, {600, 230, 30, 0xFFD23F, 0xF2B705, true, false},
-                {560, 470, 26, 0xFF7A1A, 0xF25C05, true, true},  {150, 450, 28, 0x3FA7FF, 0x1B6FD1, false, false},
+    } fish[] = {{130, 160, 34, 0xFF7A1A, 0xF25C05, false, true},
+                {600, 230, 30, 0xFFD23F, 0xF2B705, true, false},
+                {560, 470, 26, 0xFF7A1A, 0xF25C05, true, true},
+                {150, 450, 28, 0x3FA7FF, 0x1B6FD1, false, false},
                 {640, 90, 22, 0xB86BFF, 0x8C3FE0, true, false}};
-    for (auto& f : fish) Fish(c, {f.x, f.y}, f.s, Hex(f.body), Hex(f.fin), f.left, f.stripes);
-    for (int i = 0; i < 18; ++i) Fish(c, {420 + Rand(r, -90, 120), 110 + Rand(r, -40, 40)}, 9, Hex(0x9FE8FF), Hex(0x5CC2E8), true, false);
+    for (auto& f : fish)
+        Fish(c, {f.x, f.y}, f.s, Hex(f.body), Hex(f.fin), f.left, f.stripes);
+    for (int i = 0; i < 18; ++i)
+        Fish(c, {420 + Rand(r, -90, 120), 110 + Rand(r, -40, 40)}, 9, Hex(0x9FE8FF), Hex(0x5CC2E8), true,
+             false);
     for (int i = 0; i < 40; ++i) {
         P b{Rand(r, 0, S), Rand(r, 0, 560)};
         float rr = Rand(r, 2, 7);
@@ -292,7 +328,8 @@ void CoralReef(Canvas& c) {
 void Balloon(Canvas& c, P at, float s, std::vector<Rgba> bands) {
     auto inside = [=](float x, float y) {
         float dx = (x - at.x) / s, dy = (y - at.y) / s;
-        if (dy < 0.25f) return dx * dx + dy * dy <= 1;
+        if (dy < 0.25f)
+            return dx * dx + dy * dy <= 1;
         float half = 1.0f - (dy - 0.25f) / 1.1f * 0.72f;
         return dy <= 1.35f && std::abs(dx) <= half * std::sqrt(std::max(0.0f, 1 - 0.25f * 0.25f));
     };
@@ -305,8 +342,10 @@ void Balloon(Canvas& c, P at, float s, std::vector<Rgba> bands) {
     });
     c.Ellipse({at.x - s * 0.35f, at.y - s * 0.45f}, s * 0.18f, s * 0.32f, Hex(0xFFFFFF, 0.25f), -0.4f);
     float by = at.y + s * 1.62f;
-    c.Line({at.x - s * 0.28f, at.y + s * 1.33f}, {at.x - s * 0.16f, by}, std::max(1.0f, s * 0.03f), Hex(0x4A3626));
-    c.Line({at.x + s * 0.28f, at.y + s * 1.33f}, {at.x + s * 0.16f, by}, std::max(1.0f, s * 0.03f), Hex(0x4A3626));
+    c.Line({at.x - s * 0.28f, at.y + s * 1.33f}, {at.x - s * 0.16f, by}, std::max(1.0f, s * 0.03f),
+           Hex(0x4A3626));
+    c.Line({at.x + s * 0.28f, at.y + s * 1.33f}, {at.x + s * 0.16f, by}, std::max(1.0f, s * 0.03f),
+           Hex(0x4A3626));
     c.Rect(at.x - s * 0.18f, by, s * 0.36f, s * 0.24f, Hex(0x8B5A2B));
     c.Rect(at.x - s * 0.18f, by, s * 0.36f, s * 0.05f, Hex(0x5E3A1A));
 }
@@ -324,7 +363,9 @@ void BalloonValley(Canvas& c) {
     const uint32_t fields[] = {0x8CC63F, 0xC9D94B, 0x5FA83A, 0xE4C95A, 0x77B255, 0xA7C957};
     for (int k = 0; k < 6; ++k) {
         float base = 420 + k * 55;
-        auto top = [=, &n](float x) { return base - 30 * std::sin(x / (160 + k * 30) + k * 1.7f) - 12 * n.Fbm(x / 80, k); };
+        auto top = [=, &n](float x) {
+            return base - 30 * std::sin(x / (160 + k * 30) + k * 1.7f) - 12 * n.Fbm(x / 80, k);
+        };
         c.Ground(top, S, [&, k](float x, float y) {
             float stripe = std::sin((x + y * 1.8f) / (14 + k * 3)) > 0.4f ? 0.92f : 1.0f;
             Rgba f = Hex(fields[k]);
@@ -349,7 +390,8 @@ void BalloonValley(Canvas& c) {
     Balloon(c, {610, 150}, 36, {Hex(0x06D6A0), Hex(0xEF476F)});
     Balloon(c, {380, 110}, 26, {Hex(0xFF8500), Hex(0x023E8A)});
     Balloon(c, {90, 390}, 30, {Hex(0x9B5DE5), Hex(0xF15BB5), Hex(0xFEE440)});
-    for (int i = 0; i < 4; ++i) Bird(c, 560 + i * 22, 420 + (i % 2) * 10, 7, Hex(0x2B2B3A));
+    for (int i = 0; i < 4; ++i)
+        Bird(c, 560 + i * 22, 420 + (i % 2) * 10, 7, Hex(0x2B2B3A));
 }
 
 // --- 5. A lighthouse at dusk -------------------------------------------------------------------------
@@ -357,27 +399,36 @@ void LighthouseCove(Canvas& c) {
     std::mt19937 r(55);
     Noise n(13);
     const float horizon = 400;
-    c.Shade(Vertical({{0, Hex(0x16214A)}, {0.45f, Hex(0x5B4B8A)}, {0.8f, Hex(0xE08E79)}, {1, Hex(0xF9C784)}}, 0, horizon));
-    for (int i = 0; i < 70; ++i) c.Circle({Rand(r, 0, S), Rand(r, 0, 150)}, Rand(r, 0.6f, 1.5f), Hex(0xFFFFFF, Rand(r, 0.3f, 0.9f)));
+    c.Shade(Vertical({{0, Hex(0x16214A)}, {0.45f, Hex(0x5B4B8A)}, {0.8f, Hex(0xE08E79)}, {1, Hex(0xF9C784)}},
+                     0, horizon));
+    for (int i = 0; i < 70; ++i)
+        c.Circle({Rand(r, 0, S), Rand(r, 0, 150)}, Rand(r, 0.6f, 1.5f), Hex(0xFFFFFF, Rand(r, 0.3f, 0.9f)));
     c.Glow({180, horizon}, 260, Hex(0xFFD29A, 0.5f), 1.4f);
-    c.Polygon({{536, 246}, {0, 120}, {0, 330}}, [](float x, float) { return Hex(0xFFF3B0, 0.28f * (x / 536)); });
-    c.Shade(Vertical({{0, Hex(0x3E6E8E)}, {0.3f, Hex(0x1F4A6B)}, {1, Hex(0x0B2340)}}, horizon, S), 0, static_cast<int>(horizon));
-    c.Shade([&](float x, float y) {
-        float d = std::abs(x - 180) / (30 + (y - horizon) * 0.7f);
-        float wave = 0.5f + 0.5f * std::sin(y * 0.7f + n.At(x / 25, y / 5) * 5);
-        return Hex(0xFFD9A0, std::max(0.0f, 1 - d) * 0.5f * wave);
-    }, 0, static_cast<int>(horizon), 460, S);
+    c.Polygon({{536, 246}, {0, 120}, {0, 330}},
+              [](float x, float) { return Hex(0xFFF3B0, 0.28f * (x / 536)); });
+    c.Shade(Vertical({{0, Hex(0x3E6E8E)}, {0.3f, Hex(0x1F4A6B)}, {1, Hex(0x0B2340)}}, horizon, S), 0,
+            static_cast<int>(horizon));
+    c.Shade(
+        [&](float x, float y) {
+            float d = std::abs(x - 180) / (30 + (y - horizon) * 0.7f);
+            float wave = 0.5f + 0.5f * std::sin(y * 0.7f + n.At(x / 25, y / 5) * 5);
+            return Hex(0xFFD9A0, std::max(0.0f, 1 - d) * 0.5f * wave);
+        },
+        0, static_cast<int>(horizon), 460, S);
     for (int i = 0; i < 90; ++i) {
-        float y = Rand(r, horizon + 8, S), x = Rand(r, 0, 480), w = Rand(r, 8, 30) * (0.4f + (y - horizon) / 200);
+        float y = Rand(r, horizon + 8, S), x = Rand(r, 0, 480),
+              w = Rand(r, 8, 30) * (0.4f + (y - horizon) / 200);
         c.Line({x - w, y}, {x, y - w * 0.25f}, 2, Hex(0xA9D6E5, 0.35f));
         c.Line({x, y - w * 0.25f}, {x + w, y}, 2, Hex(0xA9D6E5, 0.35f));
     }
-    std::vector<P> cliff{{720, 250}, {640, 262}, {580, 300}, {540, 330}, {500, 420}, {470, 520}, {430, 600}, {400, 720}, {720, 720}};
+    std::vector<P> cliff{{720, 250}, {640, 262}, {580, 300}, {540, 330}, {500, 420},
+                         {470, 520}, {430, 600}, {400, 720}, {720, 720}};
     c.Polygon(cliff, [&](float x, float y) {
         float strata = 0.5f + 0.5f * std::sin(y / 9 + n.At(x / 40, y / 40) * 4);
         return Mix(Hex(0x5A4A46), Hex(0x7A6660), strata * 0.6f);
     });
-    c.Polygon({{720, 250}, {640, 262}, {580, 300}, {560, 318}, {600, 300}, {660, 284}, {720, 280}}, Hex(0x4E8C3A));
+    c.Polygon({{720, 250}, {640, 262}, {580, 300}, {560, 318}, {600, 300}, {660, 284}, {720, 280}},
+              Hex(0x4E8C3A));
     for (int i = 0; i < 30; ++i) {
         float x = Rand(r, 570, 720), y = 270 + (720 - x) * 0.0f + Rand(r, -6, 10);
         c.Line({x, y}, {x + Rand(r, -4, 4), y - Rand(r, 6, 14)}, 2, Hex(0x6DBE45));
@@ -385,20 +436,23 @@ void LighthouseCove(Canvas& c) {
     // The tower: tapering, red and white bands, a glowing lantern room.
     float tx = 620, base = 275, top = 70;
     auto halfWidth = [&](float y) { return 34 - (base - y) / (base - top) * 12; };
-    c.Fill(tx - 40, top, tx + 40, base, [&](float x, float y) { return std::abs(x - tx) <= halfWidth(y); },
-           [&](float x, float y) {
-               Rgba band = static_cast<int>((base - y) / 34) % 2 ? Hex(0xF4F1EA) : Hex(0xC0392B);
-               float shade = 0.8f + 0.2f * (1 - (x - tx + halfWidth(y)) / (2 * halfWidth(y)));
-               return Rgba{band.r * shade, band.g * shade, band.b * shade, 1};
-           });
+    c.Fill(
+        tx - 40, top, tx + 40, base, [&](float x, float y) { return std::abs(x - tx) <= halfWidth(y); },
+        [&](float x, float y) {
+            Rgba band = static_cast<int>((base - y) / 34) % 2 ? Hex(0xF4F1EA) : Hex(0xC0392B);
+            float shade = 0.8f + 0.2f * (1 - (x - tx + halfWidth(y)) / (2 * halfWidth(y)));
+            return Rgba{band.r * shade, band.g * shade, band.b * shade, 1};
+        });
     c.Rect(tx - 30, top - 6, 60, 8, Hex(0x2B2B2B));
     c.Glow({tx, top - 28}, 90, Hex(0xFFF3B0, 0.7f));
     c.Rect(tx - 18, top - 46, 36, 40, Hex(0xFFE9A0));
-    for (float k : {-9.0f, 0.0f, 9.0f}) c.Line({tx + k, top - 46}, {tx + k, top - 6}, 2, Hex(0x3A3A3A));
+    for (float k : {-9.0f, 0.0f, 9.0f})
+        c.Line({tx + k, top - 46}, {tx + k, top - 6}, 2, Hex(0x3A3A3A));
     c.Polygon({{tx - 24, top - 46}, {tx, top - 72}, {tx + 24, top - 46}}, Hex(0x8E2A22));
     c.Line({tx, top - 72}, {tx, top - 84}, 3, Hex(0x2B2B2B));
     c.Rect(tx - 10, base - 30, 20, 30, Hex(0x3B2A20));
-    for (auto [x, y, s] : std::vector<std::tuple<float, float, float>>{{90, 600, 60}, {230, 660, 45}, {330, 560, 30}}) {
+    for (auto [x, y, s] :
+         std::vector<std::tuple<float, float, float>>{{90, 600, 60}, {230, 660, 45}, {330, 560, 30}}) {
         c.Ellipse({x, y}, s, s * 0.55f, Hex(0x2F2A33));
         c.Ellipse({x - s * 0.2f, y - s * 0.2f}, s * 0.6f, s * 0.25f, Hex(0x4A4350));
         c.Ellipse({x, y + s * 0.45f}, s * 1.3f, s * 0.18f, Hex(0xE8F6FF, 0.6f));
@@ -407,13 +461,16 @@ void LighthouseCove(Canvas& c) {
     c.Polygon({{300, 452}, {300, 380}, {340, 448}}, Hex(0xF4EDE0));
     c.Polygon({{296, 452}, {296, 395}, {268, 448}}, Hex(0xE5D9C3));
     c.Line({298, 455}, {298, 375}, 2, Hex(0x3B2A20));
-    for (int i = 0; i < 5; ++i) Bird(c, 300 + i * 45 + Rand(r, -10, 10), 190 + Rand(r, -40, 40), Rand(r, 9, 14), Hex(0xF7F3E8, 0.9f));
+    for (int i = 0; i < 5; ++i)
+        Bird(c, 300 + i * 45 + Rand(r, -10, 10), 190 + Rand(r, -40, 40), Rand(r, 9, 14), Hex(0xF7F3E8, 0.9f));
 }
 
 // --- 6. Sky lanterns over a temple river -------------------------------------------------------------
 void Lantern(Canvas& c, P at, float s, float glow) {
     c.Glow(at, s * 3.2f, Hex(0xFFB347, 0.35f * glow));
-    c.Polygon({{at.x - s * 0.55f, at.y - s * 0.7f}, {at.x + s * 0.55f, at.y - s * 0.7f}, {at.x + s * 0.42f, at.y + s * 0.7f},
+    c.Polygon({{at.x - s * 0.55f, at.y - s * 0.7f},
+               {at.x + s * 0.55f, at.y - s * 0.7f},
+               {at.x + s * 0.42f, at.y + s * 0.7f},
                {at.x - s * 0.42f, at.y + s * 0.7f}},
               [=](float, float y) {
                   float t = (y - at.y + s * 0.7f) / (1.4f * s);
@@ -436,7 +493,8 @@ void LanternFestival(Canvas& c) {
     Noise n(17);
     const float shore = 470;
     c.Shade(Vertical({{0, Hex(0x0E0A28)}, {0.6f, Hex(0x2C1A55)}, {1, Hex(0x6A3A6E)}}, 0, shore));
-    for (int i = 0; i < 120; ++i) c.Circle({Rand(r, 0, S), Rand(r, 0, 300)}, Rand(r, 0.5f, 1.3f), Hex(0xFFFFFF, Rand(r, 0.2f, 0.8f)));
+    for (int i = 0; i < 120; ++i)
+        c.Circle({Rand(r, 0, S), Rand(r, 0, 300)}, Rand(r, 0.5f, 1.3f), Hex(0xFFFFFF, Rand(r, 0.2f, 0.8f)));
     c.Glow({360, shore}, 360, Hex(0xFF9A5A, 0.25f), 1.3f);
     Rgba silhouette = Hex(0x1A0F2E), gold = Hex(0xE8B04B);
     c.Rect(0, 400, S, 70, silhouette);
@@ -457,11 +515,16 @@ void LanternFestival(Canvas& c) {
     }
     // The chedi: a bell on a base, rising to a spire.
     float sx = 250;
-    c.Fill(sx - 45, 140, sx + 45, 300, [=](float x, float y) {
-        float t = (300 - y) / 160;
-        float w = t < 0.2f ? 45 : t < 0.55f ? 45 * (1 - (t - 0.2f) * 1.1f) : 26 * (1 - (t - 0.55f) / 0.45f);
-        return std::abs(x - sx) <= w;
-    }, silhouette);
+    c.Fill(
+        sx - 45, 140, sx + 45, 300,
+        [=](float x, float y) {
+            float t = (300 - y) / 160;
+            float w = t < 0.2f    ? 45
+                      : t < 0.55f ? 45 * (1 - (t - 0.2f) * 1.1f)
+                                  : 26 * (1 - (t - 0.55f) / 0.45f);
+            return std::abs(x - sx) <= w;
+        },
+        silhouette);
     c.Line({sx, 140}, {sx, 95}, 4, gold);
     for (int i = 0; i < 3; ++i) {
         float x = 40 + i * 60;
@@ -479,16 +542,21 @@ void LanternFestival(Canvas& c) {
         lanterns.push_back({{Rand(r, 10, S - 10), y}, s});
     }
     std::sort(lanterns.begin(), lanterns.end(), [](auto& a, auto& b) { return a.second < b.second; });
-    for (auto& [p, s] : lanterns) Lantern(c, p, s, 1);
+    for (auto& [p, s] : lanterns)
+        Lantern(c, p, s, 1);
     for (auto& [p, s] : lanterns) {
         float ry = shore + (shore - p.y) * 0.55f;
-        if (ry > S) continue;
-        c.Shade([&, p = p, s = s, ry](float x, float y) {
-            float d = std::abs(x - p.x) / (s * 0.8f);
-            float wave = 0.5f + 0.5f * std::sin(y * 0.8f + n.At(x / 20, y / 5) * 4);
-            float fall = std::exp(-std::pow((y - ry) / (s * 2.5f), 2.0f));
-            return Hex(0xFFB347, std::max(0.0f, 1 - d) * 0.5f * wave * fall);
-        }, static_cast<int>(p.x - s), static_cast<int>(ry - s * 6), static_cast<int>(p.x + s) + 1, static_cast<int>(ry + s * 6));
+        if (ry > S)
+            continue;
+        c.Shade(
+            [&, p = p, s = s, ry](float x, float y) {
+                float d = std::abs(x - p.x) / (s * 0.8f);
+                float wave = 0.5f + 0.5f * std::sin(y * 0.8f + n.At(x / 20, y / 5) * 4);
+                float fall = std::exp(-std::pow((y - ry) / (s * 2.5f), 2.0f));
+                return Hex(0xFFB347, std::max(0.0f, 1 - d) * 0.5f * wave * fall);
+            },
+            static_cast<int>(p.x - s), static_cast<int>(ry - s * 6), static_cast<int>(p.x + s) + 1,
+            static_cast<int>(ry + s * 6));
     }
     for (int i = 0; i < 6; ++i) {
         P k{60 + i * 115 + Rand(r, -20, 20), 560 + Rand(r, -20, 120)};
@@ -512,11 +580,13 @@ float RoundedBoxDistance(float x, float y, float cx, float cy, float hw, float h
 
 void SlotFrame(Canvas& c) {
     float h = c.W() / 2.0f;
-    c.Fill(0, 0, c.W(), c.H(), [&](float x, float y) { return RoundedBoxDistance(x, y, h, h, h - 2, h - 2, 10) <= 0; },
-           [&](float x, float y) {
-               float d = -RoundedBoxDistance(x, y, h, h, h - 2, h - 2, 10);
-               return d < 3.5f ? Hex(0xFFFFFF, 0.55f) : Hex(0xFFFFFF, 0.07f);
-           });
+    c.Fill(
+        0, 0, c.W(), c.H(),
+        [&](float x, float y) { return RoundedBoxDistance(x, y, h, h, h - 2, h - 2, 10) <= 0; },
+        [&](float x, float y) {
+            float d = -RoundedBoxDistance(x, y, h, h, h - 2, h - 2, 10);
+            return d < 3.5f ? Hex(0xFFFFFF, 0.55f) : Hex(0xFFFFFF, 0.07f);
+        });
 }
 
 void Highlight(Canvas& c) {
@@ -539,16 +609,19 @@ void Shadow(Canvas& c, float inset, float softness, float alpha) {
 
 void Panel(Canvas& c, Rgba fill, Rgba border, float radius) {
     float hw = c.W() / 2.0f, hh = c.H() / 2.0f;
-    c.Fill(0, 0, c.W(), c.H(), [&](float x, float y) { return RoundedBoxDistance(x, y, hw, hh, hw - 1, hh - 1, radius) <= 0; },
-           [&](float x, float y) {
-               float d = -RoundedBoxDistance(x, y, hw, hh, hw - 1, hh - 1, radius);
-               return d < 3 ? border : fill;
-           });
+    c.Fill(
+        0, 0, c.W(), c.H(),
+        [&](float x, float y) { return RoundedBoxDistance(x, y, hw, hh, hw - 1, hh - 1, radius) <= 0; },
+        [&](float x, float y) {
+            float d = -RoundedBoxDistance(x, y, hw, hh, hw - 1, hh - 1, radius);
+            return d < 3 ? border : fill;
+        });
 }
 
 void Backdrop(Canvas& c) {
     std::mt19937 r(77);
-    c.Shade(Vertical({{0, Hex(0x2A1B4A)}, {0.5f, Hex(0x3B2A63)}, {1, Hex(0x1A2A4A)}}, 0, static_cast<float>(c.H())));
+    c.Shade(Vertical({{0, Hex(0x2A1B4A)}, {0.5f, Hex(0x3B2A63)}, {1, Hex(0x1A2A4A)}}, 0,
+                     static_cast<float>(c.H())));
     for (int i = 0; i < 40; ++i) {
         P p{Rand(r, 0, static_cast<float>(c.W())), Rand(r, 0, static_cast<float>(c.H()))};
         c.Glow(p, Rand(r, 20, 90), Hex(i % 2 ? 0xFFB3D1 : 0x9AD0FF, Rand(r, 0.04f, 0.12f)));
@@ -566,11 +639,14 @@ void Arrow(Canvas& c, bool left) {
 
 bool Save(const Canvas& c, const std::filesystem::path& file) {
     std::vector<uint8_t> bytes = c.Bytes();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), c.W(), c.H(), 32, c.W() * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (!s) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), c.W(), c.H(), 32, c.W() * 4,
+                                                        SDL_PIXELFORMAT_ABGR8888);
+    if (!s)
+        return false;
     bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
     SDL_FreeSurface(s);
-    if (ok) std::printf("%s\n", file.string().c_str());
+    if (ok)
+        std::printf("%s\n", file.string().c_str());
     return ok;
 }
 
@@ -585,8 +661,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out / "pictures");
     std::filesystem::create_directories(out / "board");
     const std::vector<std::pair<const char*, void (*)(Canvas&)>> pictures = {
-        {"sunset_lake", SunsetLake},       {"moonlit_village", MoonlitVillage}, {"coral_reef", CoralReef},
-        {"balloon_valley", BalloonValley}, {"lighthouse_cove", LighthouseCove}, {"lantern_festival", LanternFestival}};
+        {"sunset_lake", SunsetLake},         {"moonlit_village", MoonlitVillage},
+        {"coral_reef", CoralReef},           {"balloon_valley", BalloonValley},
+        {"lighthouse_cove", LighthouseCove}, {"lantern_festival", LanternFestival}};
     bool ok = true;
     for (auto& [name, paint] : pictures) {
         Canvas c(S, S);
@@ -602,7 +679,8 @@ int main(int argc, char** argv) {
     board("highlight.png", 100, 100, Highlight);
     board("piece_shadow.png", 280, 280, [](Canvas& c) { Shadow(c, 22, 22, 0.55f); });
     board("picture_shadow.png", 840, 840, [](Canvas& c) { Shadow(c, 40, 60, 0.6f); });
-    board("board_back.png", 540, 540, [](Canvas& c) { Panel(c, Hex(0x140C28, 0.55f), Hex(0xFFFFFF, 0.35f), 26); });
+    board("board_back.png", 540, 540,
+          [](Canvas& c) { Panel(c, Hex(0x140C28, 0.55f), Hex(0xFFFFFF, 0.35f), 26); });
     board("tray.png", 540, 260, [](Canvas& c) { Panel(c, Hex(0xFFFFFF, 0.08f), Hex(0xFFFFFF, 0.2f), 30); });
     board("backdrop.png", 1080, 1280, Backdrop);
     board("arrow_left.png", 96, 96, [](Canvas& c) { Arrow(c, true); });

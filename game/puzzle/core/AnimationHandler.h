@@ -8,8 +8,10 @@
 class PuzzlePositionRandomizer;
 
 /// A right drop snaps the piece into its slot and locks it; a wrong one sends it to a new random place.
-class AnimationHandler : public engine::Behaviour, public IMatchSuccessListener, public IMatchFailureListener {
-public:
+class AnimationHandler : public engine::Behaviour,
+                         public IMatchSuccessListener,
+                         public IMatchFailureListener {
+  public:
     /// Seconds of the glide into the slot.
     float snapToGridDuration = 0.25f;
     /// Seconds of the glide back into the scatter area.

@@ -11,7 +11,7 @@ class GameAudio;
 
 /// The chime of a right drop, or the game-over clip when no piece remains.
 class AudioClipHandler : public engine::Behaviour, public IMatchSuccessListener {
-public:
+  public:
     engine::Ref<GameAudio> audio;
     /// The same asset as the counter's.
     std::shared_ptr<IntValue> remainingPuzzles;

@@ -9,8 +9,11 @@ const auto registered = engine::Reflect<ClickRotate>("ClickRotate").Field("anima
 
 }  // namespace
 
-void ClickRotate::OnLoad() { animator = GetComponent<PuzzleAnimator>(); }
+void ClickRotate::OnLoad() {
+    animator = GetComponent<PuzzleAnimator>();
+}
 
 void ClickRotate::OnPointerClick(const engine::PointerEvent& e) {
-    if (!e.dragging && IsActiveAndEnabled()) animator->Rotate();
+    if (!e.dragging && IsActiveAndEnabled())
+        animator->Rotate();
 }

@@ -7,7 +7,7 @@ class PuzzleAnimator;
 
 /// A tap turns the piece a quarter turn clockwise; the click that ends a drag does not.
 class ClickRotate : public engine::Behaviour {
-public:
+  public:
     engine::Ref<PuzzleAnimator> animator;
 
     void OnLoad() override;

@@ -54,7 +54,10 @@ void ClosestSlotHighlighter::MoveTo(Slot& slot) {
 
 void ClosestSlotHighlighter::FadeTo(float target) {
     float current = sprite->color.a;
-    if (current != target) AnimationHelper::SpriteFade(*interpolator, *sprite, current, target, animDuration, curve);
+    if (current != target)
+        AnimationHelper::SpriteFade(*interpolator, *sprite, current, target, animDuration, curve);
 }
 
-void ClosestSlotHighlighter::SetPosition(engine::Vec3 position) { GetTransform().SetPosition(position); }
+void ClosestSlotHighlighter::SetPosition(engine::Vec3 position) {
+    GetTransform().SetPosition(position);
+}

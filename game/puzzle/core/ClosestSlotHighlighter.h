@@ -18,7 +18,7 @@ class Slot;
 /// Marks the overlapped slot nearest to the dragged piece: fades in at the first, glides between slots and
 /// fades out on release or when no slot is overlapped.
 class ClosestSlotHighlighter : public engine::Behaviour, public IDragListener, public IDropListener {
-public:
+  public:
     std::shared_ptr<SlotList> overlappedSlots;
     engine::Ref<::Interpolator> interpolator;
     /// Alpha of the visible highlight, 0..1.
@@ -29,14 +29,15 @@ public:
     engine::Ref<engine::SpriteRenderer> sprite;
     /// None while hidden.
     engine::Ref<Slot> lastSlot;
-    /// Sets the highlight's position; the one operation of every glide, so a new glide replaces a running one.
+    /// Sets the highlight's position; the one operation of every glide, so a new glide replaces a running
+    /// one.
     engine::Delegate<void(engine::Vec3)> move;
 
     void OnStart() override;
     void OnDrag(Puzzle& puzzle) override;
     void OnDrop(Puzzle& puzzle) override;
 
-private:
+  private:
     void MoveTo(Slot& slot);
     void FadeTo(float target);
     void SetPosition(engine::Vec3 position);

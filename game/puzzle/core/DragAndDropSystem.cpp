@@ -45,7 +45,8 @@ void DragAndDropSystem::OnDrag(Puzzle& puzzle, engine::Vec2 dragPosition) {
 
 void DragAndDropSystem::OnDrop(Puzzle& puzzle, engine::Vec2) {
     dropListeners.ForEach([&](IDropListener& l) { l.OnDrop(puzzle); });
-    if (overlappedSlots->Count() == 0) return;
+    if (overlappedSlots->Count() == 0)
+        return;
     Slot& slot = DragHelper::GetClosestSlot(puzzle, *overlappedSlots);
     if (Matches(puzzle, slot))
         successListeners.ForEach([&](IMatchSuccessListener& l) { l.OnSuccess(puzzle, slot); });

@@ -19,7 +19,7 @@ class Puzzle;
 /// Moves the dragged piece with the pointer, tells the listeners on and below its object about each phase
 /// of a drag, and judges every drop against the nearest overlapped slot.
 class DragAndDropSystem : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Camera> camera;
     std::shared_ptr<SlotList> overlappedSlots;
     ListenerArray<IBeginDragListener> beginDragListeners;
@@ -40,6 +40,6 @@ public:
     /// Upright and numbered like the slot.
     static bool Matches(const Puzzle& puzzle, const Slot& slot);
 
-private:
+  private:
     engine::Vec2 WorldPoint(engine::Vec2 screen) const;
 };

@@ -13,7 +13,9 @@ const auto registered = engine::Reflect<GameAudio>("GameAudio")
 
 }  // namespace
 
-void GameAudio::OnLoad() { audio = GetComponent<engine::AudioSource>(); }
+void GameAudio::OnLoad() {
+    audio = GetComponent<engine::AudioSource>();
+}
 
 void GameAudio::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {
     audio->clip = clip;

@@ -9,7 +9,7 @@
 
 /// Plays the board's clips on the one sound source of its object: starting a clip stops the one playing.
 class GameAudio : public engine::Behaviour {
-public:
+  public:
     std::shared_ptr<engine::AudioClip> matchSuccess;
     std::shared_ptr<engine::AudioClip> gameOver;
     engine::Ref<engine::AudioSource> audio;
@@ -18,6 +18,6 @@ public:
     void PlayMatchSuccess() { PlayClip(matchSuccess); }
     void PlayGameOver() { PlayClip(gameOver); }
 
-private:
+  private:
     void PlayClip(const std::shared_ptr<engine::AudioClip>& clip);
 };

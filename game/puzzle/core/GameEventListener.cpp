@@ -16,9 +16,11 @@ NativeEvent<>::Handler GameEventListener::ResponseHandler() {
 }
 
 void GameEventListener::OnEnable() {
-    if (Event) Event->AddListener(ResponseHandler());
+    if (Event)
+        Event->AddListener(ResponseHandler());
 }
 
 void GameEventListener::OnDisable() {
-    if (Event) Event->RemoveListener(ResponseHandler());
+    if (Event)
+        Event->RemoveListener(ResponseHandler());
 }

@@ -8,7 +8,7 @@
 
 /// Raises Response whenever Event is raised, while the component is enabled.
 class GameEventListener : public engine::Behaviour {
-public:
+  public:
     /// May be empty: then the listener does nothing.
     std::shared_ptr<NativeEvent<>> Event;
     engine::SceneEvent<> Response;
@@ -16,6 +16,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     NativeEvent<>::Handler ResponseHandler();
 };

@@ -20,6 +20,10 @@ void GameOverClipPlayer::OnLoad() {
     onGameOver->AddListener(Handler());
 }
 
-void GameOverClipPlayer::OnDestroy() { onGameOver->RemoveListener(Handler()); }
+void GameOverClipPlayer::OnDestroy() {
+    onGameOver->RemoveListener(Handler());
+}
 
-void GameOverClipPlayer::PlayGameOver() { audio->PlayGameOver(); }
+void GameOverClipPlayer::PlayGameOver() {
+    audio->PlayGameOver();
+}

@@ -10,14 +10,14 @@ class GameAudio;
 
 /// Plays the game-over clip on its object's GameAudio when the game-over event is raised.
 class GameOverClipPlayer : public engine::Behaviour {
-public:
+  public:
     std::shared_ptr<NativeEvent<>> onGameOver;
     engine::Ref<GameAudio> audio;
 
     void OnLoad() override;
     void OnDestroy() override;
 
-private:
+  private:
     void PlayGameOver();
     NativeEvent<>::Handler Handler();
 };

@@ -12,5 +12,6 @@ const auto registered =
 }  // namespace
 
 void GameOverInvoker::OnUpdate() {
-    if (engine::Engine::Get().GetInput().GetKeyDown(engine::Key::Space)) onGameOver->Invoke();
+    if (engine::Engine::Get().GetInput().GetKeyDown(engine::Key::Space))
+        onGameOver->Invoke();
 }

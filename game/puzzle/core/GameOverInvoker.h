@@ -7,7 +7,7 @@
 
 /// The space key raises game over at once, whatever is left on the board.
 class GameOverInvoker : public engine::Behaviour {
-public:
+  public:
     std::shared_ptr<NativeEvent<>> onGameOver;
 
     void OnUpdate() override;

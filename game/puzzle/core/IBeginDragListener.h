@@ -4,7 +4,7 @@ class Puzzle;
 
 /// Told by the drag-and-drop system once when a drag of a piece begins.
 class IBeginDragListener {
-public:
+  public:
     virtual ~IBeginDragListener() = default;
     virtual void OnBeginDrag(Puzzle& puzzle) = 0;
 };

@@ -4,7 +4,7 @@ class Puzzle;
 
 /// Told by the drag-and-drop system once when a drag ends.
 class IDropListener {
-public:
+  public:
     virtual ~IDropListener() = default;
     virtual void OnDrop(Puzzle& puzzle) = 0;
 };

@@ -4,7 +4,9 @@
 
 namespace {
 
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+int32_t Wrap(int64_t v) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+}
 
 const auto registered = engine::Reflect<IntValue>("IntValue")
                             .Field("value", &IntValue::value)
@@ -17,14 +19,18 @@ IntValue& IntValue::operator++() {
     return *this;
 }
 
-IntValue& IntValue::operator++(int) { return ++*this; }
+IntValue& IntValue::operator++(int) {
+    return ++*this;
+}
 
 IntValue& IntValue::operator--() {
     SetValue(Wrap(int64_t{Value()} - 1));
     return *this;
 }
 
-IntValue& IntValue::operator--(int) { return --*this; }
+IntValue& IntValue::operator--(int) {
+    return --*this;
+}
 
 IntValue& operator+(IntValue& asset, int32_t i) {
     asset.SetValue(Wrap(int64_t{i} + asset.Value()));

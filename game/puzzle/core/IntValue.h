@@ -7,7 +7,7 @@
 /// A shared integer. The operators change the asset itself (every holder sees the result) and return it;
 /// arithmetic wraps around like 32-bit two's complement.
 class IntValue : public ScriptableValue<int32_t> {
-public:
+  public:
     operator int32_t() const { return Value(); }
 
     IntValue& operator++();

@@ -14,24 +14,26 @@
 /// destroyed is skipped; a disabled one is still called.
 template <class I>
 class ListenerArray {
-public:
+  public:
     /// Every component on root and below it that implements I, in hierarchy order, active objects only.
     void Gather(const engine::SceneObject& root) {
         entries_.clear();
         for (I* listener : root.GetComponentsInChildren<I>())
-            entries_.push_back({engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(listener)), listener});
+            entries_.push_back(
+                {engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(listener)), listener});
     }
 
     template <class F>
     void ForEach(F&& call) const {
         for (const Entry& e : entries_)
-            if (e.component) call(*e.listener);
+            if (e.component)
+                call(*e.listener);
     }
 
     size_t Count() const { return entries_.size(); }
     const engine::Component* At(size_t i) const { return entries_[i].component.Get(); }
 
-private:
+  private:
     struct Entry {
         engine::Ref<engine::Component> component;
         I* listener;

@@ -19,5 +19,6 @@ void MatchedPuzzleCounter::OnLoad() {
 
 void MatchedPuzzleCounter::OnSuccess(Puzzle&, Slot&) {
     --*remainingPuzzles;
-    if (*remainingPuzzles == 0) OnGameOver->Invoke();
+    if (*remainingPuzzles == 0)
+        OnGameOver->Invoke();
 }

@@ -10,7 +10,7 @@
 
 /// Counts the pieces still to place and raises game over when the count reaches zero.
 class MatchedPuzzleCounter : public engine::Behaviour, public IMatchSuccessListener {
-public:
+  public:
     std::shared_ptr<NativeEvent<>> OnGameOver;
     /// Every direct child is a piece.
     engine::Ref<engine::SceneObject> puzzleParent;

@@ -25,7 +25,8 @@ const auto registered = engine::Reflect<MenuController>("MenuController")
 void MenuController::OnStart() {
     using Velbrin::Game::utils::StoryManager;
     // The story object comes from the scenes that lead here; without one there is no save menu to hide.
-    if (StoryManager::instanceRef) StoryManager::instanceRef->MenuEnable(false);
+    if (StoryManager::instanceRef)
+        StoryManager::instanceRef->MenuEnable(false);
     engine::Settings& settings = engine::Engine::Get().GetSettings();
     if (!settings.HasKey(kHelpShownKey)) {
         ShowHelp();

@@ -12,7 +12,7 @@ class AdsManager;
 /// The puzzle menu: shows the help on the first visit, prepares an interstitial, and on Play or Back has the
 /// gallery record the shown picture before leaving.
 class MenuController : public engine::Behaviour {
-public:
+  public:
     /// Stored once the help has been shown on a first visit; only its presence counts.
     static constexpr const char* kHelpShownKey = "puzzle_how";
     /// The scene to which Back returns.

@@ -10,7 +10,7 @@
 /// they are disabled or destroyed. NativeEvent<> takes no arguments; the others pass theirs unchanged.
 template <class... A>
 class NativeEvent : public engine::Asset {
-public:
+  public:
     using Handler = engine::Delegate<void(A...)>;
 
     engine::Event<A...> _event;

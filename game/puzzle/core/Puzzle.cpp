@@ -20,9 +20,13 @@ const auto registered = engine::Reflect<Puzzle>("Puzzle")
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> Puzzle::Sprite() const { return spriteRenderer->sprite; }
+std::shared_ptr<engine::Sprite> Puzzle::Sprite() const {
+    return spriteRenderer->sprite;
+}
 
-void Puzzle::SetSprite(std::shared_ptr<engine::Sprite> tile) { spriteRenderer->sprite = std::move(tile); }
+void Puzzle::SetSprite(std::shared_ptr<engine::Sprite> tile) {
+    spriteRenderer->sprite = std::move(tile);
+}
 
 void Puzzle::SetSortingOrder(int order) {
     spriteRenderer->sortingOrder = order;
@@ -38,13 +42,16 @@ void Puzzle::OnLoad() {
 
 // A locked piece keeps its collider off, but a disabled component must not act on a drag either.
 void Puzzle::OnBeginDrag(const engine::PointerEvent& e) {
-    if (IsActiveAndEnabled()) system->OnBeginDrag(*this, e.position);
+    if (IsActiveAndEnabled())
+        system->OnBeginDrag(*this, e.position);
 }
 
 void Puzzle::OnDrag(const engine::PointerEvent& e) {
-    if (IsActiveAndEnabled()) system->OnDrag(*this, e.position);
+    if (IsActiveAndEnabled())
+        system->OnDrag(*this, e.position);
 }
 
 void Puzzle::OnEndDrag(const engine::PointerEvent& e) {
-    if (IsActiveAndEnabled()) system->OnDrop(*this, e.position);
+    if (IsActiveAndEnabled())
+        system->OnDrop(*this, e.position);
 }

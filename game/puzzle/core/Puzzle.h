@@ -17,7 +17,7 @@ class PuzzleAnimator;
 
 /// A picture tile that the player drags onto the board and turns by tapping.
 class Puzzle : public engine::Behaviour {
-public:
+  public:
     /// 0-based; matches the slot with the same number.
     int Index = 0;
     /// Clockwise quarter turns away from upright, 0..3; the angle about the view axis is -90 * Rotation.

@@ -28,15 +28,19 @@ const auto registered = engine::Reflect<PuzzleAnimator>("PuzzleAnimator")
 
 float Normalized(float degrees) {
     float d = std::fmod(degrees, 360.0f);
-    if (d < 0) d += 360.0f;
+    if (d < 0)
+        d += 360.0f;
     return d >= 360.0f ? 0.0f : d;
 }
 
 }  // namespace
 
-void PuzzleAnimator::OnLoad() { puzzle = GetComponent<Puzzle>(); }
+void PuzzleAnimator::OnLoad() {
+    puzzle = GetComponent<Puzzle>();
+}
 
-void PuzzleAnimator::MoveTo(engine::Vec3 destination, float duration, float initialDelay, bool makeInteractable) {
+void PuzzleAnimator::MoveTo(engine::Vec3 destination, float duration, float initialDelay,
+                            bool makeInteractable) {
     SetInteractable(false);
     StartRoutine(MoveRoutine(destination, duration, initialDelay, makeInteractable));
 }
@@ -46,10 +50,11 @@ engine::Routine PuzzleAnimator::MoveRoutine(engine::Vec3 destination, float dura
     engine::Vec3 origin = GetTransform().Position();
     co_await Yielder::WaitForSeconds(initialDelay);
     InterpolationData<engine::Vec3>::EndCallback onEnded;
-    if (makeInteractable) onEnded = InterpolationData<engine::Vec3>::EndCallback::Bind<&PuzzleAnimator::MakeInteractable>(this);
+    if (makeInteractable)
+        onEnded = InterpolationData<engine::Vec3>::EndCallback::Bind<&PuzzleAnimator::MakeInteractable>(this);
     Interpolator->Interpolate(InterpolationData<engine::Vec3>(
-        InterpolationData<engine::Vec3>::Callback::Bind<&PuzzleAnimator::ChangePosition>(this), origin, destination,
-        duration, moveCurve, onEnded));
+        InterpolationData<engine::Vec3>::Callback::Bind<&PuzzleAnimator::ChangePosition>(this), origin,
+        destination, duration, moveCurve, onEnded));
 }
 
 void PuzzleAnimator::Rotate() {
@@ -70,10 +75,14 @@ void PuzzleAnimator::SetShadowAlpha(float startAlpha, float endAlpha) {
                                 AnimationHelper::LinearCurve());
 }
 
-void PuzzleAnimator::SetInteractable(bool status) { puzzle->Collider->SetEnabled(status); }
+void PuzzleAnimator::SetInteractable(bool status) {
+    puzzle->Collider->SetEnabled(status);
+}
 
 void PuzzleAnimator::ChangePosition(engine::Vec3 newPosition) {
     puzzle->Body->MovePosition({newPosition.x, newPosition.y});
 }
 
-void PuzzleAnimator::ChangeRotation(engine::Vec3 rotation) { GetTransform().SetEulerAngles(rotation); }
+void PuzzleAnimator::ChangeRotation(engine::Vec3 rotation) {
+    GetTransform().SetEulerAngles(rotation);
+}

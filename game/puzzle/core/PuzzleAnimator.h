@@ -14,7 +14,7 @@ class PuzzleOrderController;
 /// the collider is off for the length of every move and turn. Per piece at most one move and one turn run;
 /// a newer request replaces the older.
 class PuzzleAnimator : public engine::Behaviour {
-public:
+  public:
     /// Curve of every move.
     engine::AnimationCurve moveCurve;
     /// Seconds per quarter turn.
@@ -44,7 +44,7 @@ public:
     /// Euler angles in degrees.
     void ChangeRotation(engine::Vec3 rotation);
 
-private:
+  private:
     engine::Routine MoveRoutine(engine::Vec3 destination, float duration, float initialDelay,
                                 bool makeInteractable);
 };

@@ -14,7 +14,7 @@ class PuzzlePositionRandomizer;
 
 /// Before the first frame of a game: numbers, dresses, turns and scatters the pieces.
 class PuzzleInitializer : public engine::Behaviour {
-public:
+  public:
     /// The chosen picture's tiles in slot order; needs at least as many tiles as pieces.
     std::shared_ptr<SpriteList> sprites;
     std::vector<engine::Ref<Puzzle>> puzzles;

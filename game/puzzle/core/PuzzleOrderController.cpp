@@ -5,8 +5,8 @@
 
 namespace {
 
-const auto registered =
-    engine::Reflect<PuzzleOrderController>("PuzzleOrderController").Field("TopOrder", &PuzzleOrderController::TopOrder);
+const auto registered = engine::Reflect<PuzzleOrderController>("PuzzleOrderController")
+                            .Field("TopOrder", &PuzzleOrderController::TopOrder);
 
 }  // namespace
 

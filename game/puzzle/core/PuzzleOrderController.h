@@ -5,7 +5,7 @@
 
 /// Draws the most recently touched piece on top of all others.
 class PuzzleOrderController : public engine::Behaviour, public IBeginDragListener {
-public:
+  public:
     /// Drawing order of the piece on top; only grows.
     int TopOrder = 0;
 

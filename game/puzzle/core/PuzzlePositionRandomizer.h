@@ -7,7 +7,7 @@
 /// Random places in the scatter area below the board. Caches the area before the first frame, ahead of the
 /// piece set-up that asks for places in its own first frame.
 class PuzzlePositionRandomizer : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::SceneObject> topLeftBound;
     engine::Ref<engine::SceneObject> bottomRightBound;
     /// World positions of the markers when the first frame began.

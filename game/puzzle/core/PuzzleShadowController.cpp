@@ -10,6 +10,10 @@ const auto registered = engine::Reflect<PuzzleShadowController>("PuzzleShadowCon
 
 }  // namespace
 
-void PuzzleShadowController::OnBeginDrag(Puzzle& puzzle) { puzzle.Animator->ShowShadow(); }
+void PuzzleShadowController::OnBeginDrag(Puzzle& puzzle) {
+    puzzle.Animator->ShowShadow();
+}
 
-void PuzzleShadowController::OnDrop(Puzzle& puzzle) { puzzle.Animator->HideShadow(); }
+void PuzzleShadowController::OnDrop(Puzzle& puzzle) {
+    puzzle.Animator->HideShadow();
+}

@@ -6,7 +6,7 @@
 
 /// Lifts a piece's shadow while it is dragged.
 class PuzzleShadowController : public engine::Behaviour, public IBeginDragListener, public IDropListener {
-public:
+  public:
     /// Fades the shadow from alpha 0 to 1.
     void OnBeginDrag(Puzzle& puzzle) override;
     /// Fades the shadow from alpha 1 to 0.

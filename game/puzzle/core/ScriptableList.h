@@ -16,7 +16,7 @@
 /// replaced by another owner's sequence; the asset then shares it (no copy).
 template <class T>
 class ScriptableList : public engine::Asset {
-public:
+  public:
     using Sequence = std::vector<T>;
 
     /// Never null.
@@ -46,7 +46,8 @@ public:
     /// Removes the first equal element; false when there is none.
     bool Remove(const T& item) {
         int i = IndexOf(item);
-        if (i < 0) return false;
+        if (i < 0)
+            return false;
         RemoveAt(i);
         return true;
     }
@@ -66,7 +67,8 @@ struct FieldCodec<std::shared_ptr<std::vector<T>>> {
     static std::string Read(const nlohmann::json& j, std::shared_ptr<std::vector<T>>& out, LoadContext& ctx) {
         auto read = std::make_shared<std::vector<T>>();
         std::string err = FieldCodec<std::vector<T>>::Read(j, *read, ctx);
-        if (err.empty()) out = std::move(read);
+        if (err.empty())
+            out = std::move(read);
         return err;
     }
     static nlohmann::json Write(const std::shared_ptr<std::vector<T>>& v) {

@@ -9,7 +9,7 @@
 /// A data asset holding one observable value, shared by every scene that refers to the asset.
 template <class T>
 class ScriptableValue : public engine::Asset {
-public:
+  public:
     using Handler = typename engine::Event<T>::Handler;
 
     /// Authored with the asset; what a scene writes stays for the rest of the run.
@@ -23,8 +23,10 @@ public:
     void SetValue(T v) {
         T old = std::move(value);
         value = std::move(v);
-        if (OnValueChanged.Empty()) return;
-        if (old == value) return;
+        if (OnValueChanged.Empty())
+            return;
+        if (old == value)
+            return;
         OnValueChanged.Raise(value);
     }
 

@@ -11,9 +11,11 @@ const auto registered =
 }  // namespace
 
 void Slot::OnTriggerEnter2D(engine::Collider2D&) {
-    if (SlotSystem) SlotSystem->OnSlotOverlapEnter(*this);
+    if (SlotSystem)
+        SlotSystem->OnSlotOverlapEnter(*this);
 }
 
 void Slot::OnTriggerExit2D(engine::Collider2D&) {
-    if (SlotSystem) SlotSystem->OnSlotOverlapExit(*this);
+    if (SlotSystem)
+        SlotSystem->OnSlotOverlapExit(*this);
 }

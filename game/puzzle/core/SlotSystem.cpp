@@ -21,9 +21,14 @@ void SlotSystem::InitializeSlots() {
 }
 
 void SlotSystem::OnDestroy() {
-    if (overlappedSlots) overlappedSlots->Clear();
+    if (overlappedSlots)
+        overlappedSlots->Clear();
 }
 
-void SlotSystem::OnSlotOverlapEnter(Slot& slot) { overlappedSlots->Add(&slot); }
+void SlotSystem::OnSlotOverlapEnter(Slot& slot) {
+    overlappedSlots->Add(&slot);
+}
 
-void SlotSystem::OnSlotOverlapExit(Slot& slot) { overlappedSlots->Remove(&slot); }
+void SlotSystem::OnSlotOverlapExit(Slot& slot) {
+    overlappedSlots->Remove(&slot);
+}

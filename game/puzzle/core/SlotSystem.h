@@ -11,7 +11,7 @@ class Slot;
 
 /// Numbers the slots below its object when loaded and keeps the overlapped-slot list.
 class SlotSystem : public engine::Behaviour {
-public:
+  public:
     /// The slots found at load, in hierarchy order.
     std::vector<engine::Ref<Slot>> slots;
     /// Shared with the drag-and-drop system and the highlight.

@@ -7,7 +7,7 @@
 
 /// The tiles of the chosen puzzle picture, in slot order.
 class SpriteList : public ScriptableList<std::shared_ptr<engine::Sprite>> {
-public:
+  public:
     /// Gallery position of the picture whose tiles the list holds.
     int ListIndex = 0;
 };

@@ -8,12 +8,14 @@ const engine::AnimationCurve& AnimationHelper::LinearCurve() {
     return curve;
 }
 
-void AnimationHelper::SpriteFade(Interpolator& interpolator, engine::SpriteRenderer& renderer, float startAlpha,
-                                 float endAlpha, float duration, const engine::AnimationCurve& curve,
-                                 engine::Delegate<void()> onEnded) {
+void AnimationHelper::SpriteFade(Interpolator& interpolator, engine::SpriteRenderer& renderer,
+                                 float startAlpha, float endAlpha, float duration,
+                                 const engine::AnimationCurve& curve, engine::Delegate<void()> onEnded) {
     auto setAlpha = InterpolationData<float>::Callback::Closure(
         [target = engine::Ref<engine::SpriteRenderer>(&renderer)](float alpha) {
-            if (engine::SpriteRenderer* r = target.Get()) r->color.a = alpha;
+            if (engine::SpriteRenderer* r = target.Get())
+                r->color.a = alpha;
         });
-    interpolator.Interpolate(InterpolationData<float>(setAlpha, startAlpha, endAlpha, duration, curve, onEnded));
+    interpolator.Interpolate(
+        InterpolationData<float>(setAlpha, startAlpha, endAlpha, duration, curve, onEnded));
 }

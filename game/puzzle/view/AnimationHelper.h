@@ -8,7 +8,7 @@ class Interpolator;
 
 /// Ready-made interpolations for sprites, and the shared straight-line curve.
 class AnimationHelper {
-public:
+  public:
     /// Returns its argument on 0..1, 0 before and 1 after; built on first use, never changed.
     static const engine::AnimationCurve& LinearCurve();
 

@@ -5,6 +5,6 @@
 
 /// Adapts part of a scene to the camera's visible area, once per scene load.
 class CameraDataHandler : public engine::Behaviour {
-public:
+  public:
     virtual void HandleCameraData(const CameraData& data) = 0;
 };

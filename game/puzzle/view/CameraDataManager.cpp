@@ -20,5 +20,6 @@ CameraData CameraDataManager::GetCameraData() const {
 void CameraDataManager::OnLoad() {
     CameraData data = GetCameraData();
     for (auto& handler : handlers)
-        if (handler) handler->HandleCameraData(data);
+        if (handler)
+            handler->HandleCameraData(data);
 }

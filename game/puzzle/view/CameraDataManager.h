@@ -11,7 +11,7 @@ class CameraDataHandler;
 
 /// When loaded, reads the camera's visible area and hands it to every handler, in order, once.
 class CameraDataManager : public engine::Behaviour {
-public:
+  public:
     /// Orthographic.
     engine::Ref<engine::Camera> camera;
     /// Empty entries are skipped.

@@ -4,6 +4,6 @@
 
 /// Interpolates single floats: opacities, positions along one axis.
 class FloatInterpolationHandler : public InterpolationHandler<float> {
-public:
+  public:
     float CalculateInterpolatedValue(const InterpolationData<float>& data, float curvePercent) const override;
 };

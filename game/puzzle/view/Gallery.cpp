@@ -27,7 +27,9 @@ const auto registered = engine::Reflect<Gallery>("Gallery")
 
 }  // namespace
 
-NativeEvent<>::Handler Gallery::SelectHandler() { return NativeEvent<>::Handler::Bind<&Gallery::SelectImage>(this); }
+NativeEvent<>::Handler Gallery::SelectHandler() {
+    return NativeEvent<>::Handler::Bind<&Gallery::SelectImage>(this);
+}
 
 void Gallery::OnLoad() {
     animator = GetComponent<GalleryAnimator>();
@@ -37,7 +39,9 @@ void Gallery::OnLoad() {
     onImageSelected->AddListener(SelectHandler());
 }
 
-void Gallery::OnDestroy() { onImageSelected->RemoveListener(SelectHandler()); }
+void Gallery::OnDestroy() {
+    onImageSelected->RemoveListener(SelectHandler());
+}
 
 void Gallery::InitializeItems() {
     std::vector<GalleryItemView*> found = Owner().GetComponentsInChildren<GalleryItemView>();
@@ -53,14 +57,16 @@ void Gallery::InitializeItems() {
 }
 
 void Gallery::SlideLeft() {
-    if (Position >= ItemCount() - 1) return;
+    if (Position >= ItemCount() - 1)
+        return;
     ++Position;
     recycler->OnScrollLeft();
     animator->SlideLeft();
 }
 
 void Gallery::SlideRight() {
-    if (Position <= 0) return;
+    if (Position <= 0)
+        return;
     --Position;
     recycler->OnScrollRight();
     animator->SlideRight();
@@ -82,9 +88,13 @@ void Gallery::ScrollToLastChosenImage() {
     ViewHolder->Current->SetImagesAlpha(1);
 }
 
-engine::Vec3 Gallery::GetSlidePosition() const { return {-Offset * static_cast<float>(Position), 0, 0}; }
+engine::Vec3 Gallery::GetSlidePosition() const {
+    return {-Offset * static_cast<float>(Position), 0, 0};
+}
 
-void Gallery::OnViewRecycled(GalleryItemView& view, int position) { view.SetImage((*dataList)[position].Image); }
+void Gallery::OnViewRecycled(GalleryItemView& view, int position) {
+    view.SetImage((*dataList)[position].Image);
+}
 
 void Gallery::OnBeginDrag(const engine::PointerEvent& e) {
     if (e.delta.x > 0)

@@ -19,7 +19,7 @@ class Interpolator;
 /// The picture gallery: one picture at a time, slid by drags or by its operations, shown with three recycled
 /// item views. On the image-selected event it records the shown picture's tiles as the chosen puzzle.
 class Gallery : public engine::Behaviour {
-public:
+  public:
     engine::Ref<Interpolator> interpolator;
     std::shared_ptr<NativeEvent<>> onImageSelected;
     /// Receives the chosen picture's tiles and index.
@@ -56,7 +56,7 @@ public:
     void OnBeginDrag(const engine::PointerEvent& e) override;
     void OnDrag(const engine::PointerEvent&) override {}
 
-private:
+  private:
     void InitializeItems();
     NativeEvent<>::Handler SelectHandler();
 };

@@ -44,11 +44,14 @@ void GalleryAnimator::SlideRight() {
 void GalleryAnimator::AnimateSlide() {
     collider->SetEnabled(false);
     engine::Vec3 target{-gallery->Offset * static_cast<float>(gallery->Position), 0, 0};
-    interpolator->Interpolate(InterpolationData<engine::Vec3>(slide, scroll->GetTransform().localPosition, target,
-                                                              slideDuration, slideCurve, enableCollider));
+    interpolator->Interpolate(InterpolationData<engine::Vec3>(
+        slide, scroll->GetTransform().localPosition, target, slideDuration, slideCurve, enableCollider));
 }
 
-void GalleryAnimator::Slide(engine::Vec3 position) { scroll->GetTransform().localPosition = position; }
+void GalleryAnimator::Slide(engine::Vec3 position) {
+    scroll->GetTransform().localPosition = position;
+}
 
-void GalleryAnimator::EnableCollider() { collider->SetEnabled(true); }
-
+void GalleryAnimator::EnableCollider() {
+    collider->SetEnabled(true);
+}

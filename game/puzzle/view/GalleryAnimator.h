@@ -16,7 +16,7 @@ class Interpolator;
 /// Slides the gallery's scroll content to the current picture and cross-fades the pictures. The collider
 /// that takes the drags is off while a slide runs.
 class GalleryAnimator : public engine::Behaviour {
-public:
+  public:
     engine::Ref<::Gallery> gallery;
     /// The scroll content: the gallery object's first child.
     engine::Ref<engine::SceneObject> scroll;
@@ -37,7 +37,7 @@ public:
     void SlideLeft();
     void SlideRight();
 
-private:
+  private:
     void AnimateSlide();
     void Slide(engine::Vec3 position);
     void EnableCollider();

@@ -5,7 +5,8 @@
 
 namespace {
 
-const auto registered =
-    engine::Reflect<GalleryData>("GalleryData").Field("Image", &GalleryData::Image).Field("Tiles", &GalleryData::Tiles);
+const auto registered = engine::Reflect<GalleryData>("GalleryData")
+                            .Field("Image", &GalleryData::Image)
+                            .Field("Tiles", &GalleryData::Tiles);
 
 }  // namespace

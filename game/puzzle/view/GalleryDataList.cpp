@@ -4,6 +4,7 @@
 
 namespace {
 
-const auto registered = engine::Reflect<GalleryDataList>("GalleryDataList").Field("List", &GalleryDataList::List);
+const auto registered =
+    engine::Reflect<GalleryDataList>("GalleryDataList").Field("List", &GalleryDataList::List);
 
 }  // namespace

@@ -20,11 +20,17 @@ const auto registered = engine::Reflect<GalleryItemView>("GalleryItemView")
 
 }  // namespace
 
-void GalleryItemView::OnLoad() { renderer = GetComponent<engine::SpriteRenderer>(); }
+void GalleryItemView::OnLoad() {
+    renderer = GetComponent<engine::SpriteRenderer>();
+}
 
-void GalleryItemView::FadeIn(float duration, const engine::AnimationCurve& curve) { Fade(0, 1, duration, curve); }
+void GalleryItemView::FadeIn(float duration, const engine::AnimationCurve& curve) {
+    Fade(0, 1, duration, curve);
+}
 
-void GalleryItemView::FadeOut(float duration, const engine::AnimationCurve& curve) { Fade(1, 0, duration, curve); }
+void GalleryItemView::FadeOut(float duration, const engine::AnimationCurve& curve) {
+    Fade(1, 0, duration, curve);
+}
 
 void GalleryItemView::Fade(float from, float to, float duration, const engine::AnimationCurve& curve) {
     AnimationHelper::SpriteFade(*Interpolator, *renderer, from, to, duration, curve);

@@ -12,7 +12,7 @@ class Interpolator;
 
 /// One of the gallery's three views: a picture and its shadow.
 class GalleryItemView : public engine::Behaviour {
-public:
+  public:
     /// The picture's renderer, found on this object when loaded.
     engine::Ref<engine::SpriteRenderer> renderer;
     /// Handed over by the gallery when it loads.
@@ -33,6 +33,6 @@ public:
     /// Sets the tint alpha of picture and shadow, keeping their colours.
     void SetImagesAlpha(float alpha);
 
-private:
+  private:
     void Fade(float from, float to, float duration, const engine::AnimationCurve& curve);
 };

@@ -5,8 +5,10 @@
 
 namespace engine {
 
-nlohmann::json FieldCodec<std::shared_ptr<GalleryViewHolder>>::Write(const std::shared_ptr<GalleryViewHolder>& holder) {
-    if (!holder) return nullptr;
+nlohmann::json FieldCodec<std::shared_ptr<GalleryViewHolder>>::Write(
+    const std::shared_ptr<GalleryViewHolder>& holder) {
+    if (!holder)
+        return nullptr;
     auto name = [](const Ref<GalleryItemView>& view) {
         return view ? nlohmann::json(view->Owner().name) : nlohmann::json();
     };

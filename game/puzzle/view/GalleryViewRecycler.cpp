@@ -43,18 +43,22 @@ void GalleryViewRecycler::ShiftRight() {
 
 void GalleryViewRecycler::OnScrollLeft() {
     ShiftLeft();
-    if (!ShouldRecycleLeft()) return;
+    if (!ShouldRecycleLeft())
+        return;
     GalleryItemView& view = *viewHolder->Right;
     view.GetTransform().localPosition = view.GetTransform().localPosition + shiftOffset;
     int position = gallery->Position + 1;
-    if (position < gallery->ItemCount()) gallery->OnViewRecycled(view, position);
+    if (position < gallery->ItemCount())
+        gallery->OnViewRecycled(view, position);
 }
 
 void GalleryViewRecycler::OnScrollRight() {
     ShiftRight();
-    if (!ShouldRecycleRight()) return;
+    if (!ShouldRecycleRight())
+        return;
     GalleryItemView& view = *viewHolder->Left;
     view.GetTransform().localPosition = view.GetTransform().localPosition - shiftOffset;
     int position = gallery->Position - 1;
-    if (position >= 0) gallery->OnViewRecycled(view, position);
+    if (position >= 0)
+        gallery->OnViewRecycled(view, position);
 }

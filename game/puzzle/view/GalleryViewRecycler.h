@@ -12,7 +12,7 @@ class Gallery;
 /// Keeps the three item views beside the current picture: the view that falls behind moves three places
 /// ahead, with the picture of its new place. At the two ends no view moves.
 class GalleryViewRecycler : public engine::Behaviour {
-public:
+  public:
     engine::Ref<::Gallery> gallery;
     std::shared_ptr<GalleryViewHolder> viewHolder;
     /// Three places along x, in the scroll content's local units.
@@ -27,7 +27,7 @@ public:
     /// After the gallery's position went down by one.
     void OnScrollRight();
 
-private:
+  private:
     void ShiftLeft();
     void ShiftRight();
 };

@@ -40,7 +40,9 @@ void GameOverView::OnLoad() {
     onGameOver->AddListener(ShowHandler());
 }
 
-void GameOverView::OnDestroy() { onGameOver->RemoveListener(ShowHandler()); }
+void GameOverView::OnDestroy() {
+    onGameOver->RemoveListener(ShowHandler());
+}
 
 void GameOverView::ShowView() {
     canvas->SetEnabled(true);
@@ -56,14 +58,22 @@ void GameOverView::AnimateBackground() {
 
 void GameOverView::AnimatePanel() {
     interpolator->Interpolate(InterpolationData<float>(
-        InterpolationData<float>::Callback::Bind<&GameOverView::SetPanelPosition>(this), panelStartPosition, 0,
-        panelSlideDuration, panelCurve));
+        InterpolationData<float>::Callback::Bind<&GameOverView::SetPanelPosition>(this), panelStartPosition,
+        0, panelSlideDuration, panelCurve));
 }
 
-void GameOverView::SetBackgroundAlpha(float alpha) { background->color.a = alpha; }
+void GameOverView::SetBackgroundAlpha(float alpha) {
+    background->color.a = alpha;
+}
 
-void GameOverView::SetPanelPosition(float position) { panel->anchoredPosition = {position, 0}; }
+void GameOverView::SetPanelPosition(float position) {
+    panel->anchoredPosition = {position, 0};
+}
 
-void GameOverView::Restart() { engine::Engine::Get().GetScenes().LoadScene(kGameSceneIndex); }
+void GameOverView::Restart() {
+    engine::Engine::Get().GetScenes().LoadScene(kGameSceneIndex);
+}
 
-void GameOverView::BackToMenu() { engine::Engine::Get().GetScenes().LoadScene(kMenuSceneIndex); }
+void GameOverView::BackToMenu() {
+    engine::Engine::Get().GetScenes().LoadScene(kMenuSceneIndex);
+}

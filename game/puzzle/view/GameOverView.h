@@ -15,7 +15,7 @@ class Interpolator;
 /// The result layer of the game scene, hidden until game over: its background fades in and its panel slides
 /// in from the side; the panel's controls restart the puzzle or go back to the puzzle menu.
 class GameOverView : public engine::Behaviour {
-public:
+  public:
     /// Build indices of the puzzle game and puzzle menu scenes.
     static constexpr int kGameSceneIndex = 10;
     static constexpr int kMenuSceneIndex = 9;
@@ -47,6 +47,6 @@ public:
     void Restart();
     void BackToMenu();
 
-private:
+  private:
     NativeEvent<>::Handler ShowHandler();
 };

@@ -37,7 +37,9 @@ struct InterpolationData {
           Curve(&curve),
           OnEnded(std::move(onEnded)) {}
 
-    friend bool operator==(const InterpolationData& a, const InterpolationData& b) { return a.Action == b.Action; }
+    friend bool operator==(const InterpolationData& a, const InterpolationData& b) {
+        return a.Action == b.Action;
+    }
     size_t Hash() const { return Action.Hash(); }
 };
 

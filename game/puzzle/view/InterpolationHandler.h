@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,7 @@
 /// Advances a list of interpolations of one value type. A pass allocates nothing.
 template <class T>
 class InterpolationHandler {
-public:
+  public:
     InterpolationHandler() { interpolations.reserve(4); }
     virtual ~InterpolationHandler() = default;
 
@@ -47,7 +48,8 @@ public:
     void FinishOrContinue(const InterpolationData<T>& data, size_t index) {
         if (data.ElapsedTime > data.Duration) {
             data.Action(data.End);
-            if (data.OnEnded) data.OnEnded();
+            if (data.OnEnded)
+                data.OnEnded();
             interpolations.erase(interpolations.begin() + static_cast<std::ptrdiff_t>(index));
         } else {
             interpolations[index] = data;
@@ -62,8 +64,7 @@ namespace engine {
 
 /// Printouts list the running entries; they are never set in scene data.
 template <class H>
-    requires std::is_base_of_v<InterpolationHandler<float>, H> ||
-             std::is_base_of_v<InterpolationHandler<Vec3>, H>
+requires std::is_base_of_v<InterpolationHandler<float>, H> || std::is_base_of_v<InterpolationHandler<Vec3>, H>
 struct FieldCodec<H> {
     static std::string Read(const nlohmann::json&, H&, LoadContext&) {
         return "interpolations are registered at run time, not in scene data";

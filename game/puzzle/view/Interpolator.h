@@ -8,7 +8,7 @@
 /// Advances every interpolation of its scene once per frame, the floats before the vectors. While disabled
 /// its entries stand still; they go with it when it is destroyed, without last values or end callbacks.
 class Interpolator : public engine::Behaviour {
-public:
+  public:
     FloatInterpolationHandler floatHandler;
     Vector3InterpolationHandler vectorHandler;
 

@@ -4,7 +4,7 @@
 
 /// Keeps the top edge of a scaled object where it was: moves the object down by half its growth in height.
 class PositionCorrector : public engine::Behaviour {
-public:
+  public:
     /// The scale at which the object has its stored height.
     float baseScale = 1;
     /// World units.

@@ -7,7 +7,7 @@
 /// Places the two corner markers of the scatter area: across the view's width, from below the board's bottom
 /// row down to the view's bottom edge, with the view centred on the world origin.
 class PuzzleBoundsPositionHandler : public CameraDataHandler {
-public:
+  public:
     engine::Ref<engine::SceneObject> topLeftBound;
     engine::Ref<engine::SceneObject> bottomRightBound;
     /// A slot of the bottom row; its local x scale is the slot size.

@@ -4,7 +4,7 @@
 
 /// Sets the engine's target frame rate when loaded.
 class RefreshRateConfigurator : public engine::Behaviour {
-public:
+  public:
     /// Frames per second, 30..72.
     int refreshRate = 60;
 

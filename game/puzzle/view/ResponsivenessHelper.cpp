@@ -8,15 +8,17 @@
 float ResponsivenessHelper::GetScale(const ScaleData& scaleData, float aspectRatio) {
     float t = 0;
     if (scaleData.MinAspect() != scaleData.MaxAspect())
-        t = std::clamp((aspectRatio - scaleData.MinAspect()) / (scaleData.MaxAspect() - scaleData.MinAspect()),
-                       0.0f, 1.0f);
+        t = std::clamp(
+            (aspectRatio - scaleData.MinAspect()) / (scaleData.MaxAspect() - scaleData.MinAspect()), 0.0f,
+            1.0f);
     return scaleData.MinScale() + t * (scaleData.MaxScale() - scaleData.MinScale());
 }
 
 void ResponsivenessHelper::ScaleAndTranslate(const std::vector<engine::Ref<PositionCorrector>>& correctors,
                                              float scale) {
     for (auto& corrector : correctors) {
-        if (!corrector) continue;
+        if (!corrector)
+            continue;
         engine::Transform& t = corrector->GetTransform();
         t.localScale = t.localScale * scale;
         corrector->CorrectPosition(scale);

@@ -5,7 +5,7 @@
 /// How the board's scale follows the screen's aspect ratio: minScale at and below minAspect, maxScale at and
 /// above maxAspect, straight in between.
 class ScaleData : public engine::Asset {
-public:
+  public:
     float minAspect = 0;
     float maxAspect = 0;
     float minScale = 1;

@@ -16,7 +16,8 @@ const auto registered = engine::Reflect<SceneResponsiveManager>("SceneResponsive
 void SceneResponsiveManager::HandleCameraData(const CameraData& data) {
     float scale = ResponsivenessHelper::GetScale(*scaleData, data.AspectRatio);
     for (auto& object : toScale) {
-        if (!object) continue;
+        if (!object)
+            continue;
         engine::Transform& t = object->GetTransform();
         t.localScale = t.localScale * scale;
     }

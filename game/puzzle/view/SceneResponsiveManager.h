@@ -11,7 +11,7 @@ class PositionCorrector;
 
 /// Scales chosen objects by the factor that follows the aspect ratio, once; the correctors also move.
 class SceneResponsiveManager : public CameraDataHandler {
-public:
+  public:
     std::shared_ptr<ScaleData> scaleData;
     /// Objects whose local scale is multiplied.
     std::vector<engine::Ref<engine::SceneObject>> toScale;

@@ -13,7 +13,9 @@ const auto registered = engine::Reflect<Timer>("Timer")
 
 }  // namespace
 
-NativeEvent<>::Handler Timer::StopHandler() { return NativeEvent<>::Handler::Bind<&Timer::StopTimer>(this); }
+NativeEvent<>::Handler Timer::StopHandler() {
+    return NativeEvent<>::Handler::Bind<&Timer::StopTimer>(this);
+}
 
 void Timer::OnStart() {
     onGameOver->AddListener(StopHandler());
@@ -22,17 +24,21 @@ void Timer::OnStart() {
 
 void Timer::OnDisable() {
     StopRoutine(routine);
-    if (onGameOver) onGameOver->RemoveListener(StopHandler());
+    if (onGameOver)
+        onGameOver->RemoveListener(StopHandler());
     OnTimeChanged.Clear();
 }
 
-void Timer::StopTimer() { StopRoutine(routine); }
+void Timer::StopTimer() {
+    StopRoutine(routine);
+}
 
 engine::Routine Timer::MeasureTime() {
     engine::WaitForSeconds& second = Yielder::WaitForSeconds(1);
     while (true) {
         co_await second;
         ++elapsedSeconds;
-        if (!OnTimeChanged.Empty()) OnTimeChanged.Raise(elapsedSeconds);
+        if (!OnTimeChanged.Empty())
+            OnTimeChanged.Raise(elapsedSeconds);
     }
 }

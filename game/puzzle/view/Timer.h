@@ -9,7 +9,7 @@
 
 /// Counts whole seconds of game time from the game scene's first frame until game over.
 class Timer : public engine::Behaviour {
-public:
+  public:
     std::shared_ptr<NativeEvent<>> onGameOver;
     /// The counting routine, so that it can be stopped.
     engine::RoutineHandle routine;
@@ -25,7 +25,7 @@ public:
     /// The count and its display stay at their last values.
     void StopTimer();
 
-private:
+  private:
     engine::Routine MeasureTime();
     NativeEvent<>::Handler StopHandler();
 };

@@ -15,10 +15,13 @@ const auto registered = engine::Reflect<TimerDisplay>("TimerDisplay")
 
 }  // namespace
 
-void TimerDisplay::OnStart() { timer->OnTimeChanged.Add(Handler()); }
+void TimerDisplay::OnStart() {
+    timer->OnTimeChanged.Add(Handler());
+}
 
 void TimerDisplay::OnDestroy() {
-    if (timer) timer->OnTimeChanged.Remove(Handler());
+    if (timer)
+        timer->OnTimeChanged.Remove(Handler());
 }
 
 engine::Event<int>::Handler TimerDisplay::Handler() {

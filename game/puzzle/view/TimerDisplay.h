@@ -9,7 +9,7 @@ class Timer;
 
 /// Shows a timer's count as minutes and seconds, "mm:ss" (whole hours are not shown).
 class TimerDisplay : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Text> text;
     engine::Ref<::Timer> timer;
 
@@ -17,6 +17,6 @@ public:
     void OnDestroy() override;
     void UpdateDisplay(int elapsedSeconds);
 
-private:
+  private:
     engine::Event<int>::Handler Handler();
 };

@@ -22,10 +22,15 @@ Waits& waits() {
 
 engine::WaitForSeconds& Yielder::WaitForSeconds(float seconds) {
     auto& slot = waits().timeIntervals[seconds];
-    if (!slot) slot = std::make_unique<engine::WaitForSeconds>(seconds);
+    if (!slot)
+        slot = std::make_unique<engine::WaitForSeconds>(seconds);
     return *slot;
 }
 
-engine::WaitForEndOfFrame& Yielder::EndOfFrame() { return waits().endOfFrame; }
+engine::WaitForEndOfFrame& Yielder::EndOfFrame() {
+    return waits().endOfFrame;
+}
 
-engine::WaitForFixedUpdate& Yielder::FixedUpdate() { return waits().fixedUpdate; }
+engine::WaitForFixedUpdate& Yielder::FixedUpdate() {
+    return waits().fixedUpdate;
+}

@@ -32,17 +32,30 @@ std::string Vec(float x, float y) {
 
 }  // namespace
 
-void ProbeListener::OnBeginDrag(Puzzle& p) { log.push_back("begin " + p.Owner().name); }
-void ProbeListener::OnDrag(Puzzle& p) { log.push_back("drag " + p.Owner().name); }
-void ProbeListener::OnDrop(Puzzle& p) { log.push_back("drop " + p.Owner().name); }
-void ProbeListener::OnSuccess(Puzzle& p, Slot& s) { log.push_back("success " + p.Owner().name + " " + s.Owner().name); }
-void ProbeListener::OnFailure(Puzzle& p, Slot& s) { log.push_back("failure " + p.Owner().name + " " + s.Owner().name); }
+void ProbeListener::OnBeginDrag(Puzzle& p) {
+    log.push_back("begin " + p.Owner().name);
+}
+void ProbeListener::OnDrag(Puzzle& p) {
+    log.push_back("drag " + p.Owner().name);
+}
+void ProbeListener::OnDrop(Puzzle& p) {
+    log.push_back("drop " + p.Owner().name);
+}
+void ProbeListener::OnSuccess(Puzzle& p, Slot& s) {
+    log.push_back("success " + p.Owner().name + " " + s.Owner().name);
+}
+void ProbeListener::OnFailure(Puzzle& p, Slot& s) {
+    log.push_back("failure " + p.Owner().name + " " + s.Owner().name);
+}
 
 std::string TinyPng() {
     static const char kBytes[] =
-        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x10\x00\x00\x00\x10\x08\x06"
-        "\x00\x00\x00\x1f\xf3\xff\x61\x00\x00\x00\x19\x49\x44\x41\x54\x78\x9c\x63\xf8\xdf\xe0\xf0\x9f\x12\xcc\x30"
-        "\x6a\xc0\xa8\x01\xa3\x06\x0c\x17\x03\x00\x67\x9e\xbe\x1f\x1a\x08\x68\x0e\x00\x00\x00\x00\x49\x45\x4e\x44"
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x10\x00\x00\x00\x10\x08"
+        "\x06"
+        "\x00\x00\x00\x1f\xf3\xff\x61\x00\x00\x00\x19\x49\x44\x41\x54\x78\x9c\x63\xf8\xdf\xe0\xf0\x9f\x12\xcc"
+        "\x30"
+        "\x6a\xc0\xa8\x01\xa3\x06\x0c\x17\x03\x00\x67\x9e\xbe\x1f\x1a\x08\x68\x0e\x00\x00\x00\x00\x49\x45\x4e"
+        "\x44"
         "\xae\x42\x60\x82";
     return std::string(kBytes, sizeof kBytes - 1);
 }
@@ -51,7 +64,8 @@ std::string TinyWav() {
     const uint32_t rate = 8000, samples = 4000;
     std::string w;
     auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+        for (int i = 0; i < 4; ++i)
+            w.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
     };
     auto u16 = [&](uint16_t v) {
         w.push_back(static_cast<char>(v & 0xff));
@@ -80,18 +94,21 @@ std::string SceneOf(const BoardOptions& o) {
         float x = (static_cast<float>(i % o.columns) - (o.columns - 1) / 2.0f) * kSlot;
         float y = 3 - static_cast<float>(i / o.columns) * kSlot;
         bool inactive = false;
-        for (int s : o.inactiveSlots) inactive = inactive || s == i;
-        slots << (i ? "," : "") << R"({"name": "Slot-)" << i << R"(", "position": )" << Vec(x, y)
-              << R"(, "scale": [1.6, 1.6, 1], "active": )" << (inactive ? "false" : "true")
-              << R"(, "components": [{"type": "Slot", "Index": 7}, {"type": "BoxCollider2D", "isTrigger": true}]})";
+        for (int s : o.inactiveSlots)
+            inactive = inactive || s == i;
+        slots
+            << (i ? "," : "") << R"({"name": "Slot-)" << i << R"(", "position": )" << Vec(x, y)
+            << R"(, "scale": [1.6, 1.6, 1], "active": )" << (inactive ? "false" : "true")
+            << R"(, "components": [{"type": "Slot", "Index": 7}, {"type": "BoxCollider2D", "isTrigger": true}]})";
         engine::Vec2 start = i < static_cast<int>(o.pieceStarts.size())
                                  ? o.pieceStarts[i]
                                  : engine::Vec2{static_cast<float>(i) * 2.5f - 10, -9};
         std::string path = "Board/Pieces/Piece-" + std::to_string(i);
-        pieces << (i ? "," : "") << R"({"name": "Piece-)" << i << R"(", "position": )" << Vec(start.x, start.y)
-               << R"(, "components": [
+        pieces << (i ? "," : "") << R"({"name": "Piece-)" << i << R"(", "position": )"
+               << Vec(start.x, start.y) << R"(, "components": [
                  {"type": "SpriteRenderer"},
-                 {"type": "Puzzle", "Shadow": ")" << path << R"(/Shadow", "spriteRenderer": ")" << path << R"("},
+                 {"type": "Puzzle", "Shadow": ")"
+               << path << R"(/Shadow", "spriteRenderer": ")" << path << R"("},
                  {"type": "PuzzleAnimator", "moveCurve": [[0, 0, 1, 1], [1, 1, 1, 1]]},
                  {"type": "ClickRotate"},
                  {"type": "Rigidbody2D", "gravityScale": 0},
@@ -116,14 +133,17 @@ std::string SceneOf(const BoardOptions& o) {
           << (o.probe ? R"(, {"type": "ProbeListener"})" : "") << R"(],
        "children": [
          {"name": "Slots", "components": [{"type": "SlotSystem", "overlappedSlots": "lists/slots.json"}],
-          "children": [)" << slots.str() << R"(]},
+          "children": [)"
+          << slots.str() << R"(]},
          {"name": "Highlight", "components": [{"type": "SpriteRenderer", "color": [1, 1, 1, 0]},
            {"type": "ClosestSlotHighlighter", "overlappedSlots": "lists/slots.json", "interpolator": "Interpolator",
             "curve": [[0, 0, 1, 1], [1, 1, 1, 1]]}]},
          {"name": "Pieces", "components": [{"type": "PuzzleInitializer", "sprites": "lists/tiles.json",
-            "puzzles": [)" << puzzles.str() << R"(], "randomizer": "Randomizer", "interpolator": "Interpolator",
+            "puzzles": [)"
+          << puzzles.str() << R"(], "randomizer": "Randomizer", "interpolator": "Interpolator",
             "orderController": "Board"}],
-          "children": [)" << pieces.str() << R"(]},
+          "children": [)"
+          << pieces.str() << R"(]},
          {"name": "Feedback", "components": [
            {"type": "AudioSource", "playOnAwake": false},
            {"type": "GameAudio", "matchSuccess": "sounds/chime.wav", "gameOver": "sounds/over.wav"},
@@ -174,7 +194,9 @@ Puzzle& Board::Piece(int i) {
     return *Object("Board/Pieces/Piece-" + std::to_string(i)).GetComponent<Puzzle>();
 }
 
-Slot& Board::SlotAt(int i) { return *Object("Board/Slots/Slot-" + std::to_string(i)).GetComponent<Slot>(); }
+Slot& Board::SlotAt(int i) {
+    return *Object("Board/Slots/Slot-" + std::to_string(i)).GetComponent<Slot>();
+}
 
 engine::Vec3 Board::SlotPosition(int i) const {
     return {(static_cast<float>(i % options_.columns) - (options_.columns - 1) / 2.0f) * kSlot,
@@ -229,7 +251,9 @@ void Board::Nudge() {
     MoveTo(pointer_);
 }
 
-void Board::Drop() { Release(pointer_); }
+void Board::Drop() {
+    Release(pointer_);
+}
 
 void Board::DragPiece(int i, engine::Vec3 to, engine::Vec2 grab, int steps) {
     Grab(i, grab);

@@ -25,7 +25,7 @@ class ProbeListener : public engine::Behaviour,
                       public IDropListener,
                       public IMatchSuccessListener,
                       public IMatchFailureListener {
-public:
+  public:
     static std::vector<std::string> log;
     void OnBeginDrag(Puzzle& puzzle) override;
     void OnDrag(Puzzle& puzzle) override;
@@ -48,7 +48,7 @@ struct BoardOptions {
 /// A headless board scene: slots of 1.6 units in a grid whose top row stands at y 3, one piece per slot,
 /// the scatter area from (-2, -2) to (2, -4), and the match feedback of the real game scene.
 class Board {
-public:
+  public:
     explicit Board(BoardOptions options = {}, uint64_t seed = 7);
 
     testing_support::TestEngine& Engine() { return e; }
@@ -80,7 +80,7 @@ public:
     /// Turns piece i upright with taps, waiting for each turn to end; false when the taps do not turn it.
     bool MakeUpright(int i);
 
-private:
+  private:
     BoardOptions options_;
     engine::Vec2 pointer_;
     /// Screen offset from the pointer to the grabbed piece.

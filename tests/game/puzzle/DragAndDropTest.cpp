@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/puzzle/core/DragAndDropSystem.h"
@@ -16,7 +17,8 @@ namespace {
 std::vector<std::string> Decisions() {
     std::vector<std::string> out;
     for (auto& line : ProbeListener::log)
-        if (line.rfind("drag ", 0) != 0 && line.rfind("begin ", 0) != 0) out.push_back(line);
+        if (line.rfind("drag ", 0) != 0 && line.rfind("begin ", 0) != 0)
+            out.push_back(line);
     return out;
 }
 
@@ -34,7 +36,8 @@ TEST(DragAndDropSystem, ThePieceKeepsTheOffsetAtWhichItWasGrabbed) {
     b.MoveTo(begin);
     b.Frames(2);
     engine::Vec2 atBegin{p.Body->Position().x, p.Body->Position().y};
-    for (int k = 1; k <= 5; ++k) b.MoveTo({begin.x + 12.0f * k, begin.y - 9.0f * k});
+    for (int k = 1; k <= 5; ++k)
+        b.MoveTo({begin.x + 12.0f * k, begin.y - 9.0f * k});
     b.Frames(2);
     engine::Vec3 to = p.GetTransform().Position();
     EXPECT_NEAR(to.x, atBegin.x + 60 / 128.0f, 1e-3);
@@ -105,4 +108,25 @@ TEST(DragAndDropSystem, ListenersAreGatheredOnceFromActiveObjectsInHierarchyOrde
     EXPECT_EQ(system.successListeners.At(0)->Type().name, "AnimationHandler");
     EXPECT_EQ(system.successListeners.At(2)->Type().name, "AudioClipHandler");
     EXPECT_EQ(system.successListeners.At(3)->Type().name, "MatchedPuzzleCounter");
+}
+
+TEST(DragAndDropSystem, ASecondFingerIsIgnoredWhileTheFirstDrags) {
+    Board b;
+    b.Settle();
+    engine::Vec3 second = b.Piece(2).GetTransform().Position();
+    b.Grab(0);
+    engine::Vec2 other = b.ScreenOf(second);
+    auto& input = b.Engine()->GetInput();
+    input.Inject({.kind = engine::InputEvent::Kind::PointerDown, .position = other, .pointer = 1});
+    b.Frames(1);
+    for (int k = 1; k <= 4; ++k) {
+        input.Inject({.kind = engine::InputEvent::Kind::PointerMove,
+                      .position = {other.x - 30.0f * k, other.y + 40.0f * k},
+                      .pointer = 1});
+        b.Frames(1);
+    }
+    b.DragTo({-1, -3, 0});
+    b.Drop();
+    EXPECT_EQ(b.Piece(2).GetTransform().Position().x, second.x);
+    EXPECT_NEAR(b.Piece(0).GetTransform().Position().x, -1, 0.05f);
 }

@@ -33,12 +33,15 @@ TestEngine::Files GalleryFiles(int pictures) {
         entries << (i ? "," : "") << R"({"Image": "pics/p)" << n << R"(.png", "Tiles": ["pics/t)" << n
                 << R"(.png"]})";
     }
-    files.push_back({"lists/gallery.json", R"({"type": "GalleryDataList", "List": [)" + entries.str() + "]}"});
+    files.push_back(
+        {"lists/gallery.json", R"({"type": "GalleryDataList", "List": [)" + entries.str() + "]}"});
     std::ostringstream items;
     for (int i = 0; i < 3; ++i)
-        items << (i ? "," : "") << R"({"name": "Item-)" << i << R"(", "components": [{"type": "SpriteRenderer", "color": [1, 1, 1, )"
-              << (i == 0 ? 1 : 0) << R"(]}, {"type": "GalleryItemView", "shadowRenderer": "Gallery/Scroll/Item-)" << i
-              << R"(/Shadow"}], "children": [{"name": "Shadow", "components": [{"type": "SpriteRenderer"}]}]})";
+        items
+            << (i ? "," : "") << R"({"name": "Item-)" << i
+            << R"(", "components": [{"type": "SpriteRenderer", "color": [1, 1, 1, )" << (i == 0 ? 1 : 0)
+            << R"(]}, {"type": "GalleryItemView", "shadowRenderer": "Gallery/Scroll/Item-)" << i
+            << R"(/Shadow"}], "children": [{"name": "Shadow", "components": [{"type": "SpriteRenderer"}]}]})";
     files.push_back({"scenes/Menu.json", R"({"objects": [
       {"name": "Camera", "components": [{"type": "Camera"}]},
       {"name": "Interpolator", "components": [{"type": "Interpolator"}]},
@@ -50,7 +53,8 @@ TestEngine::Files GalleryFiles(int pictures) {
         {"type": "GalleryAnimator", "scroll": "Gallery/Scroll", "interpolator": "Interpolator",
          "slideCurve": [[0, 0, 1, 1], [1, 1, 1, 1]], "slideDuration": 0.3,
          "fadeCurve": [[0, 0, 1, 1], [1, 1, 1, 1]], "fadeDuration": 0.3}],
-       "children": [{"name": "Scroll", "children": [)" + items.str() + R"(]}]}]})"});
+       "children": [{"name": "Scroll", "children": [)" +
+                                             items.str() + R"(]}]}]})"});
     return files;
 }
 
@@ -69,9 +73,11 @@ struct Shown {
     /// Which picture each place from 0 on shows, -1 where no view stands.
     int PictureAt(int place) {
         for (int i = 0; i < 3; ++i) {
-            if (View(i).GetTransform().localPosition.x != kOffset * static_cast<float>(place)) continue;
+            if (View(i).GetTransform().localPosition.x != kOffset * static_cast<float>(place))
+                continue;
             for (int p = 0; p < data->Count(); ++p)
-                if ((*data)[p].Image == View(i).renderer->sprite) return p;
+                if ((*data)[p].Image == View(i).renderer->sprite)
+                    return p;
         }
         return -1;
     }
@@ -88,12 +94,14 @@ struct Shown {
     }
     int MovedViews(const std::vector<float>& before) {
         int moved = 0;
-        for (int i = 0; i < 3; ++i) moved += View(i).GetTransform().localPosition.x != before[static_cast<size_t>(i)];
+        for (int i = 0; i < 3; ++i)
+            moved += View(i).GetTransform().localPosition.x != before[static_cast<size_t>(i)];
         return moved;
     }
     std::vector<float> Places() {
         std::vector<float> x;
-        for (int i = 0; i < 3; ++i) x.push_back(View(i).GetTransform().localPosition.x);
+        for (int i = 0; i < 3; ++i)
+            x.push_back(View(i).GetTransform().localPosition.x);
         return x;
     }
     void Drag(float dx) {

@@ -24,14 +24,17 @@ struct Target {
     int ended = 0;
     void Set(float v) {
         values.push_back(v);
-        if (log) log->push_back(name + "=" + std::to_string(v));
+        if (log)
+            log->push_back(name + "=" + std::to_string(v));
     }
     void SetVector(engine::Vec3 v) {
-        if (log) log->push_back(name + ".x=" + std::to_string(v.x));
+        if (log)
+            log->push_back(name + ".x=" + std::to_string(v.x));
     }
     void End() {
         ++ended;
-        if (log) log->push_back(name + " ended");
+        if (log)
+            log->push_back(name + " ended");
     }
     FloatData Data(float start, float end, float duration, const engine::AnimationCurve& curve) {
         return FloatData(FloatData::Callback::Bind<&Target::Set>(this), start, end, duration, curve,
@@ -39,7 +42,9 @@ struct Target {
     }
 };
 
-const engine::AnimationCurve& Linear() { return AnimationHelper::LinearCurve(); }
+const engine::AnimationCurve& Linear() {
+    return AnimationHelper::LinearCurve();
+}
 
 }  // namespace
 
@@ -47,7 +52,8 @@ TEST(InterpolationHandler, LinearCurveDeliversElapsedTimeAndEndTwiceWhenItFinish
     FloatInterpolationHandler handler;
     Target t;
     handler.AddOrRefresh(t.Data(0, 1, 1, Linear()));
-    for (int i = 0; i < 5; ++i) handler.Interpolate(0.25f);
+    for (int i = 0; i < 5; ++i)
+        handler.Interpolate(0.25f);
     EXPECT_EQ(t.values, (std::vector<float>{0.25f, 0.5f, 0.75f, 1, 1, 1}));
     EXPECT_EQ(t.ended, 1);
     EXPECT_TRUE(handler.interpolations.empty());
@@ -123,7 +129,8 @@ TEST(InterpolationHandler, EntriesAddedByACallbackWaitForTheNextPass) {
     Target late;
     bool added = false;
     FloatData starter(FloatData::Callback::Closure([&](float) {
-                          if (added) return;
+                          if (added)
+                              return;
                           added = true;
                           handler.AddOrRefresh(late.Data(0, 1, 1, Linear()));
                       }),
@@ -140,8 +147,8 @@ TEST(InterpolationHandler, AnEntryRefreshedBelowTheCurrentOneAdvancesWithItsNewD
     Target low, high;
     handler.AddOrRefresh(low.Data(0, 1, 1, Linear()));
     FloatData refresher(FloatData::Callback::Closure([&](float) {
-                            handler.AddOrRefresh(FloatData(FloatData::Callback::Bind<&Target::Set>(&low), 100, 200, 1,
-                                                           Linear()));
+                            handler.AddOrRefresh(FloatData(FloatData::Callback::Bind<&Target::Set>(&low), 100,
+                                                           200, 1, Linear()));
                         }),
                         0, 1, 1, Linear());
     handler.AddOrRefresh(refresher);
@@ -162,15 +169,17 @@ TEST(InterpolationHandler, ClosuresNeverEqualEachOther) {
 }
 
 TEST(Interpolator, FloatsAdvanceBeforeVectorsEveryFrameAndStandStillWhileDisabled) {
-    TestEngine e(TestEngine::Files{{"build.json", R"({"scenes": ["Main"]})"},
-                  {"scenes/Main.json", R"({"objects": [{"name": "I", "components": [{"type": "Interpolator"}]}]})"}});
+    TestEngine e(TestEngine::Files{
+        {"build.json", R"({"scenes": ["Main"]})"},
+        {"scenes/Main.json", R"({"objects": [{"name": "I", "components": [{"type": "Interpolator"}]}]})"}});
     e->GetScenes().LoadScene("Main");
     e.Frames(1);
     auto* interpolator = e->GetScenes().Find("I")->GetComponent<Interpolator>();
     std::vector<std::string> log;
     Target vector{&log, "vector"}, scalar{&log, "float"};
     interpolator->Interpolate(InterpolationData<engine::Vec3>(
-        InterpolationData<engine::Vec3>::Callback::Bind<&Target::SetVector>(&vector), {}, {1, 0, 0}, 10, Linear()));
+        InterpolationData<engine::Vec3>::Callback::Bind<&Target::SetVector>(&vector), {}, {1, 0, 0}, 10,
+        Linear()));
     interpolator->Interpolate(scalar.Data(0, 1, 10, Linear()));
     e.Frames(1);
     ASSERT_EQ(log.size(), 2u);
@@ -186,8 +195,9 @@ TEST(Interpolator, FloatsAdvanceBeforeVectorsEveryFrameAndStandStillWhileDisable
 }
 
 TEST(AnimationHelper, TwoFadesOfOneSpriteRunSideBySide) {
-    TestEngine e(TestEngine::Files{{"build.json", R"({"scenes": ["Main"]})"},
-                  {"scenes/Main.json", R"({"objects": [{"name": "I", "components": [{"type": "Interpolator"}]},
+    TestEngine e(TestEngine::Files{
+        {"build.json", R"({"scenes": ["Main"]})"},
+        {"scenes/Main.json", R"({"objects": [{"name": "I", "components": [{"type": "Interpolator"}]},
                       {"name": "S", "components": [{"type": "SpriteRenderer", "color": [0.2, 0.4, 0.6, 1]}]}]})"}});
     e->GetScenes().LoadScene("Main");
     e.Frames(1);

@@ -21,8 +21,7 @@ namespace {
 struct Menu {
     TestEngine e;
 
-    Menu()
-        : e({}, {.content = std::filesystem::current_path() / "content"}) {
+    Menu() : e({}, {.content = std::filesystem::current_path() / "content"}) {
         e->GetScenes().LoadScene("PuzzleMenu");
         e.Frames(2);
     }

@@ -18,7 +18,9 @@ using puzzle_test::BoardOptions;
 
 namespace {
 
-PuzzleOrderController& Order(Board& b) { return *b.Object("Board").GetComponent<PuzzleOrderController>(); }
+PuzzleOrderController& Order(Board& b) {
+    return *b.Object("Board").GetComponent<PuzzleOrderController>();
+}
 
 float TurnOf(Puzzle& p) {
     float z = std::fmod(p.GetTransform().EulerAngles().z, 360.0f);
@@ -42,7 +44,7 @@ TEST(PuzzleInitializer, NumbersDressesTurnsAndScattersThePieces) {
     }
     EXPECT_EQ(Order(b).TopOrder, 6);
 
-    b.Settle();
+    b.Seconds(0.7f);
     auto& randomizer = *b.Object("Randomizer").GetComponent<PuzzlePositionRandomizer>();
     std::set<float> heights;
     for (int i = 0; i < 6; ++i) {
@@ -62,7 +64,8 @@ TEST(PuzzleInitializer, InitialTurnsAreZeroToTwoQuarterTurns) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         Board b({.columns = 3, .rows = 3, .probe = false}, seed);
         b.Frames(1);
-        for (int i = 0; i < 9; ++i) seen.insert(b.Piece(i).Rotation);
+        for (int i = 0; i < 9; ++i)
+            seen.insert(b.Piece(i).Rotation);
     }
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
 }

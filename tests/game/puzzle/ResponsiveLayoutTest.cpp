@@ -56,11 +56,12 @@ const char* kLayoutScene = R"({"objects": [
 }  // namespace
 
 TEST(ResponsiveLayout, LoadingScalesCorrectsAndPlacesTheScatterArea) {
-    TestEngine e({{"build.json", R"({"scenes": ["Main"]})"},
-                  {"layout/scale.json",
-                   R"({"type": "ScaleData", "minAspect": 0.5625, "maxAspect": 0.5625, "minScale": 1.2, "maxScale": 2})"},
-                  {"scenes/Main.json", kLayoutScene}},
-                 {}, {720, 1280});
+    TestEngine e(
+        {{"build.json", R"({"scenes": ["Main"]})"},
+         {"layout/scale.json",
+          R"({"type": "ScaleData", "minAspect": 0.5625, "maxAspect": 0.5625, "minScale": 1.2, "maxScale": 2})"},
+         {"scenes/Main.json", kLayoutScene}},
+        {}, {720, 1280});
     e->GetScenes().LoadScene("Main");
     e.Frames(1);
     auto& scenes = e->GetScenes();

@@ -21,11 +21,14 @@ namespace {
 
 std::vector<std::string> Names(const SlotList& list) {
     std::vector<std::string> names;
-    for (auto& slot : list) names.push_back(slot ? slot->Owner().name : "gone");
+    for (auto& slot : list)
+        names.push_back(slot ? slot->Owner().name : "gone");
     return names;
 }
 
-std::shared_ptr<SlotList> Overlapped(Board& b) { return b.Engine()->GetAssets().Load<SlotList>("lists/slots.json"); }
+std::shared_ptr<SlotList> Overlapped(Board& b) {
+    return b.Engine()->GetAssets().Load<SlotList>("lists/slots.json");
+}
 
 void Put(Board& b, int piece, engine::Vec3 p) {
     b.Piece(piece).Body->MovePosition({p.x, p.y});

@@ -82,8 +82,8 @@ TEST(Timer, DisablingStopsForGoodAndDropsTheSubscribers) {
 
 TEST(TimerDisplay, ShowsMinutesAndSecondsWithoutHours) {
     Clock c;
-    const std::pair<int, const char*> cases[] = {{0, "00:00"}, {59, "00:59"}, {61, "01:01"}, {3600, "00:00"},
-                                                 {3661, "01:01"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "00:00"}, {59, "00:59"}, {61, "01:01"}, {3600, "00:00"}, {3661, "01:01"}};
     auto* display = c.e->GetScenes().Find("Clock")->GetComponent<TimerDisplay>();
     for (auto [seconds, shown] : cases) {
         display->UpdateDisplay(seconds);

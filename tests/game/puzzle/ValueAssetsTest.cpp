@@ -82,13 +82,15 @@ TEST(IntValue, OperatorsChangeTheSharedAssetAndReturnIt) {
         IntValue& result = c.apply(v);
         EXPECT_EQ(&result, &v) << c.name;
         EXPECT_EQ(static_cast<int>(result), c.expected) << c.name;
-        EXPECT_EQ(seen.values, c.start == c.expected ? std::vector<int>{} : std::vector<int>{c.expected}) << c.name;
+        EXPECT_EQ(seen.values, c.start == c.expected ? std::vector<int>{} : std::vector<int>{c.expected})
+            << c.name;
     }
 }
 
 TEST(ScriptableList, RemoveTakesTheFirstEqualElementOnly) {
     ScriptableList<int> list;
-    for (int v : {3, 1, 3, 2}) list.Add(v);
+    for (int v : {3, 1, 3, 2})
+        list.Add(v);
     EXPECT_TRUE(list.Remove(3));
     EXPECT_EQ(*list.List, (std::vector<int>{1, 3, 2}));
     EXPECT_FALSE(list.Remove(9));

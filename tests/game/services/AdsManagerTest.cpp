@@ -83,7 +83,8 @@ TEST(AdsManager, ALoadedAdShowsOnceWithEveryNotificationLogged) {
     a.e->GetScenes().Find("AdBody")->GetComponent<engine::Button>()->Press();
     a.e->GetScenes().Find("CloseAd")->GetComponent<engine::Button>()->Press();
     a.Seconds(0.1f);
-    EXPECT_EQ(a.Log(), (std::vector<std::string>{"Interstitial ad recorded a click.", "Interstitial ad closed."}));
+    EXPECT_EQ(a.Log(),
+              (std::vector<std::string>{"Interstitial ad recorded a click.", "Interstitial ad closed."}));
     EXPECT_EQ(a.raised, (std::vector<std::string>{"opening on main", "closed on main"}));
 }
 

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/scene/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/puzzle/core/NativeEvent.h"
+#include "game/puzzle/view/GameOverView.h"
+#include "support/TestEngine.h"
+
+using testing_support::TestEngine;
+
+namespace {
+
+// The project's puzzle game scene over the project's content.
+struct GameScene {
+    TestEngine e{{}, {.content = std::filesystem::current_path() / "content"}};
+    GameOverView* view = nullptr;
+    std::shared_ptr<NativeEvent<>> over;
+
+    GameScene() {
+        e->GetScenes().LoadScene("PuzzleGame");
+        e.Frames(2);
+        view = e->GetScenes().FindObjectOfType<GameOverView>();
+        over = e->GetAssets().Load<NativeEvent<>>("puzzle/data/GameOver.json");
+    }
+    void Seconds(float s) { e.Frames(static_cast<int>(s * 60 + 0.5f)); }
+};
+
+}  // namespace
+
+TEST(GameOverView, HiddenUntilGameOverThenFadesToTheStoredAlphaAndSlidesIn) {
+    GameScene g;
+    ASSERT_TRUE(g.view);
+    float stored = g.view->backgroundAlpha;
+    EXPECT_LT(stored, 1);
+    EXPECT_FALSE(g.view->canvas->Enabled());
+    g.view->panel->anchoredPosition = {30, 55};
+
+    g.over->Invoke();
+    EXPECT_TRUE(g.view->canvas->Enabled());
+    g.e.Frames(1);
+    EXPECT_EQ(g.view->panel->anchoredPosition.y, 0);
+    EXPECT_GT(g.view->panel->anchoredPosition.x, 100);
+    EXPECT_LT(g.view->background->color.a, stored);
+    g.Seconds(0.7f);
+    EXPECT_EQ(g.view->background->color.a, stored);
+    EXPECT_EQ(g.view->panel->anchoredPosition.x, 0);
+}
+
+TEST(GameOverView, ASecondGameOverRestartsBothAnimationsFromTheirStarts) {
+    GameScene g;
+    g.over->Invoke();
+    g.Seconds(0.3f);
+    g.over->Invoke();
+    g.e.Frames(1);
+    EXPECT_LT(g.view->background->color.a, 0.1f);
+    EXPECT_GT(g.view->panel->anchoredPosition.x, 700);
+}
+
+TEST(GameOverView, TheWaysOutLoadTheGameAndTheMenuByBuildIndex) {
+    GameScene g;
+    g.view->Restart();
+    g.e.Frames(1);
+    EXPECT_EQ(g.e->GetScenes().ActiveScene()->BuildIndex(), 10);
+    g.e->GetScenes().FindObjectOfType<GameOverView>()->BackToMenu();
+    g.e.Frames(1);
+    EXPECT_EQ(g.e->GetScenes().ActiveScene()->BuildIndex(), 9);
+}
