@@ -8,7 +8,8 @@
 bool ParseWindowSize(const std::optional<std::string>& text, int& width, int& height) {
     width = 720;
     height = 1280;
-    if (!text) return true;
+    if (!text)
+        return true;
     char x = 0;
     int w = 0, h = 0;
     if (std::sscanf(text->c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
@@ -20,7 +21,8 @@ bool ParseWindowSize(const std::optional<std::string>& text, int& width, int& he
 }
 
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl, bool drawing, std::string& error) {
-    if (!drawing) return std::make_unique<engine::NullBackend>();
+    if (!drawing)
+        return std::make_unique<engine::NullBackend>();
     engine::SdlOptions options;
     if (!ParseWindowSize(cl.window, options.width, options.height)) {
         error = "--window needs WxH, for example 720x1280";

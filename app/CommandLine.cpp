@@ -17,13 +17,17 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--content") {
-            if ((v = value(i, a))) cl.options.content = *v;
+            if ((v = value(i, a)))
+                cl.options.content = *v;
         } else if (a == "--settings") {
-            if ((v = value(i, a))) cl.options.settingsPath = *v;
+            if ((v = value(i, a)))
+                cl.options.settingsPath = *v;
         } else if (a == "--lang") {
-            if ((v = value(i, a))) cl.options.language = *v;
+            if ((v = value(i, a)))
+                cl.options.language = *v;
         } else if (a == "--date") {
-            if ((v = value(i, a))) cl.options.date = *v;
+            if ((v = value(i, a)))
+                cl.options.date = *v;
         } else if (a == "--seed") {
             if ((v = value(i, a))) {
                 uint64_t seed = 0;
@@ -35,13 +39,25 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             }
         } else if (a == "--store") {
             if ((v = value(i, a))) {
-                if (*v != "google" && *v != "other") cl.error = "--store is google or other";
+                if (*v != "google" && *v != "other")
+                    cl.error = "--store is google or other";
                 cl.options.store = *v;
             }
         } else if (a == "--screenshots") {
-            if ((v = value(i, a))) cl.screenshots = *v;
+            if ((v = value(i, a)))
+                cl.screenshots = *v;
+        } else if (a == "--ads-fill") {
+            if ((v = value(i, a))) {
+                float fill = -1;
+                auto r = std::from_chars(v->data(), v->data() + v->size(), fill);
+                if (r.ec != std::errc() || r.ptr != v->data() + v->size() || fill < 0 || fill > 1)
+                    cl.error = "--ads-fill needs a number from 0 to 1";
+                else
+                    cl.adsFill = fill;
+            }
         } else if (a == "--window") {
-            if ((v = value(i, a))) cl.window = *v;
+            if ((v = value(i, a)))
+                cl.window = *v;
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {
             cl.error = "unknown flag " + a;
         } else if (cl.command.empty()) {
@@ -66,5 +82,6 @@ const char* CommandLine::Usage() {
            "  --seed N           repeatable random numbers\n"
            "  --store google|other  the build's store\n"
            "  --screenshots DIR  run: draw offscreen and allow `screenshot FILE`\n"
-           "  --window WxH       play: the window size (default 720x1280)\n";
+           "  --window WxH       play: the window size (default 720x1280)\n"
+           "  --ads-fill 0..1    the share of advert loads that are filled (default 1)\n";
 }

@@ -15,6 +15,8 @@ struct CommandLine {
     /// Where screenshots go; empty: no drawing backend for scripted runs.
     std::filesystem::path screenshots;
     std::optional<std::string> window;
+    /// 0..1: the share of advert loads that the ad network stand-in fills.
+    std::optional<float> adsFill;
     bool help = false;
     std::string error;
 

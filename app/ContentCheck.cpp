@@ -31,9 +31,11 @@ void CollectKeys(const nlohmann::json& j, Report& r) {
     if (j.is_object()) {
         if (j.value("type", "") == "TextoUI" && j.contains("key") && j["key"].is_string())
             r.labelKeys.insert(j["key"].get<std::string>());
-        for (auto& [k, v] : j.items()) CollectKeys(v, r);
+        for (auto& [k, v] : j.items())
+            CollectKeys(v, r);
     } else if (j.is_array()) {
-        for (auto& v : j) CollectKeys(v, r);
+        for (auto& v : j)
+            CollectKeys(v, r);
     }
 }
 
@@ -54,7 +56,8 @@ void CheckScene(const std::string& name, engine::SceneManager& scenes, Report& r
     engine::Scene scene(name, scenes.BuildIndexOf(name));
     engine::SceneBuilder builder(shown, &scene);
     for (auto& o : data["objects"])
-        if (auto built = builder.Build(o)) scene.AddRoot(std::move(built));
+        if (auto built = builder.Build(o))
+            scene.AddRoot(std::move(built));
     builder.Resolve();
     r.problems.insert(r.problems.end(), builder.Errors().begin(), builder.Errors().end());
 }
@@ -98,9 +101,11 @@ void CheckLanguages(const fs::path& content, Report& r) {
         }
         ++r.languages;
         std::set<std::string> keys = r.labelKeys;
-        for (const std::string& k : ProgramTextKeys()) keys.insert(k);
+        for (const std::string& k : ProgramTextKeys())
+            keys.insert(k);
         for (const std::string& k : keys)
-            if (!table.count(k)) r.problems.push_back(shown + ": no text for key \"" + k + "\"");
+            if (!table.count(k))
+                r.problems.push_back(shown + ": no text for key \"" + k + "\"");
     }
 }
 
@@ -117,22 +122,27 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
         return 1;
     }
     engine::SceneManager& scenes = engine.GetScenes();
-    if (scenes.BuildList().empty()) r.problems.push_back("build.json: no scenes");
+    if (scenes.BuildList().empty())
+        r.problems.push_back("build.json: no scenes");
     for (const std::string& name : scenes.BuildList())
-        if (!name.empty()) CheckScene(name, scenes, r);
+        if (!name.empty())
+            CheckScene(name, scenes, r);
 
     std::vector<fs::path> files;
     for (auto& entry : fs::recursive_directory_iterator(content))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         std::string relative = fs::relative(file, content).generic_string();
-        if (relative == "build.json" || relative.rfind("scenes/", 0) == 0) continue;
+        if (relative == "build.json" || relative.rfind("scenes/", 0) == 0)
+            continue;
         CheckDataFile(relative, engine.GetAssets(), r);
     }
     CheckLanguages(content, r);
 
-    for (auto& p : r.problems) out << p << "\n";
+    for (auto& p : r.problems)
+        out << p << "\n";
     if (!r.problems.empty()) {
         out << r.problems.size() << " problems in " << content.string() << "\n";
         return 1;

@@ -16,13 +16,13 @@ class Component;
 
 /// The scripted-run harness: plays the real game headless, one command per line, and prints what happens.
 class Harness {
-public:
+  public:
     Harness(const CommandLine& cl, std::istream& script, std::ostream& out);
     ~Harness();
     /// 0 at the end of the script or on quit; 2 on a script error.
     int Run();
 
-private:
+  private:
     struct ScriptError {
         std::string why;
     };

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
             std::cerr << "velbrin: run needs one SCRIPT (or - for standard input)\n";
             return 2;
         }
-        if (cl.arguments[0] == "-") return Harness(cl, std::cin, std::cout).Run();
+        if (cl.arguments[0] == "-")
+            return Harness(cl, std::cin, std::cout).Run();
         std::ifstream script(cl.arguments[0]);
         if (!script) {
             std::cerr << "velbrin: cannot read " << cl.arguments[0] << "\n";
@@ -29,8 +30,10 @@ int main(int argc, char** argv) {
         }
         return Harness(cl, script, std::cout).Run();
     }
-    if (cl.command == "check") return CheckContent(cl, std::cout);
-    if (cl.command == "play" || cl.command.empty()) return Play(cl);
+    if (cl.command == "check")
+        return CheckContent(cl, std::cout);
+    if (cl.command == "play" || cl.command.empty())
+        return Play(cl);
     std::cerr << "velbrin: unknown command " << cl.command << "\n" << CommandLine::Usage();
     return 2;
 }

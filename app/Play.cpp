@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/AdsFill.h"
 #include "app/Backends.h"
 #include "app/Harness.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -47,15 +48,19 @@ int PlayOffscreen(CommandLine cl) {
 }  // namespace
 
 int Play(const CommandLine& cl) {
-    if (!HasDisplay()) return PlayOffscreen(cl);
+    if (!HasDisplay())
+        return PlayOffscreen(cl);
     engine::SdlOptions options;
     if (!ParseWindowSize(cl.window, options.width, options.height)) {
         std::cerr << "velbrin: --window needs WxH, for example 720x1280\n";
         return 2;
     }
     auto backend = engine::MakeSdlBackend(options);
-    if (backend->Headless()) return PlayOffscreen(cl);
+    if (backend->Headless())
+        return PlayOffscreen(cl);
     engine::Engine engine(cl.options, std::move(backend));
+    if (cl.adsFill)
+        SetAdsFill(*cl.adsFill);
     engine.GetScenes().LoadScene(0);
     engine.Run();
     return 0;

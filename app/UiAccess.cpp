@@ -22,7 +22,8 @@ std::string FirstSelectedName() {
 
 bool TypeInto(engine::SceneObject& object, const std::string& text) {
     auto* field = object.GetComponent<engine::InputField>();
-    if (!field) return false;
+    if (!field)
+        return false;
     engine::Engine::Get().GetUI().SetSelectedGameObject(&object);
     field->Type(text);
     field->EndEdit();

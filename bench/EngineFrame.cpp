@@ -11,7 +11,7 @@
 namespace {
 
 class Spinner : public engine::Behaviour {
-public:
+  public:
     float angle = 0;
     void OnUpdate() override { angle += 1; }
 };
@@ -22,8 +22,10 @@ void BM_FrameOfBehaviours(benchmark::State& state) {
     BenchEngine e({{"build.json", R"({"scenes": ["Empty"]})"}, {"scenes/Empty.json", R"({"objects": []})"}});
     e->GetScenes().LoadScene("Empty");
     e->Frame();
-    for (int i = 0; i < count; ++i) e->GetScenes().CreateObject("Spinner").AddComponent<Spinner>();
-    for (int i = 0; i < 3; ++i) e->Frame();
+    for (int i = 0; i < count; ++i)
+        e->GetScenes().CreateObject("Spinner").AddComponent<Spinner>();
+    for (int i = 0; i < 3; ++i)
+        e->Frame();
 
     uint64_t before = counting::allocations.load();
     uint64_t frames = 0;
@@ -32,8 +34,9 @@ void BM_FrameOfBehaviours(benchmark::State& state) {
         ++frames;
     }
     uint64_t allocated = counting::allocations.load() - before;
-    state.counters["ns_per_behaviour"] = benchmark::Counter(
-        static_cast<double>(count) * static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_behaviour"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(frames),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameOfBehaviours)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -24,14 +24,16 @@ void BM_GameLanguageTables(benchmark::State& state) {
     options.settingsPath = ":memory:";
     engine::Engine e(options, std::make_unique<engine::NullBackend>());
     for (auto _ : state)
-        for (const char* language : {"english", "spanish", "portuguese", "thai"}) LanguageManager::SetLanguage(language);
+        for (const char* language : {"english", "spanish", "portuguese", "thai"})
+            LanguageManager::SetLanguage(language);
     benchmark::DoNotOptimize(LanguageManager::Table().size());
 }
 BENCHMARK(BM_GameLanguageTables)->Unit(benchmark::kMicrosecond);
 
 void BM_GeneratedTable10000Keys(benchmark::State& state) {
     BenchEngine e({{"Resources/Languages/english.xml", GeneratedTable(10000)}});
-    for (auto _ : state) LanguageManager::SetLanguage("english");
+    for (auto _ : state)
+        LanguageManager::SetLanguage("english");
     state.counters["keys"] = static_cast<double>(LanguageManager::Table().size());
 }
 BENCHMARK(BM_GeneratedTable10000Keys)->Unit(benchmark::kMillisecond);

@@ -13,9 +13,10 @@ std::string ThousandObjects() {
     for (int i = 0; i < 100; ++i) {
         nlohmann::json group{{"name", "Group" + std::to_string(i)}, {"children", nlohmann::json::array()}};
         for (int j = 0; j < 9; ++j)
-            group["children"].push_back({{"name", "Item" + std::to_string(j)},
-                                         {"position", {j * 1.5, i * 0.5, 0}},
-                                         {"components", {{{"type", "SpriteRenderer"}, {"sortingOrder", j}}}}});
+            group["children"].push_back(
+                {{"name", "Item" + std::to_string(j)},
+                 {"position", {j * 1.5, i * 0.5, 0}},
+                 {"components", {{{"type", "SpriteRenderer"}, {"sortingOrder", j}}}}});
         objects.push_back(group);
     }
     return nlohmann::json{{"objects", objects}}.dump();

@@ -1,21 +1,22 @@
 #pragma once
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/backend/NullBackend.h"
 #include "engine/core/Engine.h"
 
 // A headless engine over a temporary content folder that the benchmark fills.
 class BenchEngine {
-public:
+  public:
     explicit BenchEngine(std::initializer_list<std::pair<std::string, std::string>> files) {
         root_ = std::filesystem::temp_directory_path() / ("velbrin-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
-        for (auto& [path, text] : files) Write(path, text);
+        for (auto& [path, text] : files)
+            Write(path, text);
         engine::EngineOptions options;
         options.content = root_ / "content";
         options.settingsPath = ":memory:";
@@ -34,7 +35,7 @@ public:
     engine::Engine& operator*() { return *engine_; }
     engine::Engine* operator->() { return engine_.get(); }
 
-private:
+  private:
     std::filesystem::path root_;
     std::unique_ptr<engine::Engine> engine_;
 };

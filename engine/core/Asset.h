@@ -8,7 +8,7 @@ namespace engine {
 
 /// Project data loaded once per run and shared by everyone that refers to it.
 class Asset : public Object {
-public:
+  public:
     /// Below the content folder, as scene files name it.
     std::string path;
     /// Called once, after the asset's fields have been read.

@@ -7,15 +7,21 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
 
-bool Behaviour::IsActiveAndEnabled() const { return enabled && Owner().ActiveInHierarchy(); }
+bool Behaviour::IsActiveAndEnabled() const {
+    return enabled && Owner().ActiveInHierarchy();
+}
 
 void Behaviour::SetEnabled(bool value) {
-    if (enabled == value) return;
+    if (enabled == value)
+        return;
     enabled = value;
     Scene* scene = Owner().GetScene();
-    if (!scene || !scene->IsRunning() || !Owner().ActiveInHierarchy() || !loaded_) return;
+    if (!scene || !scene->IsRunning() || !Owner().ActiveInHierarchy() || !loaded_)
+        return;
     if (value)
         Engine::Get().GetLifecycle().Enable(*this);
     else
@@ -27,8 +33,12 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return e.GetRoutines().Start(*this, std::move(routine), e.Now(), e.FrameCount());
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { Engine::Get().GetRoutines().Stop(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    Engine::Get().GetRoutines().Stop(handle);
+}
 
-void Behaviour::StopAllRoutines() { Engine::Get().GetRoutines().StopAll(*this); }
+void Behaviour::StopAllRoutines() {
+    Engine::Get().GetRoutines().StopAll(*this);
+}
 
 }  // namespace engine

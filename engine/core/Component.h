@@ -15,7 +15,7 @@ struct TypeInfo;
 
 /// A part of a scene object, owned by it.
 class Component : public Object {
-public:
+  public:
     SceneObject& Owner() const { return *owner_; }
     Transform& GetTransform() const;
     const TypeInfo& Type() const { return *type_; }
@@ -23,7 +23,7 @@ public:
     template <class T>
     T* GetComponent() const;
 
-private:
+  private:
     friend class SceneObject;
     SceneObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
@@ -31,7 +31,7 @@ private:
 
 /// A component with an enabled flag and the engine's calls. Calls run in hierarchy order (see Lifecycle).
 class Behaviour : public Component {
-public:
+  public:
     bool enabled = true;
 
     bool Enabled() const { return enabled; }
@@ -73,7 +73,7 @@ public:
     bool IsLoaded() const { return loaded_; }
     bool IsStarted() const { return started_; }
 
-private:
+  private:
     friend class Lifecycle;
     bool loaded_ = false;
     bool enableCalled_ = false;

@@ -17,7 +17,7 @@ class Delegate;
 /// target engine object has been destroyed does nothing when called.
 template <class R, class... A>
 class Delegate<R(A...)> {
-public:
+  public:
     Delegate() = default;
 
     template <auto Method, class T>
@@ -26,7 +26,8 @@ public:
         d.target_ = target;
         d.tag_ = &kMethodTag<Method>;
         d.thunk_ = [](void* t, A... a) -> R { return (static_cast<T*>(t)->*Method)(std::forward<A>(a)...); };
-        if constexpr (std::is_base_of_v<Object, T>) d.liveness_ = static_cast<const Object*>(target)->Id();
+        if constexpr (std::is_base_of_v<Object, T>)
+            d.liveness_ = static_cast<const Object*>(target)->Id();
         return d;
     }
 
@@ -59,7 +60,7 @@ public:
     }
     size_t Hash() const { return std::hash<const void*>()(target_) ^ (std::hash<const void*>()(tag_) << 1); }
 
-private:
+  private:
     template <auto Method>
     static constexpr char kMethodTag = 0;
 

@@ -62,7 +62,9 @@ Engine& Engine::Get() {
     return *current;
 }
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() {
+    return current != nullptr;
+}
 
 void Engine::Frame() {
     using Clock = std::chrono::steady_clock;
@@ -112,13 +114,20 @@ void Engine::Run() {
         if (fps > 0 && !render_->vSync) {
             auto budget = std::chrono::duration<double>(1.0 / fps);
             auto spent = Clock::now() - start;
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            if (spent < budget)
+                std::this_thread::sleep_for(budget - spent);
         }
     }
 }
 
-float Time::DeltaTime() { return Engine::Get().DeltaTime(); }
-double Time::Now() { return Engine::Get().Now(); }
-uint64_t Time::FrameCount() { return Engine::Get().FrameCount(); }
+float Time::DeltaTime() {
+    return Engine::Get().DeltaTime();
+}
+double Time::Now() {
+    return Engine::Get().Now();
+}
+uint64_t Time::FrameCount() {
+    return Engine::Get().FrameCount();
+}
 
 }  // namespace engine

@@ -40,7 +40,7 @@ struct EngineOptions {
 
 /// The running engine: owns every subsystem and runs the frame loop. One exists at a time.
 class Engine {
-public:
+  public:
     Engine(EngineOptions options, std::unique_ptr<Backend> backend);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -77,7 +77,7 @@ public:
     Lifecycle& GetLifecycle() { return *lifecycle_; }
     RoutineScheduler& GetRoutines() { return *routines_; }
 
-private:
+  private:
     EngineOptions options_;
     float delta_ = 0;
     double now_ = 0;

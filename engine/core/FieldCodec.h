@@ -23,7 +23,7 @@ struct TypeInfo;
 
 /// What reading a field may need from the file being loaded.
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
     /// Runs once every object of the file exists; returns an error text, empty on success.
     virtual void Defer(std::function<std::string()> fixup) = 0;
@@ -65,14 +65,16 @@ template <class T>
 struct FieldCodec {
     static std::string Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
         if constexpr (std::is_same_v<T, bool>) {
-            if (!j.is_boolean()) return "expected true or false";
+            if (!j.is_boolean())
+                return "expected true or false";
             out = j.get<bool>();
         } else if constexpr (std::is_enum_v<T>) {
             if (j.is_number_integer()) {
                 out = static_cast<T>(j.get<int>());
             } else if (j.is_string()) {
                 const auto* names = EnumNames(typeid(T));
-                if (!names) return "expected a number";
+                if (!names)
+                    return "expected a number";
                 for (auto& [name, value] : *names)
                     if (name == j.get<std::string>()) {
                         out = static_cast<T>(value);
@@ -83,21 +85,26 @@ struct FieldCodec {
                 return "expected a number or a name";
             }
         } else if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) return "expected a whole number";
+            if (!j.is_number_integer())
+                return "expected a whole number";
             out = j.get<T>();
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (!j.is_number()) return "expected a number";
+            if (!j.is_number())
+                return "expected a number";
             out = j.get<T>();
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (!j.is_string()) return "expected a text";
+            if (!j.is_string())
+                return "expected a text";
             out = j.get<std::string>();
         } else if constexpr (IsVector<T>::value) {
-            if (!j.is_array()) return "expected a list";
+            if (!j.is_array())
+                return "expected a list";
             out.clear();
             out.resize(j.size());
             for (size_t i = 0; i < j.size(); ++i) {
                 std::string err = FieldCodec<typename T::value_type>::Read(j[i], out[i], ctx);
-                if (!err.empty()) return "[" + std::to_string(i) + "]: " + err;
+                if (!err.empty())
+                    return "[" + std::to_string(i) + "]: " + err;
             }
         } else if constexpr (IsRef<T>::value) {
             return ReadRef(j, out, ctx);
@@ -107,16 +114,20 @@ struct FieldCodec {
                 out.reset();
                 return {};
             }
-            if (!j.is_string()) return "expected an asset path";
+            if (!j.is_string())
+                return "expected an asset path";
             std::string err;
             auto asset = ctx.LoadAsset(j.get<std::string>(), err);
-            if (!asset) return err;
+            if (!asset)
+                return err;
             auto typed = std::dynamic_pointer_cast<A>(asset);
-            if (!typed) return "asset \"" + j.get<std::string>() + "\" is not of the field's type";
+            if (!typed)
+                return "asset \"" + j.get<std::string>() + "\" is not of the field's type";
             out = std::move(typed);
         } else {
             const TypeInfo* type = FindRegisteredType(typeid(T));
-            if (!type) return "field type cannot be read from scene data";
+            if (!type)
+                return "field type cannot be read from scene data";
             return ReadRecord(*type, &out, j, ctx);
         }
         return {};
@@ -126,7 +137,8 @@ struct FieldCodec {
         if constexpr (std::is_enum_v<T>) {
             if (const auto* names = EnumNames(typeid(T)))
                 for (auto& [name, value] : *names)
-                    if (value == static_cast<int>(v)) return name;
+                    if (value == static_cast<int>(v))
+                        return name;
             return static_cast<int>(v);
         } else if constexpr (std::is_floating_point_v<T>) {
             return ShortestDouble(static_cast<float>(v));
@@ -134,7 +146,8 @@ struct FieldCodec {
             return v;
         } else if constexpr (IsVector<T>::value) {
             nlohmann::json a = nlohmann::json::array();
-            for (const auto& e : v) a.push_back(FieldCodec<typename T::value_type>::Write(e));
+            for (const auto& e : v)
+                a.push_back(FieldCodec<typename T::value_type>::Write(e));
             return a;
         } else if constexpr (IsRef<T>::value) {
             Object* target = v.Get();
@@ -148,24 +161,27 @@ struct FieldCodec {
         }
     }
 
-private:
+  private:
     template <class U>
     static std::string ReadRef(const nlohmann::json& j, Ref<U>& out, LoadContext& ctx) {
         if (j.is_null()) {
             out.Reset();
             return {};
         }
-        if (!j.is_string()) return "expected an object path";
+        if (!j.is_string())
+            return "expected an object path";
         std::string path = j.get<std::string>();
         Ref<U>* field = &out;
         ctx.Defer([path, field, &ctx]() -> std::string {
             SceneObject* o = ctx.FindObject(path);
-            if (!o) return "no object at \"" + path + "\"";
+            if (!o)
+                return "no object at \"" + path + "\"";
             if constexpr (std::is_same_v<U, SceneObject>) {
                 *field = Ref<U>(o);
             } else {
                 U* c = FindComponent<U>(o);
-                if (!c) return "object \"" + path + "\" has no component of the field's type";
+                if (!c)
+                    return "object \"" + path + "\" has no component of the field's type";
                 *field = Ref<U>(c);
             }
             return {};
@@ -186,7 +202,8 @@ struct FloatListCodec {
         float values[kCount];
         std::memcpy(values, &out, sizeof(T));
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return "expected numbers";
+            if (!j[i].is_number())
+                return "expected numbers";
             values[i] = j[i].get<float>();
         }
         std::memcpy(&out, values, sizeof(T));
@@ -196,7 +213,8 @@ struct FloatListCodec {
         float values[kCount];
         std::memcpy(values, &v, sizeof(T));
         nlohmann::json list = nlohmann::json::array();
-        for (float f : values) list.push_back(ShortestDouble(f));
+        for (float f : values)
+            list.push_back(ShortestDouble(f));
         return list;
     }
 };

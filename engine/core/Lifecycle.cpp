@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-bool IsLive(const SceneObject& o) { return o.GetScene() && o.GetScene()->IsRunning(); }
+bool IsLive(const SceneObject& o) {
+    return o.GetScene() && o.GetScene()->IsRunning();
+}
 
 std::vector<Ref<Behaviour>> Sorted(const std::vector<Behaviour*>& list) {
     std::vector<Behaviour*> sorted = list;
@@ -28,25 +30,30 @@ void Lifecycle::Collect(SceneObject& root, std::vector<Behaviour*>& out) {
     root.Visit(
         [&](const SceneObject& o) {
             for (auto& c : o.Components())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+                if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                    out.push_back(b);
         },
         false);
 }
 
 void Lifecycle::Activate(SceneObject& root) {
-    if (!IsLive(root) || !root.ActiveInHierarchy()) return;
+    if (!IsLive(root) || !root.ActiveInHierarchy())
+        return;
     std::vector<Behaviour*> found;
     Collect(root, found);
     for (Ref<Behaviour>& ref : Sorted(found)) {
         Behaviour* b = ref.Get();
-        if (!b || !b->Owner().ActiveInHierarchy() || b->Owner().IsDestroyPending()) continue;
+        if (!b || !b->Owner().ActiveInHierarchy() || b->Owner().IsDestroyPending())
+            continue;
         if (!b->loaded_) {
             b->loaded_ = true;
             b->OnLoad();
             b = ref.Get();
-            if (!b) continue;
+            if (!b)
+                continue;
         }
-        if (b->enabled && !b->enableCalled_ && b->Owner().ActiveInHierarchy()) Enable(*b);
+        if (b->enabled && !b->enableCalled_ && b->Owner().ActiveInHierarchy())
+            Enable(*b);
     }
 }
 
@@ -54,7 +61,8 @@ void Lifecycle::Deactivate(SceneObject& root) {
     std::vector<Behaviour*> found;
     root.Visit([&](const SceneObject& o) {
         for (auto& c : o.Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) found.push_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                found.push_back(b);
     });
     std::vector<Ref<Behaviour>> refs(found.begin(), found.end());
     for (Ref<Behaviour>& ref : refs) {
@@ -66,7 +74,8 @@ void Lifecycle::Deactivate(SceneObject& root) {
 }
 
 void Lifecycle::Enable(Behaviour& b) {
-    if (b.enableCalled_) return;
+    if (b.enableCalled_)
+        return;
     b.enableCalled_ = true;
     Track(b);
     if (!b.started_ && !b.startQueued_) {
@@ -76,10 +85,13 @@ void Lifecycle::Enable(Behaviour& b) {
     b.OnEnable();
 }
 
-void Lifecycle::Disable(Behaviour& b) { CallDisable(b); }
+void Lifecycle::Disable(Behaviour& b) {
+    CallDisable(b);
+}
 
 void Lifecycle::CallDisable(Behaviour& b) {
-    if (!b.enableCalled_) return;
+    if (!b.enableCalled_)
+        return;
     b.enableCalled_ = false;
     Untrack(b);
     b.OnDisable();
@@ -91,17 +103,20 @@ void Lifecycle::Track(Behaviour& b) {
 }
 
 void Lifecycle::Untrack(Behaviour& b) {
-    if (b.updateSlot_ == SIZE_MAX) return;
+    if (b.updateSlot_ == SIZE_MAX)
+        return;
     updating_[b.updateSlot_] = nullptr;
     b.updateSlot_ = SIZE_MAX;
     holes_ = true;
 }
 
 void Lifecycle::Compact() {
-    if (!holes_ || iterating_ > 0) return;
+    if (!holes_ || iterating_ > 0)
+        return;
     size_t w = 0;
     for (Behaviour* b : updating_) {
-        if (!b) continue;
+        if (!b)
+            continue;
         b->updateSlot_ = w;
         updating_[w++] = b;
     }
@@ -120,9 +135,11 @@ void Lifecycle::RunStarts() {
         });
         for (Ref<Behaviour>& ref : batch) {
             Behaviour* b = ref.Get();
-            if (!b) continue;
+            if (!b)
+                continue;
             b->startQueued_ = false;
-            if (b->started_ || !b->IsActiveAndEnabled()) continue;
+            if (b->started_ || !b->IsActiveAndEnabled())
+                continue;
             b->started_ = true;
             b->OnStart();
         }
@@ -134,7 +151,8 @@ static void RunOver(std::vector<Behaviour*>& list, int& iterating, F call) {
     ++iterating;
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i)
-        if (Behaviour* b = list[i]; b && b->IsStarted()) call(*b);
+        if (Behaviour* b = list[i]; b && b->IsStarted())
+            call(*b);
     --iterating;
 }
 
@@ -154,23 +172,28 @@ void Lifecycle::RunFixedUpdates() {
 }
 
 void Lifecycle::MarkForDestroy(SceneObject& o) {
-    if (o.destroyPending_) return;
+    if (o.destroyPending_)
+        return;
     o.destroyPending_ = true;
     destroyObjects_.emplace_back(&o);
 }
 
-void Lifecycle::MarkForDestroy(Component& c) { destroyComponents_.emplace_back(&c); }
+void Lifecycle::MarkForDestroy(Component& c) {
+    destroyComponents_.emplace_back(&c);
+}
 
 void Lifecycle::FlushDestroyed() {
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         std::vector<Ref<Component>> components;
         components.swap(destroyComponents_);
         for (auto& ref : components)
-            if (Component* c = ref.Get()) DestroyComponentNow(*c);
+            if (Component* c = ref.Get())
+                DestroyComponentNow(*c);
         std::vector<Ref<SceneObject>> objects;
         objects.swap(destroyObjects_);
         for (auto& ref : objects)
-            if (SceneObject* o = ref.Get()) DestroyNow(*o);
+            if (SceneObject* o = ref.Get())
+                DestroyNow(*o);
     }
     Compact();
 }
@@ -179,18 +202,21 @@ void Lifecycle::CallDestroyTree(SceneObject& o) {
     std::vector<Behaviour*> found;
     o.Visit([&](const SceneObject& x) {
         for (auto& c : x.Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) found.push_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                found.push_back(b);
     });
     std::vector<Ref<Behaviour>> refs(found.begin(), found.end());
     for (auto& ref : refs) {
         Behaviour* b = ref.Get();
-        if (!b) continue;
+        if (!b)
+            continue;
         Engine::Get().GetRoutines().StopAll(*b);
         CallDisable(*b);
     }
     for (auto& ref : refs) {
         Behaviour* b = ref.Get();
-        if (!b || !b->loaded_) continue;
+        if (!b || !b->loaded_)
+            continue;
         b->loaded_ = false;
         b->OnDestroy();
     }
@@ -214,7 +240,11 @@ void Lifecycle::DestroyComponentNow(Component& c) {
     c.Owner().RemoveComponent(c);
 }
 
-void Destroy(SceneObject& o) { Engine::Get().GetLifecycle().MarkForDestroy(o); }
-void Destroy(Component& c) { Engine::Get().GetLifecycle().MarkForDestroy(c); }
+void Destroy(SceneObject& o) {
+    Engine::Get().GetLifecycle().MarkForDestroy(o);
+}
+void Destroy(Component& c) {
+    Engine::Get().GetLifecycle().MarkForDestroy(c);
+}
 
 }  // namespace engine

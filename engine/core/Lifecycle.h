@@ -14,7 +14,7 @@ class SceneObject;
 /// The engine's calls to behaviours in their deterministic order: hierarchy order (depth first, a parent
 /// before its children, components in their order), then by type execution order.
 class Lifecycle {
-public:
+  public:
     /// Load and enable calls for the not yet loaded components of an active subtree.
     void Activate(SceneObject& root);
     void Deactivate(SceneObject& root);
@@ -36,7 +36,7 @@ public:
 
     size_t UpdatingCount() const { return updating_.size(); }
 
-private:
+  private:
     void Collect(SceneObject& root, std::vector<Behaviour*>& out);
     void Track(Behaviour& b);
     void Untrack(Behaviour& b);

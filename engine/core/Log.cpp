@@ -27,12 +27,14 @@ void Log::Info(std::string_view line) {
     std::vector<std::pair<int, Sink>> sinks;
     {
         std::lock_guard lock(s.mutex);
-        if (s.lines.size() == kKeptLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
+        if (s.lines.size() == kKeptLines)
+            s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
         s.lines.emplace_back(line);
         sinks = s.sinks;
     }
     std::string text(line);
-    for (auto& [id, sink] : sinks) sink(text);
+    for (auto& [id, sink] : sinks)
+        sink(text);
 }
 
 int Log::AddSink(Sink sink) {

@@ -9,7 +9,7 @@ namespace engine {
 
 /// The engine's log of plain informational lines, readable back by tests and the harness.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const std::string&)>;
 
     static void Info(std::string_view line);

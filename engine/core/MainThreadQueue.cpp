@@ -10,10 +10,12 @@ void MainThreadQueue::Post(std::function<void()> work) {
 void MainThreadQueue::RunPending() {
     {
         std::lock_guard lock(mutex_);
-        if (pending_.empty()) return;
+        if (pending_.empty())
+            return;
         running_.swap(pending_);
     }
-    for (auto& work : running_) work();
+    for (auto& work : running_)
+        work();
     running_.clear();
 }
 

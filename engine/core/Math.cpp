@@ -20,8 +20,10 @@ Vec3 Quat::EulerAngles() const {
     auto wrap = [](float rad) {
         float deg = rad / Deg2Rad;
         deg = std::fmod(deg, 360.0f);
-        if (deg < 0) deg += 360.0f;
-        if (deg > 359.9995f) deg = 0;
+        if (deg < 0)
+            deg += 360.0f;
+        if (deg > 359.9995f)
+            deg = 0;
         return deg;
     };
     float sinX = 2 * (w * x - y * z);

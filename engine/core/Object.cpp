@@ -53,11 +53,14 @@ Object::~Object() {
 
 Object* Object::Lookup(ObjectId id) {
     Table& t = table();
-    if (id.index >= t.slots.size()) return nullptr;
+    if (id.index >= t.slots.size())
+        return nullptr;
     const Slot& slot = t.slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-uint32_t Object::LiveCount() { return table().live; }
+uint32_t Object::LiveCount() {
+    return table().live;
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ struct ObjectId {
 
 /// Base of everything that weak references can point at (scene objects, components, assets).
 class Object {
-public:
+  public:
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -26,7 +26,7 @@ public:
     static Object* Lookup(ObjectId id);
     static uint32_t LiveCount();
 
-private:
+  private:
     ObjectId id_;
 };
 

@@ -13,13 +13,15 @@ namespace engine {
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
     for (auto& f : fields)
-        if (f.name == field) return &f;
+        if (f.name == field)
+            return &f;
     return nullptr;
 }
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
     for (auto& m : methods)
-        if (m.name == method) return &m;
+        if (m.name == method)
+            return &m;
     return nullptr;
 }
 
@@ -38,32 +40,39 @@ TypeInfo& TypeRegistry::Add(std::string name, std::type_index id) {
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
     for (auto& t : types_)
-        if (t->name == name) return t.get();
+        if (t->name == name)
+            return t.get();
     return nullptr;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index id) const {
     for (auto& t : types_)
-        if (t->id == id) return t.get();
+        if (t->id == id)
+            return t.get();
     return nullptr;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::All() const {
     std::vector<const TypeInfo*> all;
-    for (auto& t : types_) all.push_back(t.get());
+    for (auto& t : types_)
+        all.push_back(t.get());
     return all;
 }
 
 bool InvokeMethod(Object& target, const TypeInfo& type, std::string_view method, const Value& argument,
                   Value* result) {
     const MethodInfo* m = type.FindMethod(method);
-    if (!m || !type.fromObject) return false;
+    if (!m || !type.fromObject)
+        return false;
     if (m->argument != 0 && m->argument != argument.index()) {
-        bool numeric = (m->argument >= 1 && m->argument <= 3) && (argument.index() >= 1 && argument.index() <= 3);
-        if (!numeric) return false;
+        bool numeric =
+            (m->argument >= 1 && m->argument <= 3) && (argument.index() >= 1 && argument.index() <= 3);
+        if (!numeric)
+            return false;
     }
     Value r = m->invoke(type.fromObject(&target), argument);
-    if (result) *result = std::move(r);
+    if (result)
+        *result = std::move(r);
     return true;
 }
 
@@ -85,32 +94,41 @@ std::string ToString(const Value& v) {
 
 std::string PathOf(const SceneObject& object) {
     std::string path = object.name;
-    for (const SceneObject* p = object.Parent(); p; p = p->Parent()) path = p->name + "/" + path;
+    for (const SceneObject* p = object.Parent(); p; p = p->Parent())
+        path = p->name + "/" + path;
     return path;
 }
 
 SceneObject* GetSceneObject(Object* object) {
-    if (auto* o = dynamic_cast<SceneObject*>(object)) return o;
-    if (auto* c = dynamic_cast<Component*>(object)) return &c->Owner();
+    if (auto* o = dynamic_cast<SceneObject*>(object))
+        return o;
+    if (auto* c = dynamic_cast<Component*>(object))
+        return &c->Owner();
     return nullptr;
 }
 
-const TypeInfo* FindRegisteredType(std::type_index id) { return TypeRegistry::Get().Find(id); }
+const TypeInfo* FindRegisteredType(std::type_index id) {
+    return TypeRegistry::Get().Find(id);
+}
 
 std::string ReadRecord(const TypeInfo& type, void* self, const nlohmann::json& data, LoadContext& ctx) {
-    if (!data.is_object()) return "expected an object of " + type.name;
+    if (!data.is_object())
+        return "expected an object of " + type.name;
     for (auto& [key, value] : data.items()) {
         const FieldInfo* field = type.FindField(key);
-        if (!field) return "unknown field \"" + key + "\" of " + type.name;
+        if (!field)
+            return "unknown field \"" + key + "\" of " + type.name;
         std::string err = field->read(self, value, ctx);
-        if (!err.empty()) return key + ": " + err;
+        if (!err.empty())
+            return key + ": " + err;
     }
     return {};
 }
 
 nlohmann::json WriteRecord(const TypeInfo& type, const void* self) {
     nlohmann::json j = nlohmann::json::object();
-    for (auto& f : type.fields) j[f.name] = f.write(self);
+    for (auto& f : type.fields)
+        j[f.name] = f.write(self);
     return j;
 }
 
@@ -121,7 +139,9 @@ double ShortestDouble(float f) {
     return std::strtod(buf, nullptr);
 }
 
-std::string AssetPath(const Asset* asset) { return asset ? asset->path : std::string(); }
+std::string AssetPath(const Asset* asset) {
+    return asset ? asset->path : std::string();
+}
 
 bool AssetIs(const Asset& asset, std::type_index id) {
     const TypeInfo* t = TypeRegistry::Get().Find(id);
@@ -145,9 +165,11 @@ const std::vector<std::pair<std::string, int>>* EnumNames(std::type_index id) {
 }
 
 bool ParseHexColor(std::string_view text, Color& out) {
-    if (text.empty() || text[0] != '#') return false;
+    if (text.empty() || text[0] != '#')
+        return false;
     text.remove_prefix(1);
-    if (text.size() != 6 && text.size() != 8) return false;
+    if (text.size() != 6 && text.size() != 8)
+        return false;
     float channels[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < text.size() / 2; ++i) {
         unsigned v = 0;
@@ -156,7 +178,8 @@ bool ParseHexColor(std::string_view text, Color& out) {
                     : (ch >= 'a' && ch <= 'f') ? ch - 'a' + 10
                     : (ch >= 'A' && ch <= 'F') ? ch - 'A' + 10
                                                : -1;
-            if (d < 0) return false;
+            if (d < 0)
+                return false;
             v = v * 16 + static_cast<unsigned>(d);
         }
         channels[i] = static_cast<float>(v) / 255.0f;
@@ -179,26 +202,34 @@ std::string HexColor(Color c, bool withAlpha) {
 }
 
 std::string FieldCodec<Color>::Read(const nlohmann::json& j, Color& out, LoadContext&) {
-    if (j.is_string()) return ParseHexColor(j.get<std::string>(), out) ? "" : "expected a colour like \"#RRGGBB\"";
-    if (!j.is_array() || j.size() < 3 || j.size() > 4) return "expected a colour";
+    if (j.is_string())
+        return ParseHexColor(j.get<std::string>(), out) ? "" : "expected a colour like \"#RRGGBB\"";
+    if (!j.is_array() || j.size() < 3 || j.size() > 4)
+        return "expected a colour";
     float f[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return "expected a colour";
+        if (!j[i].is_number())
+            return "expected a colour";
         f[i] = j[i].get<float>();
     }
     out = {f[0], f[1], f[2], f[3]};
     return {};
 }
 
-nlohmann::json FieldCodec<Color>::Write(const Color& v) { return HexColor(v, true); }
+nlohmann::json FieldCodec<Color>::Write(const Color& v) {
+    return HexColor(v, true);
+}
 
 std::string FieldCodec<Quat>::Read(const nlohmann::json& j, Quat& out, LoadContext& ctx) {
     Vec3 euler;
     std::string err = FieldCodec<Vec3>::Read(j, euler, ctx);
-    if (err.empty()) out = Quat::Euler(euler);
+    if (err.empty())
+        out = Quat::Euler(euler);
     return err;
 }
 
-nlohmann::json FieldCodec<Quat>::Write(const Quat& v) { return FieldCodec<Vec3>::Write(v.EulerAngles()); }
+nlohmann::json FieldCodec<Quat>::Write(const Quat& v) {
+    return FieldCodec<Vec3>::Write(v.EulerAngles());
+}
 
 }  // namespace engine

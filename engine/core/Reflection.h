@@ -56,14 +56,14 @@ struct TypeInfo {
 };
 
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& Get();
     TypeInfo& Add(std::string name, std::type_index id);
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index id) const;
     std::vector<const TypeInfo*> All() const;
 
-private:
+  private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
 };
 
@@ -75,7 +75,7 @@ Value ToValue(R&& r);
 
 template <class T>
 class Reflect {
-public:
+  public:
     explicit Reflect(std::string name) : info_(TypeRegistry::Get().Add(std::move(name), typeid(T))) {
         if constexpr (std::is_base_of_v<Component, T>) {
             info_.kind = TypeKind::Component;
@@ -83,7 +83,8 @@ public:
                 info_.createComponent = [] { return std::unique_ptr<Component>(new T()); };
         } else if constexpr (std::is_base_of_v<Asset, T>) {
             info_.kind = TypeKind::Asset;
-            if constexpr (!std::is_abstract_v<T>) info_.createAsset = [] { return std::make_shared<T>(); };
+            if constexpr (!std::is_abstract_v<T>)
+                info_.createAsset = [] { return std::make_shared<T>(); };
         } else {
             info_.kind = TypeKind::Record;
         }
@@ -91,17 +92,19 @@ public:
             info_.fromObject = [](Object* o) -> void* { return static_cast<T*>(o); };
             info_.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
         }
-        if constexpr (std::is_base_of_v<Behaviour, T>) Field("enabled", &T::enabled);
+        if constexpr (std::is_base_of_v<Behaviour, T>)
+            Field("enabled", &T::enabled);
     }
 
     template <class M, class C>
     Reflect& Field(std::string name, M C::*member) {
-        info_.fields.push_back(
-            {std::move(name),
-             [member](void* self, const nlohmann::json& data, LoadContext& ctx) {
-                 return FieldCodec<M>::Read(data, static_cast<T*>(self)->*member, ctx);
-             },
-             [member](const void* self) { return FieldCodec<M>::Write(static_cast<const T*>(self)->*member); }});
+        info_.fields.push_back({std::move(name),
+                                [member](void* self, const nlohmann::json& data, LoadContext& ctx) {
+                                    return FieldCodec<M>::Read(data, static_cast<T*>(self)->*member, ctx);
+                                },
+                                [member](const void* self) {
+                                    return FieldCodec<M>::Write(static_cast<const T*>(self)->*member);
+                                }});
         return *this;
     }
 
@@ -121,17 +124,17 @@ public:
     template <class R, class C, class P>
     Reflect& Method(std::string name, R (C::*method)(P)) {
         using Param = std::decay_t<P>;
-        info_.methods.push_back({std::move(name), ValueIndex<Param>(),
-                                 [method](void* self, const Value& arg) -> Value {
-                                     Param p{};
-                                     FromValue(arg, p);
-                                     if constexpr (std::is_void_v<R>) {
-                                         (static_cast<T*>(self)->*method)(p);
-                                         return {};
-                                     } else {
-                                         return ToValue((static_cast<T*>(self)->*method)(p));
-                                     }
-                                 }});
+        info_.methods.push_back(
+            {std::move(name), ValueIndex<Param>(), [method](void* self, const Value& arg) -> Value {
+                 Param p{};
+                 FromValue(arg, p);
+                 if constexpr (std::is_void_v<R>) {
+                     (static_cast<T*>(self)->*method)(p);
+                     return {};
+                 } else {
+                     return ToValue((static_cast<T*>(self)->*method)(p));
+                 }
+             }});
         return *this;
     }
 
@@ -142,7 +145,7 @@ public:
 
     const TypeInfo& Info() const { return info_; }
 
-private:
+  private:
     template <class P>
     static size_t ValueIndex();
     TypeInfo& info_;

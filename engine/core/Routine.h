@@ -16,11 +16,11 @@ struct RoutineHandle {
 
 /// Waits a number of seconds of game time; one object can be awaited any number of times.
 class WaitForSeconds {
-public:
+  public:
     explicit WaitForSeconds(float seconds) : seconds_(seconds) {}
     float Seconds() const { return seconds_; }
 
-private:
+  private:
     float seconds_;
 };
 
@@ -42,12 +42,14 @@ struct WaitRequest {
 /// A resumable routine of a behaviour: a C++ coroutine that awaits the wait objects above, or the handle of
 /// another started routine (it then goes on once that one has finished).
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitRequest wait;
         std::exception_ptr failure;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -60,7 +62,9 @@ public:
             void await_suspend(std::coroutine_handle<>) noexcept { promise->wait = request; }
             void await_resume() const noexcept {}
         };
-        Awaiter await_transform(const WaitForSeconds& w) { return {this, {WaitKind::Seconds, w.Seconds(), {}}}; }
+        Awaiter await_transform(const WaitForSeconds& w) {
+            return {this, {WaitKind::Seconds, w.Seconds(), {}}};
+        }
         Awaiter await_transform(NextFrame) { return {this, {WaitKind::NextFrame, 0, {}}}; }
         Awaiter await_transform(const WaitForEndOfFrame&) { return {this, {WaitKind::EndOfFrame, 0, {}}}; }
         Awaiter await_transform(const WaitForFixedUpdate&) { return {this, {WaitKind::FixedStep, 0, {}}}; }
@@ -71,13 +75,14 @@ public:
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Routine& operator=(Routine&&) = delete;
     ~Routine() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
     }
 
     /// Hands the coroutine over to the scheduler.
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };

@@ -8,12 +8,14 @@
 namespace engine {
 
 RoutineScheduler::~RoutineScheduler() {
-    for (Entry& e : entries_) e.handle.destroy();
+    for (Entry& e : entries_)
+        e.handle.destroy();
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine, double now, uint64_t frame) {
     Routine::Handle h = routine.Release();
-    if (!h) return {};
+    if (!h)
+        return {};
     entries_.push_back({nextId_++, h, Ref<Behaviour>(&owner), &owner});
     RoutineHandle handle{entries_.back().id};
     ++depth_;
@@ -49,14 +51,18 @@ void RoutineScheduler::Step(Entry& e, double now, uint64_t frame) {
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     for (Entry& e : entries_)
-        if (e.id == handle.id) e.stopped = true;
-    if (depth_ == 0) Compact();
+        if (e.id == handle.id)
+            e.stopped = true;
+    if (depth_ == 0)
+        Compact();
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
     for (Entry& e : entries_)
-        if (e.ownerAddress == &owner) e.stopped = true;
-    if (depth_ == 0) Compact();
+        if (e.ownerAddress == &owner)
+            e.stopped = true;
+    if (depth_ == 0)
+        Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -66,7 +72,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 bool RoutineScheduler::Ready(const Entry& e, WaitKind kind, double now, uint64_t frame) const {
     const WaitRequest& w = e.handle.promise().wait;
-    if (w.kind != kind) return false;
+    if (w.kind != kind)
+        return false;
     switch (kind) {
         case WaitKind::NextFrame:
             return frame > e.suspendedFrame;
@@ -86,7 +93,8 @@ void RoutineScheduler::Resume(WaitKind kind, double now, uint64_t frame) {
     size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
-        if (e.stopped) continue;
+        if (e.stopped)
+            continue;
         if (!e.owner) {
             e.stopped = true;
             continue;
@@ -94,19 +102,28 @@ void RoutineScheduler::Resume(WaitKind kind, double now, uint64_t frame) {
         bool ready = Ready(e, kind, now, frame) ||
                      (kind == WaitKind::NextFrame && Ready(e, WaitKind::Seconds, now, frame)) ||
                      (kind == WaitKind::NextFrame && Ready(e, WaitKind::Routine, now, frame));
-        if (ready) Step(e, now, frame);
+        if (ready)
+            Step(e, now, frame);
     }
     --depth_;
-    if (depth_ == 0) Compact();
+    if (depth_ == 0)
+        Compact();
 }
 
-void RoutineScheduler::ResumeFrame(double now, uint64_t frame) { Resume(WaitKind::NextFrame, now, frame); }
-void RoutineScheduler::ResumeEndOfFrame(double now, uint64_t frame) { Resume(WaitKind::EndOfFrame, now, frame); }
-void RoutineScheduler::ResumeFixedStep(double now, uint64_t frame) { Resume(WaitKind::FixedStep, now, frame); }
+void RoutineScheduler::ResumeFrame(double now, uint64_t frame) {
+    Resume(WaitKind::NextFrame, now, frame);
+}
+void RoutineScheduler::ResumeEndOfFrame(double now, uint64_t frame) {
+    Resume(WaitKind::EndOfFrame, now, frame);
+}
+void RoutineScheduler::ResumeFixedStep(double now, uint64_t frame) {
+    Resume(WaitKind::FixedStep, now, frame);
+}
 
 void RoutineScheduler::Compact() {
     std::erase_if(entries_, [](Entry& e) {
-        if (!e.stopped) return false;
+        if (!e.stopped)
+            return false;
         e.handle.destroy();
         return true;
     });

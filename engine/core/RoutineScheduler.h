@@ -11,7 +11,7 @@ class Behaviour;
 
 /// Runs the routines of all behaviours at the frame loop's resume points.
 class RoutineScheduler {
-public:
+  public:
     ~RoutineScheduler();
 
     RoutineHandle Start(Behaviour& owner, Routine routine, double now, uint64_t frame);
@@ -26,7 +26,7 @@ public:
 
     size_t Count() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         Routine::Handle handle;

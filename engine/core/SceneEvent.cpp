@@ -15,8 +15,10 @@ bool InvokeBinding(const EventBinding& b) {
     const TypeInfo* type = TypeRegistry::Get().Find(b.type);
     if (type && type->kind == TypeKind::Component) {
         for (auto& c : target->Components()) {
-            if (!type->isInstance(c.get())) continue;
-            if (InvokeMethod(*c, *type, b.method, b.argument)) return true;
+            if (!type->isInstance(c.get()))
+                continue;
+            if (InvokeMethod(*c, *type, b.method, b.argument))
+                return true;
             break;
         }
     }
@@ -27,16 +29,22 @@ bool InvokeBinding(const EventBinding& b) {
 namespace {
 
 std::string ReadArgument(const nlohmann::json& j, Value& out, LoadContext& ctx, Ref<SceneObject>* objectArg) {
-    if (j.is_null()) out = std::monostate{};
-    else if (j.is_boolean()) out = j.get<bool>();
-    else if (j.is_number_integer()) out = j.get<int>();
-    else if (j.is_number()) out = j.get<float>();
-    else if (j.is_string()) out = j.get<std::string>();
+    if (j.is_null())
+        out = std::monostate{};
+    else if (j.is_boolean())
+        out = j.get<bool>();
+    else if (j.is_number_integer())
+        out = j.get<int>();
+    else if (j.is_number())
+        out = j.get<float>();
+    else if (j.is_string())
+        out = j.get<std::string>();
     else if (j.is_object() && j.contains("object") && j["object"].is_string()) {
         std::string path = j["object"].get<std::string>();
         ctx.Defer([path, objectArg, &ctx]() -> std::string {
             SceneObject* o = ctx.FindObject(path);
-            if (!o) return "no object at \"" + path + "\"";
+            if (!o)
+                return "no object at \"" + path + "\"";
             *objectArg = Ref<SceneObject>(o);
             return {};
         });
@@ -49,7 +57,8 @@ std::string ReadArgument(const nlohmann::json& j, Value& out, LoadContext& ctx, 
 }  // namespace
 
 std::string ReadBindings(const nlohmann::json& j, std::vector<EventBinding>& out, LoadContext& ctx) {
-    if (!j.is_array()) return "expected a list of bindings";
+    if (!j.is_array())
+        return "expected a list of bindings";
     out.clear();
     out.reserve(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
@@ -60,18 +69,23 @@ std::string ReadBindings(const nlohmann::json& j, std::vector<EventBinding>& out
         out.emplace_back();
         EventBinding& binding = out.back();
         std::string err = FieldCodec<Ref<SceneObject>>::Read(b["target"], binding.target, ctx);
-        if (err.empty()) err = FieldCodec<std::string>::Read(b["type"], binding.type, ctx);
-        if (err.empty()) err = FieldCodec<std::string>::Read(b["method"], binding.method, ctx);
-        if (!err.empty()) return where + err;
+        if (err.empty())
+            err = FieldCodec<std::string>::Read(b["type"], binding.type, ctx);
+        if (err.empty())
+            err = FieldCodec<std::string>::Read(b["method"], binding.method, ctx);
+        if (!err.empty())
+            return where + err;
         const TypeInfo* type = TypeRegistry::Get().Find(binding.type);
-        if (!type) return where + "unknown component type \"" + binding.type + "\"";
+        if (!type)
+            return where + "unknown component type \"" + binding.type + "\"";
         if (!type->FindMethod(binding.method))
             return where + binding.type + " has no method \"" + binding.method + "\"";
         if (b.contains("argument")) {
             // The object argument is written into the binding's Value once the object exists.
             auto holder = std::make_shared<Ref<SceneObject>>();
             err = ReadArgument(b["argument"], binding.argument, ctx, holder.get());
-            if (!err.empty()) return where + "argument: " + err;
+            if (!err.empty())
+                return where + "argument: " + err;
             if (b["argument"].is_object()) {
                 Value* arg = &binding.argument;
                 ctx.Defer([holder, arg]() -> std::string {
@@ -87,15 +101,20 @@ std::string ReadBindings(const nlohmann::json& j, std::vector<EventBinding>& out
 nlohmann::json WriteBindings(const std::vector<EventBinding>& bindings) {
     nlohmann::json a = nlohmann::json::array();
     for (auto& b : bindings) {
-        nlohmann::json j{{"target", FieldCodec<Ref<SceneObject>>::Write(b.target)}, {"type", b.type},
+        nlohmann::json j{{"target", FieldCodec<Ref<SceneObject>>::Write(b.target)},
+                         {"type", b.type},
                          {"method", b.method}};
         if (b.argument.index() != 0) {
             if (auto* r = std::get_if<Ref<SceneObject>>(&b.argument))
                 j["argument"] = {{"object", FieldCodec<Ref<SceneObject>>::Write(*r)}};
-            else if (auto* s = std::get_if<std::string>(&b.argument)) j["argument"] = *s;
-            else if (auto* i = std::get_if<int>(&b.argument)) j["argument"] = *i;
-            else if (auto* f = std::get_if<float>(&b.argument)) j["argument"] = *f;
-            else if (auto* bo = std::get_if<bool>(&b.argument)) j["argument"] = *bo;
+            else if (auto* s = std::get_if<std::string>(&b.argument))
+                j["argument"] = *s;
+            else if (auto* i = std::get_if<int>(&b.argument))
+                j["argument"] = *i;
+            else if (auto* f = std::get_if<float>(&b.argument))
+                j["argument"] = *f;
+            else if (auto* bo = std::get_if<bool>(&b.argument))
+                j["argument"] = *bo;
         }
         a.push_back(std::move(j));
     }

@@ -26,7 +26,7 @@ bool InvokeBinding(const EventBinding& binding);
 /// first, then the handlers added at run time. RemoveAllListeners drops only the run-time handlers.
 template <class... A>
 class SceneEvent {
-public:
+  public:
     using Handler = typename Event<A...>::Handler;
 
     std::vector<EventBinding> bindings;
@@ -40,12 +40,13 @@ public:
         if (!bindings.empty()) {
             // A binding may change the list, so the raise works on the list as it was.
             std::vector<EventBinding> running = bindings;
-            for (const EventBinding& b : running) InvokeBinding(b);
+            for (const EventBinding& b : running)
+                InvokeBinding(b);
         }
         runtime_.Raise(a...);
     }
 
-private:
+  private:
     Event<A...> runtime_;
 };
 

@@ -9,7 +9,9 @@
 
 namespace engine {
 namespace {
-bool IsLive(const SceneObject& o) { return o.GetScene() && o.GetScene()->IsRunning(); }
+bool IsLive(const SceneObject& o) {
+    return o.GetScene() && o.GetScene()->IsRunning();
+}
 }  // namespace
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)), transform_(*this) {}
@@ -22,15 +24,18 @@ SceneObject::~SceneObject() {
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
+        if (!o->activeSelf_)
+            return false;
     return true;
 }
 
 void SceneObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
-    if (!parentActive || !IsLive(*this)) return;
+    if (!parentActive || !IsLive(*this))
+        return;
     if (active)
         Engine::Get().GetLifecycle().Activate(*this);
     else
@@ -39,14 +44,16 @@ void SceneObject::SetActive(bool active) {
 
 SceneObject* SceneObject::FindChild(std::string_view childName) const {
     for (auto& c : children_)
-        if (c->name == childName) return c.get();
+        if (c->name == childName)
+            return c.get();
     return nullptr;
 }
 
 size_t SceneObject::SiblingIndex() const {
     const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     for (size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return i;
+        if (siblings[i].get() == this)
+            return i;
     return 0;
 }
 
@@ -60,7 +67,8 @@ std::unique_ptr<SceneObject> SceneObject::Release() {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+    if (parent == parent_)
+        return;
     Vec3 position = transform_.Position();
     Quat rotation = transform_.Rotation();
     Vec3 scale = transform_.LossyScale();
@@ -98,7 +106,8 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     SceneObject& c = *child;
     children_.push_back(std::move(child));
     c.AttachTo(scene_);
-    if (IsLive(c) && c.ActiveInHierarchy()) Engine::Get().GetLifecycle().Activate(c);
+    if (IsLive(c) && c.ActiveInHierarchy())
+        Engine::Get().GetLifecycle().Activate(c);
     return c;
 }
 
@@ -111,7 +120,8 @@ void SceneObject::AttachTo(Scene* scene) {
 }
 
 void SceneObject::Detach() {
-    if (parent_ || scene_) Release();
+    if (parent_ || scene_)
+        Release();
 }
 
 Component* SceneObject::AddComponent(const TypeInfo& type) {
@@ -121,7 +131,8 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
     c->type_ = &type;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    if (IsLive(*this) && ActiveInHierarchy()) Engine::Get().GetLifecycle().Activate(*this);
+    if (IsLive(*this) && ActiveInHierarchy())
+        Engine::Get().GetLifecycle().Activate(*this);
     return raw;
 }
 

@@ -16,7 +16,7 @@ template <class T>
 const TypeInfo& RegisteredType();
 
 class SceneObject final : public Object {
-public:
+  public:
     explicit SceneObject(std::string name = "Object");
     ~SceneObject() override;
 
@@ -52,14 +52,16 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         return nullptr;
     }
     /// This object's, else its nearest ancestor's.
     template <class T>
     T* GetComponentInParent() const {
         for (const SceneObject* o = this; o; o = o->parent_)
-            if (auto* t = o->GetComponent<T>()) return t;
+            if (auto* t = o->GetComponent<T>())
+                return t;
         return nullptr;
     }
     /// Depth first, a parent before its children, components in their order.
@@ -69,7 +71,8 @@ public:
         Visit(
             [&](const SceneObject& o) {
                 for (auto& c : o.components_)
-                    if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+                    if (auto* t = dynamic_cast<T*>(c.get()))
+                        found.push_back(t);
             },
             includeInactive);
         return found;
@@ -82,9 +85,11 @@ public:
 
     template <class F>
     void Visit(F&& f, bool includeInactive = true) const {
-        if (!includeInactive && !activeSelf_) return;
+        if (!includeInactive && !activeSelf_)
+            return;
         f(*this);
-        for (auto& child : children_) child->Visit(f, includeInactive);
+        for (auto& child : children_)
+            child->Visit(f, includeInactive);
     }
 
     bool IsDestroyPending() const { return destroyPending_; }
@@ -92,7 +97,7 @@ public:
     /// Gives an unattached object (a root being built) its scene, for itself and its subtree.
     void AttachTo(Scene* scene);
 
-private:
+  private:
     friend class Scene;
     friend class Lifecycle;
     /// Frees this object: it is removed from its parent or scene.

@@ -6,7 +6,7 @@ namespace engine {
 
 /// Game time of the running engine.
 class Time {
-public:
+  public:
     /// Seconds of game time that the current frame advances.
     static float DeltaTime();
     /// Seconds of game time since the engine started.

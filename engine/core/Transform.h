@@ -8,7 +8,7 @@ class SceneObject;
 
 /// Place of a scene object; world values are derived from the parent chain on demand.
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(&owner) {}
 
     Vec3 localPosition;
@@ -32,7 +32,7 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
-private:
+  private:
     SceneObject* owner_;
 };
 

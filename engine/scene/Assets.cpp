@@ -18,7 +18,8 @@ std::map<std::string, Assets::Loader>& loaders() {
 std::shared_ptr<Asset> LoadJsonAsset(const std::filesystem::path& file, const std::string& path,
                                      std::string& error) {
     nlohmann::json data;
-    if (!SceneBuilder::ReadJson(file, path, data, error)) return nullptr;
+    if (!SceneBuilder::ReadJson(file, path, data, error))
+        return nullptr;
     if (data.is_object() && data.contains("template")) {
         auto t = std::make_shared<Template>();
         t->object = data["template"];
@@ -58,7 +59,8 @@ void Assets::RegisterLoader(std::string extension, Loader loader) {
 }
 
 std::shared_ptr<Asset> Assets::Load(std::string_view path, std::string& error) {
-    if (auto it = loaded_.find(path); it != loaded_.end()) return it->second;
+    if (auto it = loaded_.find(path); it != loaded_.end())
+        return it->second;
     auto file = PathInside(root_, path);
     if (!file) {
         error = std::string(path) + ": refused, the path leaves the content folder";
@@ -74,7 +76,8 @@ std::shared_ptr<Asset> Assets::Load(std::string_view path, std::string& error) {
         return nullptr;
     }
     std::shared_ptr<Asset> asset = loader->second(*file, std::string(path), error);
-    if (!asset) return nullptr;
+    if (!asset)
+        return nullptr;
     asset->path = std::string(path);
     asset->OnLoaded();
     loaded_.emplace(std::string(path), asset);

@@ -13,10 +13,9 @@ namespace engine {
 
 /// Project assets by path below the content folder, loaded once and kept for the whole run.
 class Assets {
-public:
-    using Loader =
-        std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, const std::string& path,
-                                              std::string& error)>;
+  public:
+    using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file,
+                                                        const std::string& path, std::string& error)>;
 
     explicit Assets(std::filesystem::path contentRoot);
 
@@ -27,7 +26,8 @@ public:
     std::shared_ptr<T> Load(std::string_view path) {
         std::string error;
         auto typed = std::dynamic_pointer_cast<T>(Load(path, error));
-        if (!typed) LogFailure(path, error);
+        if (!typed)
+            LogFailure(path, error);
         return typed;
     }
     const std::filesystem::path& Root() const { return root_; }
@@ -35,7 +35,7 @@ public:
     /// How files with an extension (".png") become assets.
     static void RegisterLoader(std::string extension, Loader loader);
 
-private:
+  private:
     void LogFailure(std::string_view path, const std::string& error);
     std::filesystem::path root_;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> loaded_;

@@ -2,11 +2,14 @@
 
 namespace engine {
 
-std::optional<std::filesystem::path> PathInside(const std::filesystem::path& root, std::string_view relative) {
+std::optional<std::filesystem::path> PathInside(const std::filesystem::path& root,
+                                                std::string_view relative) {
     std::filesystem::path rel(relative);
-    if (relative.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return {};
+    if (relative.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory())
+        return {};
     for (const auto& part : rel.lexically_normal())
-        if (part == "..") return {};
+        if (part == "..")
+            return {};
     return root / rel.lexically_normal();
 }
 

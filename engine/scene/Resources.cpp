@@ -23,16 +23,19 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view name) cons
         std::filesystem::path file = *base;
         file += ext;
         std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) return file;
+        if (std::filesystem::is_regular_file(file, ec))
+            return file;
     }
     return {};
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name) const {
     auto file = Find(name);
-    if (!file) return {};
+    if (!file)
+        return {};
     std::ifstream in(*file, std::ios::binary);
-    if (!in) return {};
+    if (!in)
+        return {};
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -40,7 +43,8 @@ std::optional<std::string> Resources::LoadText(std::string_view name) const {
 
 std::shared_ptr<Template> Resources::LoadTemplate(std::string_view name) const {
     auto file = Find(name);
-    if (!file || file->extension() != ".json") return nullptr;
+    if (!file || file->extension() != ".json")
+        return nullptr;
     std::filesystem::path relative = std::filesystem::path("Resources") / std::filesystem::path(name);
     relative += ".json";
     return Engine::Get().GetAssets().Load<Template>(relative.generic_string());

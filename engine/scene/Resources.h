@@ -12,7 +12,7 @@ class Template;
 
 /// Text resources and templates by name below the content folder's Resources/, without extension.
 class Resources {
-public:
+  public:
     explicit Resources(const std::filesystem::path& contentRoot);
 
     /// The text of "Languages/spanish" (a file Languages/spanish.xml, .txt or .json); nothing when missing,
@@ -20,7 +20,7 @@ public:
     std::optional<std::string> LoadText(std::string_view name) const;
     std::shared_ptr<Template> LoadTemplate(std::string_view name) const;
 
-private:
+  private:
     std::optional<std::filesystem::path> Find(std::string_view name) const;
     std::filesystem::path root_;
 };

@@ -16,7 +16,8 @@ SceneObject& Scene::AddRoot(std::unique_ptr<SceneObject> object) {
 
 std::unique_ptr<SceneObject> Scene::TakeRoot(SceneObject& root) {
     for (auto it = roots_.begin(); it != roots_.end(); ++it) {
-        if (it->get() != &root) continue;
+        if (it->get() != &root)
+            continue;
         std::unique_ptr<SceneObject> taken = std::move(*it);
         roots_.erase(it);
         return taken;
@@ -28,7 +29,8 @@ SceneObject* Scene::FindPath(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     for (auto& root : roots_) {
-        if (root->name != first) continue;
+        if (root->name != first)
+            continue;
         SceneObject* o = root.get();
         std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         while (o && !rest.empty()) {
@@ -36,7 +38,8 @@ SceneObject* Scene::FindPath(std::string_view path) const {
             o = o->FindChild(rest.substr(0, next));
             rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
         }
-        if (o) return o;
+        if (o)
+            return o;
     }
     return nullptr;
 }

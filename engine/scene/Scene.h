@@ -11,7 +11,7 @@ class SceneObject;
 
 /// A loaded scene: its root objects in order.
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     ~Scene();
 
@@ -28,7 +28,7 @@ public:
     /// "Root/Child/Grandchild".
     SceneObject* FindPath(std::string_view path) const;
 
-private:
+  private:
     friend class SceneObject;
     std::string name_;
     int buildIndex_;

@@ -22,12 +22,13 @@ void SceneBuilder::Error(const std::string& place, const std::string& reason) {
 size_t SceneBuilder::CountObjects(const nlohmann::json& object) {
     size_t n = 1;
     if (object.is_object() && object.contains("children") && object["children"].is_array())
-        for (auto& c : object["children"]) n += CountObjects(c);
+        for (auto& c : object["children"])
+            n += CountObjects(c);
     return n;
 }
 
-bool SceneBuilder::ReadJson(const std::filesystem::path& file, const std::string& shownName, nlohmann::json& out,
-                            std::string& error) {
+bool SceneBuilder::ReadJson(const std::filesystem::path& file, const std::string& shownName,
+                            nlohmann::json& out, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = shownName + ": cannot be read";
@@ -57,32 +58,39 @@ std::unique_ptr<SceneObject> SceneBuilder::Build(const nlohmann::json& data, con
 
     if (data.contains("template")) {
         std::string err;
-        auto asset = data["template"].is_string() ? LoadAsset(data["template"].get<std::string>(), err) : nullptr;
+        auto asset =
+            data["template"].is_string() ? LoadAsset(data["template"].get<std::string>(), err) : nullptr;
         auto* t = dynamic_cast<Template*>(asset.get());
         if (!t) {
             Error(place, err.empty() ? "\"template\" must name a template file" : err);
             return nullptr;
         }
         o = BuildTemplate(*t);
-        if (!o) return nullptr;
-        if (data.contains("name")) o->name = name;
+        if (!o)
+            return nullptr;
+        if (data.contains("name"))
+            o->name = name;
     } else {
         o = std::make_unique<SceneObject>(name);
     }
     ++built_;
 
-    static const char* kKnown[] = {"name", "active", "position", "rotation", "scale", "components", "children",
-                                   "template"};
+    static const char* kKnown[] = {"name",  "active",     "position", "rotation",
+                                   "scale", "components", "children", "template"};
     for (auto& [key, value] : data.items()) {
         bool known = false;
-        for (const char* k : kKnown) known = known || key == k;
-        if (!known) Error(place, "unknown key \"" + key + "\"");
+        for (const char* k : kKnown)
+            known = known || key == k;
+        if (!known)
+            Error(place, "unknown key \"" + key + "\"");
     }
 
     auto readInto = [&](const char* key, auto& target) {
-        if (!data.contains(key)) return;
+        if (!data.contains(key))
+            return;
         std::string err = FieldCodec<std::decay_t<decltype(target)>>::Read(data[key], target, *this);
-        if (!err.empty()) Error(place, std::string(key) + ": " + err);
+        if (!err.empty())
+            Error(place, std::string(key) + ": " + err);
     };
     bool active = true;
     readInto("active", active);
@@ -91,14 +99,16 @@ std::unique_ptr<SceneObject> SceneBuilder::Build(const nlohmann::json& data, con
     readInto("scale", o->GetTransform().localScale);
     o->SetActive(active);
 
-    if (data.contains("components")) BuildComponents(*o, data["components"], place);
+    if (data.contains("components"))
+        BuildComponents(*o, data["components"], place);
     if (data.contains("children")) {
         if (!data["children"].is_array()) {
             Error(place, "children: expected a list");
         } else {
             for (auto& child : data["children"]) {
                 auto c = Build(child, place);
-                if (c) o->AddChild(std::move(c));
+                if (c)
+                    o->AddChild(std::move(c));
             }
         }
     }
@@ -124,7 +134,8 @@ void SceneBuilder::BuildComponents(SceneObject& o, const nlohmann::json& list, c
         Component* c = o.AddComponent(*type);
         void* self = type->fromObject(c);
         for (auto& [key, value] : data.items()) {
-            if (key == "type") continue;
+            if (key == "type")
+                continue;
             const FieldInfo* field = type->FindField(key);
             if (!field) {
                 Error(place, typeName + ": unknown field \"" + key + "\"");
@@ -132,26 +143,31 @@ void SceneBuilder::BuildComponents(SceneObject& o, const nlohmann::json& list, c
             }
             currentPlace_ = place + ": " + typeName + "." + key;
             std::string err = field->read(self, value, *this);
-            if (!err.empty()) Error(place, typeName + "." + key + ": " + err);
+            if (!err.empty())
+                Error(place, typeName + "." + key + ": " + err);
         }
         currentPlace_.clear();
     }
 }
 
-void SceneBuilder::Defer(std::function<std::string()> fixup) { fixups_.emplace_back(currentPlace_, std::move(fixup)); }
+void SceneBuilder::Defer(std::function<std::string()> fixup) {
+    fixups_.emplace_back(currentPlace_, std::move(fixup));
+}
 
 void SceneBuilder::Resolve() {
     auto fixups = std::move(fixups_);
     fixups_.clear();
     for (auto& [place, fixup] : fixups) {
         std::string err = fixup();
-        if (!err.empty()) errors_.push_back(file_ + ": " + place + ": " + err);
+        if (!err.empty())
+            errors_.push_back(file_ + ": " + place + ": " + err);
     }
 }
 
 SceneObject* SceneBuilder::FindObject(std::string_view path) {
     if (templateRoot_) {
-        if (path.empty() || path == ".") return templateRoot_;
+        if (path.empty() || path == ".")
+            return templateRoot_;
         SceneObject* o = templateRoot_;
         while (o && !path.empty()) {
             size_t slash = path.find('/');
@@ -174,7 +190,8 @@ std::unique_ptr<SceneObject> BuildTemplate(const Template& t) {
         builder.SetTemplateRoot(root.get());
         builder.Resolve();
     }
-    for (auto& e : builder.Errors()) Log::Info(e);
+    for (auto& e : builder.Errors())
+        Log::Info(e);
     return root;
 }
 

@@ -19,7 +19,7 @@ class Template;
 /// Builds objects from scene and template data. No engine calls run while building; problems are
 /// collected as one line each ("file: place: reason") and the faulty part is left out.
 class SceneBuilder : public LoadContext {
-public:
+  public:
     /// file names the data in messages; scene (may be null) resolves paths of scene references.
     SceneBuilder(std::string file, const Scene* scene);
 
@@ -43,7 +43,7 @@ public:
     static bool ReadJson(const std::filesystem::path& file, const std::string& shownName, nlohmann::json& out,
                          std::string& error);
 
-private:
+  private:
     void Error(const std::string& place, const std::string& reason);
     void BuildComponents(SceneObject& o, const nlohmann::json& list, const std::string& place);
 

@@ -6,13 +6,18 @@
 
 namespace engine {
 
-void SceneLoader::Load(std::string name) { Engine::Get().GetScenes().LoadScene(name); }
+void SceneLoader::Load(std::string name) {
+    Engine::Get().GetScenes().LoadScene(name);
+}
 
-void SceneLoader::LoadIndex(int buildIndex) { Engine::Get().GetScenes().LoadScene(buildIndex); }
+void SceneLoader::LoadIndex(int buildIndex) {
+    Engine::Get().GetScenes().LoadScene(buildIndex);
+}
 
 namespace {
-const auto registered =
-    Reflect<SceneLoader>("SceneLoader").Method("Load", &SceneLoader::Load).Method("LoadIndex", &SceneLoader::LoadIndex);
+const auto registered = Reflect<SceneLoader>("SceneLoader")
+                            .Method("Load", &SceneLoader::Load)
+                            .Method("LoadIndex", &SceneLoader::LoadIndex);
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 /// Lets controls and animation events change scenes by name or build index.
 class SceneLoader : public Behaviour {
-public:
+  public:
     void Load(std::string name);
     void LoadIndex(int buildIndex);
 };

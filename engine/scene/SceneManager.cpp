@@ -23,7 +23,8 @@ SceneManager::SceneManager(std::filesystem::path contentRoot)
         return;
     }
     if (data.is_object() && data["scenes"].is_array())
-        for (auto& s : data["scenes"]) build_.push_back(s.is_string() ? s.get<std::string>() : std::string());
+        for (auto& s : data["scenes"])
+            build_.push_back(s.is_string() ? s.get<std::string>() : std::string());
     else
         Log::Info("build.json: expected {\"scenes\": [names in build order]}");
 }
@@ -32,7 +33,8 @@ SceneManager::~SceneManager() = default;
 
 int SceneManager::BuildIndexOf(std::string_view name) const {
     for (size_t i = 0; i < build_.size(); ++i)
-        if (build_[i] == name) return static_cast<int>(i);
+        if (build_[i] == name)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -53,22 +55,26 @@ std::shared_ptr<AsyncOperation> SceneManager::Request(std::string_view name, int
 }
 
 void SceneManager::LoadScene(std::string_view name, LoadMode mode) {
-    if (auto op = Request(name, BuildIndexOf(name), mode)) immediate_.push_back(op);
+    if (auto op = Request(name, BuildIndexOf(name), mode))
+        immediate_.push_back(op);
 }
 
 void SceneManager::LoadScene(int buildIndex, LoadMode mode) {
-    if (auto op = Request("#" + std::to_string(buildIndex), buildIndex, mode)) immediate_.push_back(op);
+    if (auto op = Request("#" + std::to_string(buildIndex), buildIndex, mode))
+        immediate_.push_back(op);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadMode mode) {
     auto op = Request(name, BuildIndexOf(name), mode);
-    if (op) background_.push_back(op);
+    if (op)
+        background_.push_back(op);
     return op;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadMode mode) {
     auto op = Request("#" + std::to_string(buildIndex), buildIndex, mode);
-    if (op) background_.push_back(op);
+    if (op)
+        background_.push_back(op);
     return op;
 }
 
@@ -86,16 +92,19 @@ bool SceneManager::Advance(AsyncOperation& op, size_t budget) {
             Log::Info(file + ": expected {\"objects\": [...]}");
             op.data_ = nlohmann::json::object();
         }
-        if (!op.data_.contains("objects")) op.data_["objects"] = nlohmann::json::array();
+        if (!op.data_.contains("objects"))
+            op.data_["objects"] = nlohmann::json::array();
         op.total_ = 1;
-        for (auto& o : op.data_["objects"]) op.total_ += SceneBuilder::CountObjects(o);
+        for (auto& o : op.data_["objects"])
+            op.total_ += SceneBuilder::CountObjects(o);
         op.progress_ = 0.1f;
         return false;
     }
     auto& roots = op.data_["objects"];
     size_t start = op.builder_->Built();
     while (op.nextRoot_ < roots.size() && op.builder_->Built() - start < budget) {
-        if (auto o = op.builder_->Build(roots[op.nextRoot_])) op.scene_->AddRoot(std::move(o));
+        if (auto o = op.builder_->Build(roots[op.nextRoot_]))
+            op.scene_->AddRoot(std::move(o));
         ++op.nextRoot_;
     }
     op.progress_ = 0.1f + 0.8f * static_cast<float>(op.builder_->Built()) / static_cast<float>(op.total_);
@@ -104,21 +113,25 @@ bool SceneManager::Advance(AsyncOperation& op, size_t budget) {
 
 void SceneManager::Activate(AsyncOperation& op) {
     op.builder_->Resolve();
-    for (auto& e : op.builder_->Errors()) Log::Info(e);
+    for (auto& e : op.builder_->Errors())
+        Log::Info(e);
     if (op.mode_ == LoadMode::Single) {
         auto old = std::move(scenes_);
         scenes_.clear();
         for (auto& s : old) {
-            while (!s->Roots().empty()) Engine::Get().GetLifecycle().DestroyNow(*s->Roots().back());
+            while (!s->Roots().empty())
+                Engine::Get().GetLifecycle().DestroyNow(*s->Roots().back());
         }
     }
     Scene& scene = *op.scene_;
     scenes_.push_back(std::move(op.scene_));
     scene.SetRunning(true);
     std::vector<Ref<SceneObject>> roots;
-    for (auto& r : scene.Roots()) roots.emplace_back(r.get());
+    for (auto& r : scene.Roots())
+        roots.emplace_back(r.get());
     for (auto& r : roots)
-        if (SceneObject* o = r.Get()) Engine::Get().GetLifecycle().Activate(*o);
+        if (SceneObject* o = r.Get())
+            Engine::Get().GetLifecycle().Activate(*o);
     op.progress_ = 1;
     op.done_ = true;
     op.builder_.reset();
@@ -147,9 +160,11 @@ void SceneManager::UnloadAll() {
     immediate_.clear();
     background_.clear();
     for (auto& s : scenes_)
-        while (!s->Roots().empty()) Engine::Get().GetLifecycle().DestroyNow(*s->Roots().back());
+        while (!s->Roots().empty())
+            Engine::Get().GetLifecycle().DestroyNow(*s->Roots().back());
     scenes_.clear();
-    while (!kept_->Roots().empty()) Engine::Get().GetLifecycle().DestroyNow(*kept_->Roots().back());
+    while (!kept_->Roots().empty())
+        Engine::Get().GetLifecycle().DestroyNow(*kept_->Roots().back());
 }
 
 Scene* SceneManager::ActiveScene() const {
@@ -158,20 +173,27 @@ Scene* SceneManager::ActiveScene() const {
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {
     std::vector<Scene*> all;
-    for (auto& s : scenes_) all.push_back(s.get());
+    for (auto& s : scenes_)
+        all.push_back(s.get());
     return all;
 }
 
-const std::vector<std::unique_ptr<SceneObject>>& SceneManager::RootsOf(const Scene& s) { return s.Roots(); }
+const std::vector<std::unique_ptr<SceneObject>>& SceneManager::RootsOf(const Scene& s) {
+    return s.Roots();
+}
 
 void SceneManager::KeepAlive(SceneObject& object) {
     SceneObject* root = &object;
-    while (root->Parent()) root = root->Parent();
-    if (root->GetScene() == kept_.get()) return;
+    while (root->Parent())
+        root = root->Parent();
+    if (root->GetScene() == kept_.get())
+        return;
     Scene* from = root->GetScene();
-    if (!from) return;
+    if (!from)
+        return;
     for (auto& r : from->Roots()) {
-        if (r.get() != root) continue;
+        if (r.get() != root)
+            continue;
         kept_->AddRoot(from->TakeRoot(*root));
         return;
     }
@@ -181,7 +203,8 @@ SceneObject* SceneManager::Find(std::string_view name) const {
     SceneObject* found = nullptr;
     VisitObjects(
         [&](const SceneObject& o) {
-            if (!found && o.name == name) found = const_cast<SceneObject*>(&o);
+            if (!found && o.name == name)
+                found = const_cast<SceneObject*>(&o);
         },
         false);
     return found;
@@ -196,8 +219,10 @@ SceneObject& SceneManager::CreateObject(std::string name) {
 
 SceneObject* SceneManager::Instantiate(const Template& t, SceneObject* parent) {
     auto copy = BuildTemplate(t);
-    if (!copy) return nullptr;
-    if (parent) return &parent->AddChild(std::move(copy));
+    if (!copy)
+        return nullptr;
+    if (parent)
+        return &parent->AddChild(std::move(copy));
     Scene* scene = ActiveScene() ? ActiveScene() : kept_.get();
     SceneObject& o = scene->AddRoot(std::move(copy));
     Engine::Get().GetLifecycle().Activate(o);

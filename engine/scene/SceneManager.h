@@ -22,12 +22,12 @@ enum class LoadMode { Single, Additive };
 
 /// A scene loading in the background; its progress is readable every frame.
 class AsyncOperation {
-public:
+  public:
     /// 0..1; 1 once the scene is active.
     float Progress() const { return progress_; }
     bool IsDone() const { return done_; }
 
-private:
+  private:
     friend class SceneManager;
     std::string name_;
     int index_ = -1;
@@ -43,7 +43,7 @@ private:
 
 /// The build list, the loaded scenes and the objects kept alive across loads.
 class SceneManager {
-public:
+  public:
     explicit SceneManager(std::filesystem::path contentRoot);
     ~SceneManager();
 
@@ -74,7 +74,8 @@ public:
         VisitObjects(
             [&](const SceneObject& o) {
                 for (auto& c : o.Components())
-                    if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+                    if (auto* t = dynamic_cast<T*>(c.get()))
+                        found.push_back(t);
             },
             includeInactive);
         return found;
@@ -89,7 +90,8 @@ public:
     template <class F>
     void VisitObjects(F&& f, bool includeInactive = true) const {
         ForEachScene([&](const Scene& s) {
-            for (auto& root : RootsOf(s)) root->Visit(f, includeInactive);
+            for (auto& root : RootsOf(s))
+                root->Visit(f, includeInactive);
         });
     }
 
@@ -105,14 +107,15 @@ public:
     /// Raised after a scene's objects have had their load calls.
     Event<Scene&> sceneLoaded;
 
-private:
+  private:
     std::shared_ptr<AsyncOperation> Request(std::string_view name, int index, LoadMode mode);
     bool Advance(AsyncOperation& op, size_t budget);
     void Activate(AsyncOperation& op);
     /// The loaded scenes in load order, then the scene of kept objects; allocates nothing.
     template <class F>
     void ForEachScene(F&& f) const {
-        for (auto& s : scenes_) f(*s);
+        for (auto& s : scenes_)
+            f(*s);
         f(*kept_);
     }
     static const std::vector<std::unique_ptr<SceneObject>>& RootsOf(const Scene& s);

@@ -8,7 +8,7 @@ namespace engine {
 
 /// An object tree stored with the project, copied into scenes on request.
 class Template : public Asset {
-public:
+  public:
     nlohmann::json object;
 };
 

@@ -14,9 +14,13 @@ namespace {
 
 constexpr const char* kLangKey = "lang";
 
-engine::Settings& settings() { return engine::Engine::Get().GetSettings(); }
+engine::Settings& settings() {
+    return engine::Engine::Get().GetSettings();
+}
 
-std::string StoredLanguage() { return settings().GetString(kLangKey, "english"); }
+std::string StoredLanguage() {
+    return settings().GetString(kLangKey, "english");
+}
 
 }  // namespace
 
@@ -34,8 +38,10 @@ std::string LanguageManager::LanguageName(engine::SystemLanguage language) {
 }
 
 void LanguageManager::Init() {
-    if (!settings().HasKey(kLangKey)) SelectionLanguaje();
-    if (isInit) return;
+    if (!settings().HasKey(kLangKey))
+        SelectionLanguaje();
+    if (isInit)
+        return;
     SetLanguage(StoredLanguage());
     isInit = true;
     engine::Log::Info("Languaje load " + StoredLanguage());
@@ -45,24 +51,29 @@ void LanguageManager::SelectionLanguaje() {
     engine::SystemLanguage device = engine::Engine::Get().GetDevice().Language();
     bool known = device == engine::SystemLanguage::Portuguese || device == engine::SystemLanguage::Spanish ||
                  device == engine::SystemLanguage::Thai || device == engine::SystemLanguage::English;
-    if (!known) engine::Log::Info("default");
+    if (!known)
+        engine::Log::Info("default");
     settings().SetString(kLangKey, LanguageName(device));
 }
 
 void LanguageManager::SetLanguage(const std::string& language) {
     auto chosen = LanguageResource::Load(language);
-    if (!chosen) return;
+    if (!chosen)
+        return;
     table.clear();
-    if (!chosen->AddTo(table, false)) return;
+    if (!chosen->AddTo(table, false))
+        return;
     if (language != "english") {
         auto english = LanguageResource::Load("english");
-        if (!english || !english->AddTo(table, true)) return;
+        if (!english || !english->AddTo(table, true))
+            return;
     }
     settings().SetString(kLangKey, language);
 }
 
 std::string LanguageManager::GetText(const std::string& key) {
-    if (!isInit) Init();
+    if (!isInit)
+        Init();
     auto it = table.find(key);
     return it == table.end() ? key : it->second;
 }

@@ -9,7 +9,7 @@
 /// The process-wide table from key to localised text, filled from the language resources
 /// "Languages/<name>" with the english resource filling the keys that the chosen language lacks.
 class LanguageManager {
-public:
+  public:
     static bool isInit;
 
     /// Makes sure a language is chosen and loaded once per run.
@@ -28,6 +28,6 @@ public:
     /// Forgets the table and isInit, as at the start of a run.
     static void Reset();
 
-private:
+  private:
     static std::unordered_map<std::string, std::string> table;
 };

@@ -45,7 +45,8 @@ LanguageResource::~LanguageResource() = default;
 
 std::unique_ptr<LanguageResource> LanguageResource::Parse(std::string_view text) {
     std::unique_ptr<LanguageResource> r(new LanguageResource());
-    if (!r->doc_->xml.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8)) return nullptr;
+    if (!r->doc_->xml.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8))
+        return nullptr;
     return r;
 }
 
@@ -56,12 +57,15 @@ std::unique_ptr<LanguageResource> LanguageResource::Load(const std::string& lang
 
 bool LanguageResource::AddTo(std::unordered_map<std::string, std::string>& table, bool skipExisting) const {
     pugi::xml_node root = doc_->xml.document_element();
-    if (!root) return true;
+    if (!root)
+        return true;
     for (pugi::xml_node node : root.children()) {
-        if (node.type() != pugi::node_element) return false;
+        if (node.type() != pugi::node_element)
+            return false;
         std::string key = node.attribute("key").value();
         if (table.count(key)) {
-            if (skipExisting) continue;
+            if (skipExisting)
+                continue;
             return false;
         }
         table.emplace(std::move(key), EntryText(node));

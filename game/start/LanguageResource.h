@@ -8,7 +8,7 @@
 /// One parsed language resource: an XML document whose root's children are the entries, each an element with
 /// a "key" attribute and the text inside it ("//" standing for a line feed).
 class LanguageResource {
-public:
+  public:
     ~LanguageResource();
     /// Null when the text is not well-formed XML.
     static std::unique_ptr<LanguageResource> Parse(std::string_view text);
@@ -19,7 +19,7 @@ public:
     /// in the table unless skipExisting; the entries added before the stop stay. False when stopped.
     bool AddTo(std::unordered_map<std::string, std::string>& table, bool skipExisting) const;
 
-private:
+  private:
     LanguageResource();
     struct Document;
     std::unique_ptr<Document> doc_;

@@ -33,52 +33,64 @@ void LanguageSelector::OnLoad() {
 }
 
 void LanguageSelector::OnStart() {
-    for (size_t i = 0; i < ButtonLangSelectors.size(); ++i) BuildButton(i);
+    for (size_t i = 0; i < ButtonLangSelectors.size(); ++i)
+        BuildButton(i);
 }
 
 // A missing part of the template abandons this entry's remaining steps; the next entry is built anyway.
 void LanguageSelector::BuildButton(size_t i) {
-    if (!ButtonTemplate) return;
+    if (!ButtonTemplate)
+        return;
     engine::SceneObject* copy = engine::Engine::Get().GetScenes().Instantiate(*ButtonTemplate);
-    if (!copy) return;
+    if (!copy)
+        return;
     copy->name = "Btn-" + std::to_string(i);
 
     auto* button = copy->GetComponent<engine::Button>();
-    if (!button) return;
+    if (!button)
+        return;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener(engine::SceneEvent<>::Handler::Closure([this, i] {
-        if (i < ButtonLangSelectors.size()) ChooseLang(LowerCase(engine::EnglishName(ButtonLangSelectors[i].lang)));
+        if (i < ButtonLangSelectors.size())
+            ChooseLang(LowerCase(engine::EnglishName(ButtonLangSelectors[i].lang)));
     }));
 
     engine::SceneObject* label = copy->FindChild("Text");
     auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
-    if (!text) return;
+    if (!text)
+        return;
     text->text = ButtonLangSelectors[i].TitleLang;
 
     engine::SceneObject* panel = PanelContainer.Get();
-    if (!panel) return;
+    if (!panel)
+        return;
     copy->SetParent(panel, false);
     copy->GetTransform().localScale = {1, 1, 1};
     copy->SetActive(true);
 
-    if (ButtonLangSelectors[i].lang == systemLanguage) engine::Engine::Get().GetUI().firstSelected = copy;
+    if (ButtonLangSelectors[i].lang == systemLanguage)
+        engine::Engine::Get().GetUI().firstSelected = copy;
     ButtonCollection.emplace_back(button);
 }
 
 void LanguageSelector::ChooseLang(std::string lang) {
-    if (lang.empty()) return;
+    if (lang.empty())
+        return;
     engine::Settings& settings = engine::Engine::Get().GetSettings();
     settings.SetString("lang", lang);
     settings.SetInt("lang_set", 1);
     LanguageManager::SetLanguage(settings.GetString("lang", "english"));
     // An empty entry ends the refresh there; the labels after it keep their text.
     for (auto& label : TextToUpdate) {
-        if (!label) return;
+        if (!label)
+            return;
         label->UpdateText();
     }
 }
 
-void LanguageSelector::Continue() { engine::Engine::Get().GetScenes().LoadScene(SceneLoad); }
+void LanguageSelector::Continue() {
+    engine::Engine::Get().GetScenes().LoadScene(SceneLoad);
+}
 
 namespace {
 const auto recordType = engine::Reflect<ButtonLangSelector>("ButtonLangSelector")

@@ -17,7 +17,7 @@ namespace Velbrin::Lang::Utils {
 /// The language screen: chooses the device language when loaded, builds one button per offered language and
 /// continues to the next scene.
 class LanguageSelector : public engine::Behaviour {
-public:
+  public:
     std::vector<ButtonLangSelector> ButtonLangSelectors;
     /// A button control with a child "Text" that holds a plain text display.
     std::shared_ptr<engine::Template> ButtonTemplate;
@@ -35,7 +35,7 @@ public:
     void OnLoad() override;
     void OnStart() override;
 
-private:
+  private:
     void BuildButton(size_t i);
 };
 

@@ -12,19 +12,25 @@ void LogoManager::LoadLevel() {
     bool firstRun = hasOptions && !e.GetSettings().HasKey(keyOptions);
     size_t index = firstRun ? 1 : 0;
     if (mode == Mode::Normal) {
-        if (index < Nivel.size()) e.GetScenes().LoadScene(Nivel[index]);
+        if (index < Nivel.size())
+            e.GetScenes().LoadScene(Nivel[index]);
         return;
     }
-    if (mode != Mode::Asyn) return;
-    if (auto* load = panelLoad.Get()) load->SetActive(true);
-    if (auto* icon = panelIcon.Get()) icon->SetActive(false);
+    if (mode != Mode::Asyn)
+        return;
+    if (auto* load = panelLoad.Get())
+        load->SetActive(true);
+    if (auto* icon = panelIcon.Get())
+        icon->SetActive(false);
     isLoadAsync = true;
     // Without a name at the index no load starts; the frames that follow report it.
-    if (index < Nivel.size()) async = e.GetScenes().LoadSceneAsync(Nivel[index]);
+    if (index < Nivel.size())
+        async = e.GetScenes().LoadSceneAsync(Nivel[index]);
 }
 
 void LogoManager::OnUpdate() {
-    if (!isLoadAsync) return;
+    if (!isLoadAsync)
+        return;
     if (!async || !Slider) {
         engine::Log::Info("Async not loaded!");
         return;

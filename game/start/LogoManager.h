@@ -20,7 +20,7 @@ enum class Mode {
 
 /// The splash: shows the logo, then loads the normal next scene or, on a first run, the first-run scene.
 class LogoManager : public engine::Behaviour {
-public:
+  public:
     Mode mode = Mode::Asyn;
     /// [0]: the scene loaded normally; [1]: the scene loaded when the first-run marker is absent.
     std::vector<std::string> Nivel;

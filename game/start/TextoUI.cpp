@@ -9,7 +9,8 @@ void TextoUI::LoadText() {
     text = LanguageManager::GetText(key);
     // A missing display of the chosen kind leaves the display's text as it was.
     if (isTextMesh) {
-        if (auto* rich = GetComponent<engine::RichText>()) rich->text = text;
+        if (auto* rich = GetComponent<engine::RichText>())
+            rich->text = text;
     } else if (auto* plain = GetComponent<engine::Text>()) {
         plain->text = text;
     }

@@ -6,7 +6,7 @@
 
 /// Shows the text of a key of the language table on the text display of its object.
 class TextoUI : public engine::Behaviour {
-public:
+  public:
     std::string key;
     /// The text of the last lookup.
     std::string text = "[Default Text]";

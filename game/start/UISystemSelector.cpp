@@ -5,7 +5,9 @@
 #include "engine/core/Reflection.h"
 #include "engine/ui/EventSystem.h"
 
-void UISystemSelector::OnLoad() { SetEnabled(true); }
+void UISystemSelector::OnLoad() {
+    SetEnabled(true);
+}
 
 void UISystemSelector::OnEnable() {
     engine::EventSystem& ui = engine::Engine::Get().GetUI();

@@ -4,7 +4,7 @@
 
 /// Makes its object the selected element of the UI whenever it is enabled.
 class UISystemSelector : public engine::Behaviour {
-public:
+  public:
     void OnLoad() override;
     void OnEnable() override;
 };

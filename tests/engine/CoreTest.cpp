@@ -17,7 +17,7 @@ namespace {
 std::vector<std::string> calls;
 
 class Recorder : public Behaviour {
-public:
+  public:
     std::string tag;
     int count = 0;
     void OnLoad() override { calls.push_back(tag + ".load"); }
@@ -53,7 +53,8 @@ const char* kScene = R"({"objects": [
 TestEngine::Files SceneFiles() {
     return {{"build.json", R"({"scenes": ["Main", "Other"]})"},
             {"scenes/Main.json", kScene},
-            {"scenes/Other.json", R"({"objects": [{"name": "E", "components": [{"type": "Recorder", "tag": "e"}]}]})"}};
+            {"scenes/Other.json",
+             R"({"objects": [{"name": "E", "components": [{"type": "Recorder", "tag": "e"}]}]})"}};
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ TEST(Lifecycle, SceneLoadRunsCallsInHierarchyOrderAndSkipsInactiveObjects) {
     calls.clear();
     e->GetScenes().LoadScene("Main");
     e.Frames(2);
-    std::vector<std::string> expected{"a.load", "a.enable", "b.load", "d.load", "d.enable", "a.start", "d.start"};
+    std::vector<std::string> expected{"a.load",   "a.enable", "b.load", "d.load",
+                                      "d.enable", "a.start",  "d.start"};
     EXPECT_EQ(calls, expected);
 
     calls.clear();
@@ -133,7 +135,7 @@ TEST(Reflection, MethodsAreCalledByNameWithTheirArgument) {
 
 TEST(SceneLoading, BadDataIsReportedWithFilePlaceAndReason) {
     TestEngine e(TestEngine::Files{{"build.json", R"({"scenes": ["Bad"]})"},
-                  {"scenes/Bad.json", R"({"objects": [{"name": "X", "components": [
+                                   {"scenes/Bad.json", R"({"objects": [{"name": "X", "components": [
                       {"type": "Nope"}, {"type": "Recorder", "tag": 5, "colour": 1}]}]})"}});
     Log::Clear();
     e->GetScenes().LoadScene("Bad");
@@ -142,7 +144,8 @@ TEST(SceneLoading, BadDataIsReportedWithFilePlaceAndReason) {
     std::vector<std::string> expected{"scenes/Bad.json: X: unknown component type \"Nope\"",
                                       "scenes/Bad.json: X: Recorder.tag: expected a text",
                                       "scenes/Bad.json: X: Recorder: unknown field \"colour\""};
-    for (auto& line : expected) EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    for (auto& line : expected)
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     EXPECT_NE(e->GetScenes().Find("X"), nullptr);
 }
 

@@ -17,7 +17,7 @@ namespace testing_support {
 
 /// A content folder of its own in a fresh temporary directory, removed afterwards.
 class TempContent {
-public:
+  public:
     TempContent() {
         static int counter = 0;
         root_ = std::filesystem::temp_directory_path() /
@@ -35,23 +35,26 @@ public:
         std::ofstream(file, std::ios::binary) << text;
     }
 
-private:
+  private:
     std::filesystem::path root_;
 };
 
 /// A headless engine over a temporary content folder with fixed 1/60 s frames.
 class TestEngine {
-public:
+  public:
     using Files = std::vector<std::pair<std::string, std::string>>;
 
     TestEngine() : TestEngine(Files{}) {}
     explicit TestEngine(const Files& files) : TestEngine(files, engine::EngineOptions{}) {}
     TestEngine(const Files& files, engine::EngineOptions options, engine::Vec2 screen = {720, 1280}) {
-        for (auto& [path, text] : files) content_.Write(path, text);
-        if (!std::filesystem::exists(content_.Content() / "build.json")) content_.Write("build.json", "{\"scenes\": []}");
+        for (auto& [path, text] : files)
+            content_.Write(path, text);
+        if (!std::filesystem::exists(content_.Content() / "build.json"))
+            content_.Write("build.json", "{\"scenes\": []}");
         options.content = options.content == "content" ? content_.Content() : options.content;
         options.settingsPath = content_.Root() / "settings.db";
-        if (options.frameDuration == 0) options.frameDuration = 1.0f / 60.0f;
+        if (options.frameDuration == 0)
+            options.frameDuration = 1.0f / 60.0f;
         auto backend = std::make_unique<engine::NullBackend>(screen);
         backend_ = backend.get();
         engine_ = std::make_unique<engine::Engine>(options, std::move(backend));
@@ -63,10 +66,11 @@ public:
     const TempContent& Content() const { return content_; }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->Frame();
+        for (int i = 0; i < n; ++i)
+            engine_->Frame();
     }
 
-private:
+  private:
     TempContent content_;
     engine::NullBackend* backend_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;

@@ -45,8 +45,9 @@ TEST(Settings, DamagedFileIsMovedAsideAndPlayGoesOnEmpty) {
     s.SetString("lang", "thai");
     EXPECT_EQ(s.GetString("lang"), "thai");
     auto lines = engine::Log::Lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](auto& l) { return l.rfind("Settings file was damaged; moved aside to", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](auto& l) {
+        return l.rfind("Settings file was damaged; moved aside to", 0) == 0;
+    }));
     int aside = 0;
     for (auto& entry : std::filesystem::directory_iterator(dir.Root()))
         aside += entry.path().filename().string().rfind("store.db.damaged-", 0) == 0;

@@ -31,7 +31,8 @@ const char* kSpanish = R"(<lang>
 TestEngine::Files Languages(std::initializer_list<std::pair<const char*, const char*>> extra = {}) {
     TestEngine::Files files{{"Resources/Languages/english.xml", kEnglish},
                             {"Resources/Languages/spanish.xml", kSpanish}};
-    for (auto& [name, text] : extra) files.emplace_back(std::string("Resources/Languages/") + name + ".xml", text);
+    for (auto& [name, text] : extra)
+        files.emplace_back(std::string("Resources/Languages/") + name + ".xml", text);
     return files;
 }
 
@@ -41,7 +42,7 @@ bool Logged(const std::string& line) {
 }
 
 class LanguageManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LanguageManager::Reset();
         engine::Log::Clear();
@@ -87,10 +88,12 @@ TEST_F(LanguageManagerTest, FailedLoadsKeepWhatTheyHadAndStoreNothing) {
     };
     const Case cases[] = {
         {"not_xml", "<lang><t key='a'>A</t>", {"greet"}},
-        {"comment", "<lang><t key='a'>A</t><t key='b'>B</t><t key='c'>C</t><!-- x --><t key='d'>D</t></lang>",
+        {"comment",
+         "<lang><t key='a'>A</t><t key='b'>B</t><t key='c'>C</t><!-- x --><t key='d'>D</t></lang>",
          {"a", "b", "c"}},
         {"text_under_root", "<lang><t key='a'>A</t>stray<t key='b'>B</t></lang>", {"a"}},
-        {"repeated", "<lang><t key='a'>A</t><t key='b'>B</t><t key='a'>again</t><t key='c'>C</t></lang>",
+        {"repeated",
+         "<lang><t key='a'>A</t><t key='b'>B</t><t key='a'>again</t><t key='c'>C</t></lang>",
          {"a", "b"}},
         {"two_keyless", "<lang><t>one</t><t key='a'>A</t><t>two</t></lang>", {"", "a"}},
     };
@@ -102,10 +105,12 @@ TEST_F(LanguageManagerTest, FailedLoadsKeepWhatTheyHadAndStoreNothing) {
         e->GetSettings().DeleteKey("lang");
         LanguageManager::SetLanguage(c.name);
         std::vector<std::string> keys;
-        for (auto& [k, v] : LanguageManager::Table()) keys.push_back(k);
+        for (auto& [k, v] : LanguageManager::Table())
+            keys.push_back(k);
         std::sort(keys.begin(), keys.end());
         std::vector<std::string> expected = c.kept;
-        if (std::string(c.name) == "not_xml") expected = {"greet", "lines", "only_en"};
+        if (std::string(c.name) == "not_xml")
+            expected = {"greet", "lines", "only_en"};
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(keys, expected);
         EXPECT_FALSE(e->GetSettings().HasKey("lang"));

@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Scene.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -13,8 +15,6 @@
 #include "game/start/LogoManager.h"
 #include "game/start/TextoUI.h"
 #include "game/start/UISystemSelector.h"
-#include "engine/ui/Button.h"
-#include "engine/scene/Scene.h"
 #include "support/TestEngine.h"
 
 using testing_support::TestEngine;
@@ -27,7 +27,8 @@ const char* kEnglish = R"(<l><t key="hi">Hi</t><t key="title">Language</t></l>)"
 const char* kSpanish = R"(<l><t key="hi">Hola</t><t key="title">Idioma</t></l>)";
 const char* kThai = R"(<l><t key="hi">สวัสดี</t></l>)";
 
-const char* kButton = R"({"template": {"name": "B", "components": [{"type": "RectTransform"}, {"type": "Image"},
+const char* kButton =
+    R"({"template": {"name": "B", "components": [{"type": "RectTransform"}, {"type": "Image"},
     {"type": "Button"}], "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}})";
 
 std::string LanguageScene(const std::string& labels) {
@@ -60,7 +61,7 @@ std::string TextOf(TestEngine& e, const char* name) {
 }
 
 class StartScreens : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LanguageManager::Reset();
         engine::Log::Clear();
@@ -95,7 +96,8 @@ TEST_F(StartScreens, ButtonsAreNamedInListOrderAndTappingSwitchesTheLabels) {
     EXPECT_EQ(e->GetUI().firstSelected.Get(), nullptr);
     auto* selector = e->GetScenes().FindObjectOfType<LanguageSelector>();
     ASSERT_EQ(selector->ButtonCollection.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(selector->ButtonCollection[i]->Owner().name, "Btn-" + std::to_string(i));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(selector->ButtonCollection[i]->Owner().name, "Btn-" + std::to_string(i));
 
     e->GetScenes().Find("Btn-3")->GetComponent<engine::Button>()->Press();
     EXPECT_EQ(e->GetSettings().GetString("lang"), "thai");
@@ -161,10 +163,13 @@ TEST_F(StartScreens, SplashLoadsTheFirstRunSceneUntilTheMarkerIsStored) {
         const char* loaded;
     };
     for (Case c : {Case{true, false, "Lang"}, Case{true, true, "Menu"}, Case{false, false, "Menu"}}) {
-        SCOPED_TRACE(std::string(c.loaded) + (c.hasOptions ? " options" : "") + (c.markerStored ? " marker" : ""));
-        TestEngine e(SplashFiles(std::string(R"("mode": "Normal", "Nivel": ["Menu", "Lang"], "keyOptions": "lang_set",
+        SCOPED_TRACE(std::string(c.loaded) + (c.hasOptions ? " options" : "") +
+                     (c.markerStored ? " marker" : ""));
+        TestEngine e(SplashFiles(std::string(
+                                     R"("mode": "Normal", "Nivel": ["Menu", "Lang"], "keyOptions": "lang_set",
             "hasOptions": )") + (c.hasOptions ? "true" : "false")));
-        if (c.markerStored) e->GetSettings().SetInt("lang_set", 1);
+        if (c.markerStored)
+            e->GetSettings().SetInt("lang_set", 1);
         e->GetScenes().LoadScene("Splash");
         e.Frames(2);
         e->GetScenes().FindObjectOfType<LogoManager>()->LoadLevel();
@@ -185,7 +190,8 @@ TEST_F(StartScreens, BackgroundSplashShowsTheLoadingViewAndFollowsTheProgress) {
     std::vector<float> shown;
     e->GetScenes().Find("Bar")->GetComponent<engine::Slider>()->onValueChanged.AddListener(
         engine::SceneEvent<float>::Handler::Closure([&](float v) { shown.push_back(v); }));
-    for (int i = 0; i < 10 && e->GetScenes().ActiveScene()->Name() == "Splash"; ++i) e.Frames(1);
+    for (int i = 0; i < 10 && e->GetScenes().ActiveScene()->Name() == "Splash"; ++i)
+        e.Frames(1);
     EXPECT_EQ(e->GetScenes().ActiveScene()->Name(), "Menu");
     ASSERT_FALSE(shown.empty());
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
@@ -205,8 +211,10 @@ TEST_F(StartScreens, BackgroundSplashWithoutASceneNameReportsEveryFrame) {
 }
 
 TEST_F(StartScreens, SelectorComponentTakesTheSelection) {
-    TestEngine e(TestEngine::Files{{"build.json", R"({"scenes": ["S"]})"},
-                  {"scenes/S.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}],
+    TestEngine e(TestEngine::Files{
+        {"build.json", R"({"scenes": ["S"]})"},
+        {"scenes/S.json",
+         R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}],
                     "children": [
                       {"name": "A", "components": [{"type": "RectTransform"}, {"type": "Button"}, {"type": "UISystemSelector", "enabled": false}]},
                       {"name": "B", "active": false, "components": [{"type": "RectTransform"}, {"type": "Button"}, {"type": "UISystemSelector"}]}]}]})"}});
