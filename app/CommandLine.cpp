@@ -83,5 +83,12 @@ const char* CommandLine::Usage() {
            "  --store google|other  the build's store\n"
            "  --screenshots DIR  run: draw offscreen and allow `screenshot FILE`\n"
            "  --window WxH       play: the window size (default 720x1280)\n"
-           "  --ads-fill 0..1    the share of advert loads that are filled (default 1)\n";
+           "  --ads-fill 0..1    the share of advert loads that are filled (default 1)\n"
+           "run commands, one a line, # starts a comment:\n"
+           "  device language NAME | device date YYYY-MM-DD HH:MM | device seed N | store google|other\n"
+           "  settings set KEY int|float|string VALUE | settings delete KEY | ads fill 0..1\n"
+           "  start | load NAME|INDEX | frames N | seconds S | dt SECONDS | wait NAME [MAXFRAMES]\n"
+           "  click NAME | drag NAME DX DY [STEPS] | dragto NAME TARGET [STEPS] | type NAME TEXT | key KEY\n"
+           "  call TYPE.METHOD [ARG] | screenshot FILE | quit\n"
+           "  print settings|scenes|selected | print tree [NAME] | print text NAME | print field TYPE.FIELD [NAME]\n";
 }
