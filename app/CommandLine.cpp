@@ -90,5 +90,6 @@ const char* CommandLine::Usage() {
            "  start | load NAME|INDEX | frames N | seconds S | dt SECONDS | wait NAME [MAXFRAMES]\n"
            "  click NAME | drag NAME DX DY [STEPS] | dragto NAME TARGET [STEPS] | type NAME TEXT | key KEY\n"
            "  call TYPE.METHOD [ARG] | screenshot FILE | quit\n"
-           "  print settings|scenes|selected | print tree [NAME] | print text NAME | print field TYPE.FIELD [NAME]\n";
+           "  print settings|scenes|selected | print tree [NAME] | print text NAME | print field TYPE.FIELD "
+           "[NAME]\n";
 }
