@@ -26,21 +26,21 @@ std::vector<Ref<Behaviour>> Sorted(const std::vector<Behaviour*>& list) {
 
 }  // namespace
 
-void Lifecycle::Collect(SceneObject& root, std::vector<Behaviour*>& out) {
+void Lifecycle::Collect(SceneObject& root, std::vector<Behaviour*>& out, bool includeInactive) {
     root.Visit(
         [&](const SceneObject& o) {
             for (auto& c : o.Components())
                 if (auto* b = dynamic_cast<Behaviour*>(c.get()))
                     out.push_back(b);
         },
-        false);
+        includeInactive);
 }
 
 void Lifecycle::Activate(SceneObject& root) {
     if (!IsLive(root) || !root.ActiveInHierarchy())
         return;
     std::vector<Behaviour*> found;
-    Collect(root, found);
+    Collect(root, found, false);
     for (Ref<Behaviour>& ref : Sorted(found)) {
         Behaviour* b = ref.Get();
         if (!b || !b->Owner().ActiveInHierarchy() || b->Owner().IsDestroyPending())
@@ -59,11 +59,7 @@ void Lifecycle::Activate(SceneObject& root) {
 
 void Lifecycle::Deactivate(SceneObject& root) {
     std::vector<Behaviour*> found;
-    root.Visit([&](const SceneObject& o) {
-        for (auto& c : o.Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-                found.push_back(b);
-    });
+    Collect(root, found, true);
     std::vector<Ref<Behaviour>> refs(found.begin(), found.end());
     for (Ref<Behaviour>& ref : refs) {
         if (Behaviour* b = ref.Get()) {
@@ -200,11 +196,7 @@ void Lifecycle::FlushDestroyed() {
 
 void Lifecycle::CallDestroyTree(SceneObject& o) {
     std::vector<Behaviour*> found;
-    o.Visit([&](const SceneObject& x) {
-        for (auto& c : x.Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-                found.push_back(b);
-    });
+    Collect(o, found, true);
     std::vector<Ref<Behaviour>> refs(found.begin(), found.end());
     for (auto& ref : refs) {
         Behaviour* b = ref.Get();

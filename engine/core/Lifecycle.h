@@ -37,7 +37,7 @@ class Lifecycle {
     size_t UpdatingCount() const { return updating_.size(); }
 
   private:
-    void Collect(SceneObject& root, std::vector<Behaviour*>& out);
+    void Collect(SceneObject& root, std::vector<Behaviour*>& out, bool includeInactive);
     void Track(Behaviour& b);
     void Untrack(Behaviour& b);
     void CallDisable(Behaviour& b);

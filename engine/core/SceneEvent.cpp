@@ -28,7 +28,7 @@ bool InvokeBinding(const EventBinding& b) {
 
 namespace {
 
-std::string ReadArgument(const nlohmann::json& j, Value& out, LoadContext& ctx, Ref<SceneObject>* objectArg) {
+std::string ReadArgument(const nlohmann::json& j, Value& out, LoadContext& ctx) {
     if (j.is_null())
         out = std::monostate{};
     else if (j.is_boolean())
@@ -41,11 +41,13 @@ std::string ReadArgument(const nlohmann::json& j, Value& out, LoadContext& ctx, 
         out = j.get<std::string>();
     else if (j.is_object() && j.contains("object") && j["object"].is_string()) {
         std::string path = j["object"].get<std::string>();
-        ctx.Defer([path, objectArg, &ctx]() -> std::string {
+        // The bindings' storage is reserved up front, so out stays in place until the objects exist.
+        Value* target = &out;
+        ctx.Defer([path, target, &ctx]() -> std::string {
             SceneObject* o = ctx.FindObject(path);
             if (!o)
                 return "no object at \"" + path + "\"";
-            *objectArg = Ref<SceneObject>(o);
+            *target = Ref<SceneObject>(o);
             return {};
         });
     } else {
@@ -81,18 +83,9 @@ std::string ReadBindings(const nlohmann::json& j, std::vector<EventBinding>& out
         if (!type->FindMethod(binding.method))
             return where + binding.type + " has no method \"" + binding.method + "\"";
         if (b.contains("argument")) {
-            // The object argument is written into the binding's Value once the object exists.
-            auto holder = std::make_shared<Ref<SceneObject>>();
-            err = ReadArgument(b["argument"], binding.argument, ctx, holder.get());
+            err = ReadArgument(b["argument"], binding.argument, ctx);
             if (!err.empty())
                 return where + "argument: " + err;
-            if (b["argument"].is_object()) {
-                Value* arg = &binding.argument;
-                ctx.Defer([holder, arg]() -> std::string {
-                    *arg = *holder;
-                    return {};
-                });
-            }
         }
     }
     return {};

@@ -210,9 +210,12 @@ SceneObject* SceneManager::Find(std::string_view name) const {
     return found;
 }
 
+Scene& SceneManager::RootScene() {
+    return ActiveScene() ? *ActiveScene() : *kept_;
+}
+
 SceneObject& SceneManager::CreateObject(std::string name) {
-    Scene* scene = ActiveScene() ? ActiveScene() : kept_.get();
-    SceneObject& o = scene->AddRoot(std::make_unique<SceneObject>(std::move(name)));
+    SceneObject& o = RootScene().AddRoot(std::make_unique<SceneObject>(std::move(name)));
     Engine::Get().GetLifecycle().Activate(o);
     return o;
 }
@@ -223,8 +226,7 @@ SceneObject* SceneManager::Instantiate(const Template& t, SceneObject* parent) {
         return nullptr;
     if (parent)
         return &parent->AddChild(std::move(copy));
-    Scene* scene = ActiveScene() ? ActiveScene() : kept_.get();
-    SceneObject& o = scene->AddRoot(std::move(copy));
+    SceneObject& o = RootScene().AddRoot(std::move(copy));
     Engine::Get().GetLifecycle().Activate(o);
     return &o;
 }

@@ -111,6 +111,8 @@ class SceneManager {
     std::shared_ptr<AsyncOperation> Request(std::string_view name, int index, LoadMode mode);
     bool Advance(AsyncOperation& op, size_t budget);
     void Activate(AsyncOperation& op);
+    /// Where new root objects go: the active scene, else the scene of kept objects.
+    Scene& RootScene();
     /// The loaded scenes in load order, then the scene of kept objects; allocates nothing.
     template <class F>
     void ForEachScene(F&& f) const {
