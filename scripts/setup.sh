@@ -22,4 +22,4 @@ extra=()
 if [[ ${SANITIZE:-0} == 1 ]]; then extra+=(-DVELBRIN_SANITIZE=ON); build_dir=build-sanitize; fi
 if [[ ${CI:-} == true ]]; then extra+=(-DVELBRIN_WERROR=ON); fi
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+cmake --build "$build_dir" -j "${JOBS:-$(nproc)}"
