@@ -154,8 +154,8 @@ void Seconds(Harness& h, const ScriptArgs& a) {
     if (seconds / e.Options().frameDuration > static_cast<double>(Harness::kMaxFrames))
         throw ScriptError{"seconds " + a.Word(0) + " would run more than " +
                           std::to_string(Harness::kMaxFrames) + " frames"};
-    double target = e.Now() + seconds - 1e-6;
-    while (e.Now() < target && !e.QuitRequested())
+    double target = e.UnscaledNow() + seconds - 1e-6;
+    while (e.UnscaledNow() < target && !e.QuitRequested())
         e.Frame();
 }
 
