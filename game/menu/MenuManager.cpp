@@ -120,9 +120,10 @@ void MenuManager::OnStart() {
     StoryManager::instanceRef->MenuEnable(false);
 
     engine::Settings& settings = Game().GetSettings();
+    auto* slider = sliderGraficos->GetComponent<engine::Slider>();
+    slider->onValueChanged.AddListener(SliderHandler());
     ChangeShadowQuality(static_cast<float>(std::clamp(settings.GetInt(kShadowsKey, 2), 0, 2)));
-    sliderGraficos->GetComponent<engine::Slider>()->SetValue(
-        static_cast<float>(settings.GetInt(kShadowsKey, 0)));
+    slider->SetValue(static_cast<float>(settings.GetInt(kShadowsKey, 0)));
 
     if (isGoogleGame)
         AdsManager->RequestInterstitial();
@@ -131,6 +132,16 @@ void MenuManager::OnStart() {
 
     BuildChapterButtons();
     CheckEventsDates();
+}
+
+void MenuManager::OnDestroy() {
+    if (sliderGraficos)
+        if (auto* slider = sliderGraficos->GetComponent<engine::Slider>())
+            slider->onValueChanged.RemoveListener(SliderHandler());
+}
+
+engine::SceneEvent<float>::Handler MenuManager::SliderHandler() {
+    return engine::SceneEvent<float>::Handler::Bind<&MenuManager::ChangeShadowQuality>(this);
 }
 
 void MenuManager::BuildChapterButtons() {

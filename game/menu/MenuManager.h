@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneEvent.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Template.h"
 
@@ -61,6 +62,7 @@ class MenuManager : public engine::Behaviour {
     int event_season = 0;
 
     void OnStart() override;
+    void OnDestroy() override;
 
     void StarGame();
     void GetName();
@@ -83,6 +85,8 @@ class MenuManager : public engine::Behaviour {
     void CheckEventsDates();
 
   private:
+    /// The slider's values go to ChangeShadowQuality.
+    engine::SceneEvent<float>::Handler SliderHandler();
     void BuildChapterButtons();
     void DestroySeasonController();
 };

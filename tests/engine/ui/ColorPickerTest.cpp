@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "UiScene.h"
 #include "engine/render/HtmlColor.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "UiScene.h"
 
 using namespace ui_test;
 using engine::Color;
@@ -14,13 +14,13 @@ namespace {
 
 // A square of 400 x 400 at the centre of a 720 x 1280 screen, over a strip of 400 x 40 below it.
 std::string Picker() {
-    std::string square = Element("Square", R"("anchoredPosition": [0, 100], "sizeDelta": [400, 400])",
-                                 R"({"type": "Image"})",
-                                 Element("Handle", R"("sizeDelta": [30, 30])", R"({"type": "Image"})"));
+    std::string square =
+        Element("Square", R"("anchoredPosition": [0, 100], "sizeDelta": [400, 400])", R"({"type": "Image"})",
+                Element("Handle", R"("sizeDelta": [30, 30])", R"({"type": "Image"})"));
     std::string strip = Element("Strip", R"("anchoredPosition": [0, -160], "sizeDelta": [400, 40])",
                                 R"({"type": "Image"})", Element("Knob", R"("sizeDelta": [20, 50])"));
-    std::string swatch = Element("Swatch", R"("anchoredPosition": [0, -260], "sizeDelta": [80, 80])",
-                                 R"({"type": "Image"})");
+    std::string swatch =
+        Element("Swatch", R"("anchoredPosition": [0, -260], "sizeDelta": [80, 80])", R"({"type": "Image"})");
     std::string picker = Element("Picker", R"("sizeDelta": [720, 1280])",
                                  R"({"type": "ColorPicker", "squareArea": "Canvas/Picker/Square",
         "squareHue": "Canvas/Picker/Square", "squareHandle": "Canvas/Picker/Square/Handle",

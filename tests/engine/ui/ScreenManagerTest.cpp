@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "UiScene.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Popup.h"
 #include "engine/ui/ScreenManager.h"
 #include "support/TestEngine.h"
-#include "UiScene.h"
 
 using testing_support::TestEngine;
 using ui_test::Element;
@@ -41,7 +41,9 @@ struct Screens {
         e->GetScenes().LoadScene("Main");
         e.Frames(2);
     }
-    engine::SceneObject& operator[](std::string_view path) { return *e->GetScenes().ActiveScene()->FindPath(path); }
+    engine::SceneObject& operator[](std::string_view path) {
+        return *e->GetScenes().ActiveScene()->FindPath(path);
+    }
     engine::ScreenManager& Manager() { return *(*this)["Screens"].GetComponent<engine::ScreenManager>(); }
     float Alpha(std::string_view path) { return engine::CanvasGroup::On((*this)[path]).alpha; }
     float Y(std::string_view path) {
