@@ -5,6 +5,7 @@
 #include "app/AdsFill.h"
 #include "app/Harness.h"
 #include "app/HarnessCommand.h"
+#include "app/StoryCommands.h"
 #include "app/UiAccess.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Component.h"
@@ -361,6 +362,10 @@ constexpr HarnessCommand kCommands[] = {
     {"print tree", "[NAME]", "the object tree (of one object) as JSON", PrintTree},
     {"print text", "NAME", "the text shown on the object or below it", PrintText},
     {"print field", "TYPE.FIELD [NAME]", "a field of the first active component of TYPE", PrintField},
+    {"advance", "", "tap the dialogue: complete the line being written, else go on", Advance},
+    {"choose", "N", "take choice N (from 1) of the menu shown", Choose},
+    {"print variables", "[FLOWCHART]", "the story variables, sorted: variable NAME TYPE VALUE", PrintVariables},
+    {"print flowchart", "", "the block and item number where each flowchart stands", PrintFlowchart},
     {"quit", "", "end the run", Quit},
 };
 
