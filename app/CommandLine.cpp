@@ -55,6 +55,12 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 else
                     cl.adsFill = fill;
             }
+        } else if (a == "--signin") {
+            if ((v = value(i, a))) {
+                cl.signIn = games::SignInOutcomeNamed(*v);
+                if (!cl.signIn)
+                    cl.error = "--signin is ok, fail or never";
+            }
         } else if (a == "--window") {
             if ((v = value(i, a)))
                 cl.window = *v;
@@ -84,12 +90,15 @@ const char* CommandLine::Usage() {
            "  --screenshots DIR  run: draw offscreen and allow `screenshot FILE`\n"
            "  --window WxH       play: the window size (default 720x1280)\n"
            "  --ads-fill 0..1    the share of advert loads that are filled (default 1)\n"
+           "  --signin ok|fail|never  how sign-ins to the game service end (default ok)\n"
            "run commands, one a line, # starts a comment:\n"
            "  device language NAME | device date YYYY-MM-DD HH:MM | device seed N | store google|other\n"
            "  settings set KEY int|float|string VALUE | settings delete KEY | ads fill 0..1\n"
+           "  signin ok|fail|never | report ACHIEVEMENT [PERCENT]  (through the social platform)\n"
            "  start | load NAME|INDEX | frames N | seconds S | dt SECONDS | wait NAME [MAXFRAMES]\n"
            "  click NAME | drag NAME DX DY [STEPS] | dragto NAME TARGET [STEPS] | type NAME TEXT | key KEY\n"
            "  call TYPE.METHOD [ARG] | screenshot FILE | quit\n"
-           "  print settings|scenes|selected | print tree [NAME] | print text NAME | print field TYPE.FIELD "
+           "  print settings|scenes|selected|achievements | print tree [NAME] | print text NAME | print "
+           "field TYPE.FIELD "
            "[NAME]\n";
 }

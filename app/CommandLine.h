@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "sdk/games/GamesOptions.h"
 
 /// The command line of `velbrin`: a command, its arguments and the shared flags.
 struct CommandLine {
@@ -17,6 +18,8 @@ struct CommandLine {
     std::optional<std::string> window;
     /// 0..1: the share of advert loads that the ad network stand-in fills.
     std::optional<float> adsFill;
+    /// How the game-service stand-in's sign-ins end.
+    std::optional<games::SignInOutcome> signIn;
     bool help = false;
     std::string error;
 

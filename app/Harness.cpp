@@ -8,6 +8,7 @@
 
 #include "app/AdsFill.h"
 #include "app/Backends.h"
+#include "app/GameServices.h"
 #include "app/UiAccess.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/NullBackend.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
+#include "engine/social/Social.h"
 
 namespace {
 
@@ -153,6 +155,8 @@ int Harness::Run() {
     engine_ = std::make_unique<engine::Engine>(options, std::move(backend));
     if (cl_.adsFill)
         SetAdsFill(*cl_.adsFill);
+    if (cl_.signIn)
+        SetSignIn(*cl_.signIn);
     engine_->GetScenes().sceneLoaded.Add(engine::Event<engine::Scene&>::Handler::Closure(
         [this](engine::Scene& s) { Line("scene-loaded: " + s.Name()); }));
 
@@ -336,6 +340,9 @@ void Harness::Print(const std::string& what, const std::string& rest) {
         if (!found)
             throw ScriptError{rest + " has no text display"};
         Line("text " + rest + " = " + Escape(shown));
+    } else if (what == "achievements") {
+        for (const std::string& line : AchievementLines())
+            Line(line);
     } else if (what == "selected") {
         Line("selected " + SelectedName());
         Line("first-selected " + FirstSelectedName());
@@ -375,6 +382,19 @@ void Harness::Execute(const std::string& command, const std::string& rest) {
         if (fill < 0 || fill > 1)
             throw ScriptError{"the fill rate is 0..1"};
         SetAdsFill(fill);
+    } else if (command == "signin") {
+        need(1);
+        auto outcome = games::SignInOutcomeNamed(w[0]);
+        if (!outcome)
+            throw ScriptError{"signin ok|fail|never"};
+        SetSignIn(*outcome);
+    } else if (command == "report") {
+        need(1);
+        double progress = w.size() > 1 ? Number(w[1], "the progress") : 100.0;
+        std::string id = w[0];
+        engine::Social::Active().ReportProgress(id, progress, [this, id](bool accepted) {
+            Line("report " + id + (accepted ? " accepted" : " refused"));
+        });
     } else if (command == "store") {
         need(1);
         if (w[0] != "google" && w[0] != "other")
