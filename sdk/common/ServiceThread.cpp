@@ -24,7 +24,7 @@ ServiceThread::~ServiceThread() {
 void ServiceThread::Post(float delay, std::function<void()> job) {
     Start();
     std::lock_guard lock(mutex_);
-    scheduled_.push_back({engine::Time::Now() + std::max(delay, 0.0f), nextOrder_++, std::move(job)});
+    scheduled_.push_back({engine::Time::UnscaledNow() + std::max(delay, 0.0f), nextOrder_++, std::move(job)});
 }
 
 void ServiceThread::OnAbandon(std::function<void()> hook) {

@@ -15,8 +15,8 @@ namespace sdk {
 class ServiceThreadPump;
 
 /// The thread of a phone service's stand-in: its results and callbacks arrive there, as from a real
-/// service. Delays count game time; each frame hands the jobs that are due to the thread and waits until they
-/// have run, so that scripted runs repeat.
+/// service. Delays count real time (a paused game does not stop the service); each frame hands the jobs that
+/// are due to the thread and waits until they have run, so that scripted runs repeat.
 class ServiceThread {
   public:
     /// pumpName: the kept-alive object that drives the thread once per frame.
@@ -28,7 +28,7 @@ class ServiceThread {
     /// Main thread: makes sure the thread is driven by the running engine (Post does it too), so that the
     /// engine's going away reaches OnAbandon.
     void Start();
-    /// Main thread: runs job on the service's thread in the first frame after delay seconds of game time.
+    /// Main thread: runs job on the service's thread in the first frame after delay real seconds.
     void Post(float delay, std::function<void()> job);
     /// Main thread: called when the engine goes away, after the pending jobs have been dropped (they would
     /// reach a world that no longer exists).

@@ -13,7 +13,7 @@ const auto registered = engine::Reflect<ServiceThreadPump>("ServiceThreadPump");
 
 void ServiceThreadPump::OnUpdate() {
     if (thread_)
-        thread_->Pump(engine::Time::Now());
+        thread_->Pump(engine::Time::UnscaledNow());
 }
 
 void ServiceThreadPump::OnDestroy() {

@@ -69,7 +69,7 @@ void AchievementToast::Present(std::string message) {
 }
 
 void AchievementToast::OnUpdate() {
-    shownFor += engine::Time::DeltaTime();
+    shownFor += engine::Time::UnscaledDeltaTime();
     if (shownFor >= duration) {
         if (waiting_.empty()) {
             engine::Destroy(Owner());

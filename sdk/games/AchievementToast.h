@@ -17,9 +17,9 @@ namespace games {
 /// kept alive across scene loads, for a few seconds. Unlocks that come while one shows wait their turn.
 class AchievementToast : public engine::Behaviour {
   public:
-    /// Seconds of game time the current message has been on screen.
+    /// Real seconds the current message has been on screen.
     float shownFor = 0;
-    /// Seconds of game time each message stays.
+    /// Real seconds each message stays.
     float duration = 3;
 
     /// Main thread.

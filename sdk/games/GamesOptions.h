@@ -15,11 +15,11 @@ std::optional<SignInOutcome> SignInOutcomeNamed(std::string_view name);
 struct GamesOptions {
     /// Never: the sign-in's completion callback is never called.
     SignInOutcome signIn = SignInOutcome::Ok;
-    /// Seconds of game time before a sign-in ends.
+    /// Real seconds before a sign-in ends.
     float signInDelay = 0.5f;
-    /// Seconds of game time before a progress report is answered.
+    /// Real seconds before a progress report is answered.
     float reportDelay = 0.1f;
-    /// Seconds of game time that an unlock's toast stays on screen.
+    /// Real seconds that an unlock's toast stays on screen.
     float toastDuration = 3;
 };
 
