@@ -89,7 +89,7 @@ const char* CommandLine::Usage() {
            "  settings set KEY int|float|string VALUE | settings delete KEY | ads fill 0..1\n"
            "  start | load NAME|INDEX | frames N | seconds S | dt SECONDS | wait NAME [MAXFRAMES]\n"
            "  click NAME | drag NAME DX DY [STEPS] | dragto NAME TARGET [STEPS] | type NAME TEXT | key KEY\n"
-           "  call TYPE.METHOD [ARG] | screenshot FILE | quit\n"
+           "  call TYPE.METHOD [ARG] | screenshot FILE | screen WxH | check layout | quit\n"
            "  print settings|scenes|selected | print tree [NAME] | print text NAME | print field TYPE.FIELD "
            "[NAME]\n";
 }

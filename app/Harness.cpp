@@ -8,6 +8,7 @@
 
 #include "app/AdsFill.h"
 #include "app/Backends.h"
+#include "app/LayoutCheck.h"
 #include "app/UiAccess.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/NullBackend.h"
@@ -480,6 +481,24 @@ void Harness::Execute(const std::string& command, const std::string& rest) {
         if (!engine_->GetBackend().Screenshot(*file, error))
             throw ScriptError{error};
         Line("screenshot " + file->string());
+    } else if (command == "screen") {
+        need(1);
+        auto* null = dynamic_cast<engine::NullBackend*>(&engine_->GetBackend());
+        int width = 0, height = 0;
+        if (!null)
+            throw ScriptError{"screen WxH works without --screenshots; drawn runs take --window WxH"};
+        if (!ParseWindowSize(w[0], width, height))
+            throw ScriptError{"screen needs WxH, for example 720x1560"};
+        null->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    } else if (command == "check") {
+        if (Trim(rest) != "layout")
+            throw ScriptError{"check layout"};
+        LayoutReport report = CheckLayout();
+        for (const std::string& p : report.problems)
+            Line("layout: " + p);
+        if (report.problems.empty())
+            Line("layout ok: " + std::to_string(report.controls) + " controls, " +
+                 std::to_string(report.pieces) + " pieces");
     } else if (command == "print") {
         auto [what, more] = SplitWord(rest);
         Print(what, more);
