@@ -5,6 +5,7 @@
 
 #include "app/AdsFill.h"
 #include "app/Backends.h"
+#include "app/GameServices.h"
 #include "app/ScriptReader.h"
 #include "app/StoryTranscript.h"
 #include "app/UiAccess.h"
@@ -55,6 +56,8 @@ int Harness::Run() {
     story_ = std::make_unique<StoryTranscript>(*this);
     if (cl_.adsFill)
         SetAdsFill(*cl_.adsFill);
+    if (cl_.signIn)
+        SetSignIn(*cl_.signIn);
     engine_->GetScenes().sceneLoaded.Add(engine::Event<engine::Scene&>::Handler::Closure(
         [this](engine::Scene& s) { Line("scene-loaded: " + s.Name()); }));
 
