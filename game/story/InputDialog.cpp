@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 
 engine::Ref<InputDialog> InputDialog::activeInputDialog;
+engine::Event<std::string> InputDialog::opened;
 
 namespace {
 
@@ -68,6 +69,7 @@ void InputDialog::InitializeInputField(const std::string& label, const std::stri
     if (SubmitButton)
         SubmitButton->onClick.AddListener(engine::Delegate<void()>::Bind<&InputDialog::OnClickSubmit>(this));
     HideSayDialog();
+    opened.Raise(label);
 }
 
 void InputDialog::OnEndEdit(std::string inputValue) {
