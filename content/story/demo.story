@@ -17,7 +17,7 @@ $lang = call ChapterManager.GetLanguajeCode
 @music story/audio/hilltop.ogg fade=1.5
 @ambience story/audio/wind.ogg fade=2
 : La colina de Velbrin, una tarde de viento.                                        #demo.001
-@Say Animation character=Mira portrait=happy: ¡{$PlayerName}! ¡Viniste! Llegas justo a tiempo.   #demo.002
+@Say Animation character=Mira portrait=happy: ¡{$PlayerName}! ¡Viniste! Llegas justo a tiempo.
 Mira (neutral): Terminé mi cometa anoche. Solo le falta un nombre.                  #demo.003
 call AskKiteName
 Mira (happy): «{$kiteName}»... ¡Me encanta!                                         #demo.004
@@ -52,7 +52,7 @@ $launches += 1
   * ¡A correr con ella!                                                             #demo.018
       call Scroll.PersonajeEmpiezaACorrer
       @sound story/audio/whoosh.ogg
-      @Say Animation character=Mira portrait=happy showAlways=false showCount=2: ¡Más rápido, más rápido!   #demo.019
+      @Say Animation character=Mira portrait=happy showAlways=false showCount=2: ¡Más rápido, más rápido!
       if $launches < 3
         call Scroll.PersonajeHaMuerto
         Mira: ¡Uy, se cayó! Otra vez.                                               #demo.020

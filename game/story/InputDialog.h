@@ -4,7 +4,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -19,8 +18,6 @@ class InputDialog : public engine::Behaviour {
   public:
     /// The dialog in use; empty at start and again once its object is destroyed.
     static engine::Ref<InputDialog> activeInputDialog;
-    /// Raised with the label text whenever a dialog with an input field is prepared for an input.
-    static engine::Event<std::string> opened;
 
     engine::Ref<engine::InputField> Input;
     /// Optional: shows the asking command's label text.
