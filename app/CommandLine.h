@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 /// The command line of `velbrin`: a command, its arguments and the shared flags.
 struct CommandLine {

@@ -1,7 +1,7 @@
 #include "sdk/ads/AdNetworkPump.h"
 
-#include "engine/core/Reflection.h"
-#include "engine/core/Time.h"
+#include "engine/scene/Reflection.h"
+#include "engine/runtime/Time.h"
 #include "sdk/ads/AdNetwork.h"
 
 namespace ads {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/scene/FieldCodec.h"
 #include "game/puzzle/view/InterpolationData.h"
 
 /// Advances a list of interpolations of one value type. A pass allocates nothing.

@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioOutput.h"
+#include "engine/platform/AudioOutput.h"
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"

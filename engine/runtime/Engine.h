@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/EngineOptions.h"
+#include "engine/scene/Services.h"
+
 namespace engine {
 
 class Assets;
@@ -23,21 +26,6 @@ class RoutineScheduler;
 class SceneManager;
 class Settings;
 
-struct EngineOptions {
-    std::filesystem::path content = "content";
-    /// Empty: the player's data folder.
-    std::filesystem::path settingsPath;
-    /// The device language by its English name ("Thai"); unset: from the environment's locale.
-    std::optional<std::string> language;
-    /// Local date and time "YYYY-MM-DD HH:MM"; unset: the clock.
-    std::optional<std::string> date;
-    std::optional<uint64_t> seed;
-    /// "google" or "other".
-    std::string store = "google";
-    /// Seconds per frame; 0 follows the real clock.
-    float frameDuration = 0;
-};
-
 /// The running engine: owns every subsystem and runs the frame loop. One exists at a time.
 class Engine {
   public:
@@ -54,13 +42,16 @@ class Engine {
     /// Frames until Quit, pacing to the target frame rate.
     void Run();
     void Quit() { quit_ = true; }
-    bool QuitRequested() const { return quit_; }
+    bool QuitRequested() const;
 
     const EngineOptions& Options() const { return options_; }
     void SetFrameDuration(float seconds) { options_.frameDuration = seconds; }
-    float DeltaTime() const { return delta_; }
-    double Now() const { return now_; }
-    uint64_t FrameCount() const { return frame_; }
+    float DeltaTime() const { return clock_.deltaTime; }
+    double Now() const { return clock_.now; }
+    uint64_t FrameCount() const { return clock_.frameCount; }
+
+    /// What scenes hand their components.
+    const Services& GetServices() const { return services_; }
 
     SceneManager& GetScenes() { return *scenes_; }
     Settings& GetSettings() { return *settings_; }
@@ -79,9 +70,8 @@ class Engine {
 
   private:
     EngineOptions options_;
-    float delta_ = 0;
-    double now_ = 0;
-    uint64_t frame_ = 0;
+    Clock clock_;
+    Services services_;
     double physicsDebt_ = 0;
     bool quit_ = false;
 

@@ -1,10 +1,10 @@
-#include "engine/backend/NullBackend.h"
+#include "engine/backend/null/NullBackend.h"
 
 #include <map>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioOutput.h"
-#include "engine/core/Engine.h"
+#include "engine/platform/AudioOutput.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
