@@ -91,7 +91,9 @@ void Engine::Frame() {
     Clock::time_point t = Clock::now();
     float real = std::chrono::duration<float>(t - last).count();
     last = t;
-    float frameDelta = options_.frameDuration > 0 ? options_.frameDuration : std::min(real, 0.1f);
+    clock_.unscaledDeltaTime = options_.frameDuration > 0 ? options_.frameDuration : std::min(real, 0.1f);
+    clock_.unscaledNow += clock_.unscaledDeltaTime;
+    float frameDelta = clock_.unscaledDeltaTime * clock_.timeScale;
     clock_.now += frameDelta;
     ++clock_.frameCount;
 
@@ -144,6 +146,12 @@ float Time::DeltaTime() {
 }
 double Time::Now() {
     return Engine::Get().Now();
+}
+float Time::UnscaledDeltaTime() {
+    return Engine::Get().UnscaledDeltaTime();
+}
+double Time::UnscaledNow() {
+    return Engine::Get().UnscaledNow();
 }
 uint64_t Time::FrameCount() {
     return Engine::Get().FrameCount();

@@ -48,6 +48,11 @@ class Engine {
     void SetFrameDuration(float seconds) { options_.frameDuration = seconds; }
     float DeltaTime() const { return clock_.deltaTime; }
     double Now() const { return clock_.now; }
+    /// 0..: game time per second of real time; 0 stands game time, physics and timed waits still.
+    float TimeScale() const { return clock_.timeScale; }
+    void SetTimeScale(float scale) { clock_.SetTimeScale(scale); }
+    float UnscaledDeltaTime() const { return clock_.unscaledDeltaTime; }
+    double UnscaledNow() const { return clock_.unscaledNow; }
     uint64_t FrameCount() const { return clock_.frameCount; }
 
     /// What scenes hand their components.

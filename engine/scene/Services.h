@@ -27,14 +27,21 @@ struct Clock {
     float deltaTime = 0;
     /// Seconds of game time since the engine started.
     double now = 0;
+    /// Real seconds of the current frame, also while game time stands still.
+    float unscaledDeltaTime = 0;
+    double unscaledNow = 0;
     uint64_t frameCount = 0;
+    /// 0..: game time per second of real time; 0 stands game time, physics and timed waits still.
+    float timeScale = 1;
+
+    void SetTimeScale(float scale) { timeScale = scale < 0 ? 0 : scale; }
 };
 
 /// The engine's services, as a scene hands them to its components. The engine owns them and fills this in
 /// once; they outlive every scene. Each getter asserts that the engine provides the service.
 class Services {
   public:
-    const Clock& GetClock() const { return *Need(clock); }
+    Clock& GetClock() const { return *Need(clock); }
     float DeltaTime() const { return GetClock().deltaTime; }
     double Now() const { return GetClock().now; }
     uint64_t FrameCount() const { return GetClock().frameCount; }
@@ -55,7 +62,7 @@ class Services {
     Backend& GetBackend() const { return *Need(backend); }
 
     // Not owned; set by the engine.
-    const Clock* clock = nullptr;
+    Clock* clock = nullptr;
     Lifecycle* lifecycle = nullptr;
     RoutineScheduler* routines = nullptr;
     SceneManager* scenes = nullptr;
