@@ -7,9 +7,12 @@
 
 #include "engine/runtime/Engine.h"
 
-/// The command line of `velbrin`: a command, its arguments and the shared flags.
+struct VelbrinCommand;
+
+/// The command line of `velbrin`: a subcommand of VelbrinCommands(), its arguments and the shared flags.
 struct CommandLine {
-    std::string command;
+    const VelbrinCommand* command = nullptr;
+    /// The subcommand's positional arguments that were given, in order.
     std::vector<std::string> arguments;
     engine::EngineOptions options;
     /// Where screenshots go; empty: no drawing backend for scripted runs.
@@ -18,8 +21,10 @@ struct CommandLine {
     /// 0..1: the share of advert loads that the ad network stand-in fills.
     std::optional<float> adsFill;
     bool help = false;
+    /// Why the command line was refused; empty when it was not.
     std::string error;
 
-    static CommandLine Parse(int argc, char** argv);
-    static const char* Usage();
+    static CommandLine Parse(int argc, const char* const* argv);
+    /// The usage text, from the tables of subcommands and of scripted-run commands.
+    static std::string Usage();
 };

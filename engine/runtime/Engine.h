@@ -29,6 +29,9 @@ class Settings;
 /// The running engine: owns every subsystem and runs the frame loop. One exists at a time.
 class Engine {
   public:
+    /// Physics steps one frame runs at most; the time beyond them is dropped.
+    static constexpr int kMaxFixedStepsPerFrame = 16;
+
     Engine(EngineOptions options, std::unique_ptr<Backend> backend);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -78,6 +81,7 @@ class Engine {
     Clock clock_;
     Services services_;
     double physicsDebt_ = 0;
+    bool droppingSteps_ = false;
     bool quit_ = false;
 
     std::unique_ptr<Backend> backend_;
