@@ -5,6 +5,7 @@
 
 #include "app/AdsFill.h"
 #include "app/Backends.h"
+#include "app/GameServices.h"
 #include "app/ScriptReader.h"
 #include "app/UiAccess.h"
 #include "engine/platform/Backend.h"
@@ -52,6 +53,8 @@ int Harness::Run() {
     engine_ = std::make_unique<engine::Engine>(options, std::move(backend));
     if (cl_.adsFill)
         SetAdsFill(*cl_.adsFill);
+    if (cl_.signIn)
+        SetSignIn(*cl_.signIn);
     engine_->GetScenes().sceneLoaded.Add(engine::Event<engine::Scene&>::Handler::Closure(
         [this](engine::Scene& s) { Line("scene-loaded: " + s.Name()); }));
 

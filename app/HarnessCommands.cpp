@@ -3,10 +3,14 @@
 #include <cmath>
 
 #include "app/AdsFill.h"
+#include "app/Backends.h"
+#include "app/GameServices.h"
 #include "app/Harness.h"
 #include "app/HarnessCommand.h"
+#include "app/LayoutCheck.h"
 #include "app/UiAccess.h"
 #include "engine/platform/Backend.h"
+#include "engine/backend/null/NullBackend.h"
 #include "engine/scene/Component.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
@@ -329,6 +333,25 @@ void PrintField(Harness& h, const ScriptArgs& a) {
     h.Line("field " + a.Word(0) + " = " + f->write(c->Type().fromObject(c)).dump());
 }
 
+void Screen(Harness& h, const ScriptArgs& a) {
+    auto* null = dynamic_cast<engine::NullBackend*>(&h.GetEngine().GetBackend());
+    if (!null)
+        throw ScriptError{"screen works without --screenshots; drawn runs take --window WxH"};
+    int width = 0, height = 0;
+    if (!ParseWindowSize(a.Word(0), width, height))
+        throw ScriptError{"screen needs WxH, for example 720x1560"};
+    null->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+}
+
+void CheckLayoutNow(Harness& h, const ScriptArgs&) {
+    LayoutReport report = CheckLayout();
+    for (const std::string& p : report.problems)
+        h.Line("layout: " + p);
+    if (report.problems.empty())
+        h.Line("layout ok: " + std::to_string(report.controls) + " controls, " +
+               std::to_string(report.pieces) + " pieces");
+}
+
 void Quit(Harness& h, const ScriptArgs&) {
     h.Quit();
 }
@@ -340,12 +363,16 @@ constexpr HarnessCommand kCommands[] = {
     {"device seed", "N", "repeatable random numbers from now on", DeviceSeed},
     {"store", "google|other", "the build's store", Store},
     {"ads fill", "0..1", "the share of advert loads that are filled", AdsFill},
+    {"signin", "ok|fail|never", "how sign-ins to the game service end from now on", SignInCommand},
+    {"report", "ACHIEVEMENT [PERCENT]", "report progress (default 100) through the social platform",
+     ReportProgressCommand},
     {"settings set", "KEY int|float|string VALUE", "store a setting", SettingsSet},
     {"settings delete", "KEY", "remove a setting", SettingsDelete},
     {"start", "", "load the first scene of the build list and run a frame", Start},
     {"load", "NAME|INDEX", "load a scene and run a frame", Load},
     {"frames", "N", "run N frames", Frames},
-    {"seconds", "S", "run frames until S seconds of game time have passed (at most 3600)", Seconds},
+    {"seconds", "S",
+     "run frames until S seconds have passed, also while game time stands still (at most 3600)", Seconds},
     {"dt", "SECONDS", "the duration of each frame from now on (default 1/60)", FrameDuration},
     {"wait", "NAME [MAXFRAMES]", "run frames until an active object NAME exists (default 600)", Wait},
     {"click", "NAME", "press and release on the object, then run a frame", Click},
@@ -356,11 +383,16 @@ constexpr HarnessCommand kCommands[] = {
     {"call", "TYPE.METHOD [ARG]", "call a public method of the first active component of TYPE", Call},
     {"screenshot", "FILE", "draw the frame to FILE, inside the --screenshots folder", Screenshot},
     {"print settings", "", "every stored setting", PrintSettings},
+    {"print achievements", "", "each achievement, locked or unlocked, from the game service's store",
+     PrintAchievements},
     {"print scenes", "", "the loaded scenes", PrintScenes},
     {"print selected", "", "the selected and first-selected UI objects", PrintSelected},
     {"print tree", "[NAME]", "the object tree (of one object) as JSON", PrintTree},
     {"print text", "NAME", "the text shown on the object or below it", PrintText},
     {"print field", "TYPE.FIELD [NAME]", "a field of the first active component of TYPE", PrintField},
+    {"screen", "WxH", "the screen size of an undrawn run; scenes loaded later fit it", Screen},
+    {"check layout", "", "controls and resting pieces that leave the screen or lie on each other",
+     CheckLayoutNow},
     {"quit", "", "end the run", Quit},
 };
 
