@@ -422,8 +422,8 @@ void Harness::Execute(const std::string& command, const std::string& rest) {
     } else if (command == "seconds") {
         need(1);
         double seconds = Number(w[0], "seconds");
-        double target = engine_->Now() + seconds - 1e-6;
-        while (engine_->Now() < target && !engine_->QuitRequested())
+        double target = engine_->UnscaledNow() + seconds - 1e-6;
+        while (engine_->UnscaledNow() < target && !engine_->QuitRequested())
             engine_->Frame();
     } else if (command == "dt") {
         need(1);

@@ -1,9 +1,12 @@
-// 100 sprites, each gliding through the Interpolator with an ease-in-out curve towards a random target and
-// taking a new target when it arrives, run through the real frame loop for 10,000 frames of 1/60 s.
-// Prints the microseconds per frame and the heap allocations per frame once warm.
-// Usage: tween100 [--draw] [--content DIR]   (--draw: on SDL's offscreen renderer at 720 x 1280)
+// N sprites (100 unless --sprites says otherwise), each gliding through the Interpolator with an ease-in-out
+// curve towards a random target and taking a new target when it arrives, run through the real frame loop in
+// frames of 1/60 s. Prints the microseconds per frame and per sprite, and the heap allocations per frame once
+// warm. Usage: tween100 [--draw] [--sprites N] [--content DIR]   (--draw: on SDL's offscreen renderer at 720
+// x 1280)
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -28,9 +31,10 @@
 
 namespace {
 
-constexpr int kSprites = 100;
-constexpr int kWarmFrames = 600;
-constexpr int kFrames = 10000;
+// About a million sprite updates measured, whatever the count.
+int FramesFor(int sprites) {
+    return std::clamp(1000000 / sprites, 300, 10000);
+}
 
 const engine::AnimationCurve& EaseInOut() {
     static const engine::AnimationCurve curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
@@ -76,14 +80,21 @@ std::filesystem::path DefaultContent() {
 
 int main(int argc, char** argv) {
     bool draw = false;
+    int sprites = 100;
     std::filesystem::path content = DefaultContent();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--draw") == 0) {
             draw = true;
+        } else if (std::strcmp(argv[i], "--sprites") == 0 && i + 1 < argc) {
+            sprites = std::atoi(argv[++i]);
+            if (sprites < 1 || sprites > 1000000) {
+                std::fprintf(stderr, "tween100: --sprites takes 1 to 1000000\n");
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
             content = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--draw] [--content DIR]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--draw] [--sprites N] [--content DIR]\n", argv[0]);
             return 2;
         }
     }
@@ -108,7 +119,7 @@ int main(int argc, char** argv) {
         scenes.CreateObject("Camera").AddComponent<engine::Camera>()->orthographicSize = 5;
         auto* interpolator = scenes.CreateObject("Interpolator").AddComponent<Interpolator>();
         auto tile = e.GetAssets().Load<engine::Sprite>("puzzle/tiles/coral_reef/tile-4.png");
-        for (int i = 0; i < kSprites; ++i) {
+        for (int i = 0; i < sprites; ++i) {
             engine::SceneObject& o = scenes.CreateObject("Sprite-" + std::to_string(i));
             o.GetTransform().localScale = {0.35f, 0.35f, 1};
             auto* sprite = o.AddComponent<engine::SpriteRenderer>();
@@ -116,19 +127,22 @@ int main(int argc, char** argv) {
             sprite->sortingOrder = i;
             o.AddComponent<Glider>()->interpolator = interpolator;
         }
-        for (int i = 0; i < kWarmFrames; ++i)
+        const int frames = FramesFor(sprites);
+        for (int i = 0; i < std::max(120, frames / 16); ++i)
             e.Frame();
 
         uint64_t allocationsBefore = counting::allocations.load();
         auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kFrames; ++i)
+        for (int i = 0; i < frames; ++i)
             e.Frame();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         uint64_t allocations = counting::allocations.load() - allocationsBefore;
 
-        std::printf("tween100%s: %d sprites, %d frames: %.2f us per frame, %.2f heap allocations per frame\n",
-                    draw ? " --draw" : "", kSprites, kFrames, seconds * 1e6 / kFrames,
-                    static_cast<double>(allocations) / kFrames);
+        std::printf(
+            "tween100%s: %d sprites, %d frames: %.2f us per frame, %.1f ns per sprite, %.2f heap "
+            "allocations per frame\n",
+            draw ? " --draw" : "", sprites, frames, seconds * 1e6 / frames, seconds * 1e9 / frames / sprites,
+            static_cast<double>(allocations) / frames);
         if (!tile)
             status = 1;
     }

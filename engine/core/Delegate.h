@@ -58,6 +58,8 @@ class Delegate<R(A...)> {
     friend bool operator==(const Delegate& a, const Delegate& b) {
         return a.target_ == b.target_ && a.tag_ == b.tag_;
     }
+    /// What equality compares: two delegates are equal exactly when their identities are.
+    std::pair<const void*, const void*> Identity() const { return {target_, tag_}; }
     size_t Hash() const { return std::hash<const void*>()(target_) ^ (std::hash<const void*>()(tag_) << 1); }
 
   private:

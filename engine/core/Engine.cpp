@@ -72,7 +72,9 @@ void Engine::Frame() {
     Clock::time_point t = Clock::now();
     float real = std::chrono::duration<float>(t - last).count();
     last = t;
-    float frameDelta = options_.frameDuration > 0 ? options_.frameDuration : std::min(real, 0.1f);
+    unscaledDelta_ = options_.frameDuration > 0 ? options_.frameDuration : std::min(real, 0.1f);
+    unscaledNow_ += unscaledDelta_;
+    float frameDelta = unscaledDelta_ * timeScale_;
     now_ += frameDelta;
     ++frame_;
 
@@ -125,6 +127,12 @@ float Time::DeltaTime() {
 }
 double Time::Now() {
     return Engine::Get().Now();
+}
+float Time::UnscaledDeltaTime() {
+    return Engine::Get().UnscaledDeltaTime();
+}
+double Time::UnscaledNow() {
+    return Engine::Get().UnscaledNow();
 }
 uint64_t Time::FrameCount() {
     return Engine::Get().FrameCount();

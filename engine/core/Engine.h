@@ -60,6 +60,11 @@ class Engine {
     void SetFrameDuration(float seconds) { options_.frameDuration = seconds; }
     float DeltaTime() const { return delta_; }
     double Now() const { return now_; }
+    /// 0..: game time per second of real time; 0 stands game time, physics and timed waits still.
+    float TimeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    float UnscaledDeltaTime() const { return unscaledDelta_; }
+    double UnscaledNow() const { return unscaledNow_; }
     uint64_t FrameCount() const { return frame_; }
 
     SceneManager& GetScenes() { return *scenes_; }
@@ -81,6 +86,9 @@ class Engine {
     EngineOptions options_;
     float delta_ = 0;
     double now_ = 0;
+    float timeScale_ = 1;
+    float unscaledDelta_ = 0;
+    double unscaledNow_ = 0;
     uint64_t frame_ = 0;
     double physicsDebt_ = 0;
     bool quit_ = false;

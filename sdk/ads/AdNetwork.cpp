@@ -55,7 +55,7 @@ bool AdNetwork::IsInitialized() const {
 void AdNetwork::Post(float delay, std::function<void()> job) {
     EnsurePump();
     std::lock_guard lock(mutex_);
-    scheduled_.push_back({engine::Time::Now() + std::max(delay, 0.0f), nextOrder_++, std::move(job)});
+    scheduled_.push_back({engine::Time::UnscaledNow() + std::max(delay, 0.0f), nextOrder_++, std::move(job)});
 }
 
 bool AdNetwork::DrawFill() {

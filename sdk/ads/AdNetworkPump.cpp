@@ -12,7 +12,7 @@ const auto registered = engine::Reflect<AdNetworkPump>("AdNetworkPump");
 }  // namespace
 
 void AdNetworkPump::OnUpdate() {
-    AdNetwork::Get().Pump(engine::Time::Now());
+    AdNetwork::Get().Pump(engine::Time::UnscaledNow());
 }
 
 void AdNetworkPump::OnDestroy() {

@@ -89,11 +89,21 @@ engine::Ref<engine::SceneObject> InterstitialView::Open(const std::shared_ptr<In
     return &shown;
 }
 
+void InterstitialView::OnEnable() {
+    engine::Engine& e = engine::Engine::Get();
+    pausedScale_ = e.TimeScale();
+    e.SetTimeScale(0);
+}
+
 void InterstitialView::OnUpdate() {
-    shownFor += engine::Time::DeltaTime();
-    if (shownFor < autoCloseDelay)
+    shownFor += engine::Time::UnscaledDeltaTime();
+    if (autoCloseDelay <= 0 || shownFor < autoCloseDelay)
         return;
     ad_->OnOverlayClosed();
+}
+
+void InterstitialView::OnDisable() {
+    engine::Engine::Get().SetTimeScale(pausedScale_);
 }
 
 }  // namespace ads

@@ -140,6 +140,23 @@ TEST(AdNetwork, AnAdClosesByItselfAfterAWhile) {
     EXPECT_EQ(n.got.events.back(), "closed");
 }
 
+TEST(AdNetwork, AShownAdStaysUntilClosedAndGameTimeStandsStillMeanwhile) {
+    Network n;
+    n.Load();
+    n.Seconds(0.5f);
+    ASSERT_TRUE(n.got.ad);
+    n.got.ad->Show();
+    n.Seconds(0.1f);
+    double shownAt = n.e->Now();
+    n.Seconds(30);
+    EXPECT_TRUE(n.e->GetScenes().Find("Interstitial"));
+    EXPECT_EQ(n.e->Now(), shownAt);
+    n.e->GetScenes().Find("CloseAd")->GetComponent<engine::Button>()->Press();
+    n.Seconds(0.5f);
+    EXPECT_FALSE(n.e->GetScenes().Find("Interstitial"));
+    EXPECT_NEAR(n.e->Now() - shownAt, 0.5, 0.05);
+}
+
 TEST(AdNetwork, ADestroyedAdCanNotBeShown) {
     Network n;
     n.Load();

@@ -55,6 +55,27 @@ Color LayerColor(const Material& m) {
     return {};
 }
 
+// How a turned object's picture lies on the screen: a picture turned about its up axis is foreshortened and,
+// past a quarter turn, seen from behind (mirrored).
+struct Facing {
+    double angle = 0;
+    float width = 1, height = 1;
+    bool mirrored = false;
+};
+
+Facing OnScreen(const Transform& t) {
+    Quat q = t.Rotation();
+    Vec3 right = q.Rotate({1, 0, 0}), up = q.Rotate({0, 1, 0});
+    Facing f;
+    f.width = std::hypot(right.x, right.y);
+    f.height = std::hypot(up.x, up.y);
+    f.mirrored = right.x * up.y - right.y * up.x < 0;
+    float sign = f.mirrored ? -1.0f : 1.0f;
+    double radians = f.width > 1e-4f ? std::atan2(sign * right.y, sign * right.x) : std::atan2(-up.x, up.y);
+    f.angle = -radians / Deg2Rad;
+    return f;
+}
+
 }  // namespace
 
 WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures)
@@ -104,14 +125,16 @@ void WorldPainter::PlaceSprite(const SpriteRenderer& s, const Camera& camera, fl
     const Transform& t = s.GetTransform();
     Vec3 scale = t.LossyScale();
     Vec2 size = s.DrawSize();
-    float w = size.x * std::abs(scale.x) * pixelsPerUnit, h = size.y * std::abs(scale.y) * pixelsPerUnit;
+    Facing facing = OnScreen(t);
+    float w = size.x * std::abs(scale.x) * facing.width * pixelsPerUnit;
+    float h = size.y * std::abs(scale.y) * facing.height * pixelsPerUnit;
     Vec3 at = camera.WorldToScreenPoint(t.Position());
 
     Layer& layer = NextLayer();
     layer.texture = &entry;
     layer.pivot = {at.x, height - at.y};
-    layer.angle = -t.EulerAngles().z;
-    layer.flipX = s.flipX != (scale.x < 0);
+    layer.angle = facing.angle;
+    layer.flipX = (s.flipX != (scale.x < 0)) != facing.mirrored;
     layer.flipY = s.flipY != (scale.y < 0);
     layer.color = s.color;
     Vec2 pivot = s.sprite->pivot;
@@ -132,6 +155,7 @@ void WorldPainter::PlaceLayers(const Renderer& r, const Camera& camera, float pi
     const Transform& t = r.GetTransform();
     Vec3 scale = t.LossyScale();
     Vec3 at = camera.WorldToScreenPoint(t.Position());
+    Facing facing = OnScreen(t);
     for (size_t i = 0; i < r.MaterialCount(); ++i) {
         const Material* m = r.SharedMaterial(i);
         if (!m || !m->texture)
@@ -140,12 +164,13 @@ void WorldPainter::PlaceLayers(const Renderer& r, const Camera& camera, float pi
         if (!entry.texture)
             continue;
         Vec2 size = m->texture->Size();
-        float w = size.x * std::abs(scale.x) * pixelsPerUnit, h = size.y * std::abs(scale.y) * pixelsPerUnit;
+        float w = size.x * std::abs(scale.x) * facing.width * pixelsPerUnit;
+        float h = size.y * std::abs(scale.y) * facing.height * pixelsPerUnit;
         Layer& layer = NextLayer();
         layer.texture = &entry;
         layer.pivot = {at.x, height - at.y};
-        layer.angle = -t.EulerAngles().z;
-        layer.flipX = scale.x < 0;
+        layer.angle = facing.angle;
+        layer.flipX = (scale.x < 0) != facing.mirrored;
         layer.flipY = scale.y < 0;
         layer.color = LayerColor(*m);
         Tiles(entry.width, entry.height, m->mainTextureOffset, m->mainTextureScale,

@@ -215,3 +215,46 @@ TEST(AnimationHelper, TwoFadesOfOneSpriteRunSideBySide) {
     EXPECT_EQ(sprite->color.r, 0.2f);
     EXPECT_TRUE(interpolator->floatHandler.interpolations.empty());
 }
+
+TEST(InterpolationHandler, FinishedEntriesLeaveTogetherAndTheRestKeepTheirOrderAndIdentity) {
+    FloatInterpolationHandler handler;
+    std::vector<Target> targets(6);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        targets[i].name = std::to_string(i);
+        // Entries 1, 3 and 4 finish in the second pass.
+        float duration = (i == 1 || i == 3 || i == 4) ? 0.15f : 10;
+        handler.AddOrRefresh(targets[i].Data(0, 1, duration, Linear()));
+    }
+    handler.Interpolate(0.1f);
+    handler.Interpolate(0.1f);
+    ASSERT_EQ(handler.interpolations.size(), 3u);
+    EXPECT_EQ(handler.interpolations[0].Action, FloatData::Callback::Bind<&Target::Set>(&targets[0]));
+    EXPECT_EQ(handler.interpolations[1].Action, FloatData::Callback::Bind<&Target::Set>(&targets[2]));
+    EXPECT_EQ(handler.interpolations[2].Action, FloatData::Callback::Bind<&Target::Set>(&targets[5]));
+
+    // A refresh after the sweep finds the moved entry; a finished one comes back at the end.
+    handler.AddOrRefresh(targets[5].Data(7, 8, 1, Linear()));
+    handler.AddOrRefresh(targets[3].Data(3, 4, 1, Linear()));
+    ASSERT_EQ(handler.interpolations.size(), 4u);
+    EXPECT_EQ(handler.interpolations[2].Start, 7);
+    EXPECT_EQ(handler.interpolations[3].Start, 3);
+}
+
+TEST(InterpolationHandler, AnEndCallbackThatRegistersItsActionAgainIsRemovedWithTheEntryItRefreshed) {
+    FloatInterpolationHandler handler;
+    struct Looper {
+        FloatInterpolationHandler* handler = nullptr;
+        void Set(float) {}
+        void Again() {
+            handler->AddOrRefresh(
+                FloatData(FloatData::Callback::Bind<&Looper::Set>(this), 10, 20, 1, Linear()));
+        }
+    } looper{&handler};
+    handler.AddOrRefresh(FloatData(FloatData::Callback::Bind<&Looper::Set>(&looper), 0, 1, 0.1f, Linear(),
+                                   FloatData::EndCallback::Bind<&Looper::Again>(&looper)));
+    handler.Interpolate(0.2f);
+    EXPECT_TRUE(handler.interpolations.empty());
+    // Registered again after the pass, it is a fresh entry.
+    looper.Again();
+    EXPECT_EQ(handler.interpolations.size(), 1u);
+}

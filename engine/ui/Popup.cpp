@@ -1,0 +1,61 @@
+#include "engine/ui/Popup.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+CanvasGroup& GroupOf(SceneObject& o) {
+    auto* group = o.GetComponent<CanvasGroup>();
+    return group ? *group : *o.AddComponent<CanvasGroup>();
+}
+
+}  // namespace
+
+void Popup::OnStart() {
+    EventSystem& ui = Engine::Get().GetUI();
+    previousSelection_ = ui.CurrentSelected();
+    for (Selectable* control : Owner().GetComponentsInChildren<Selectable>())
+        if (control->IsInteractable()) {
+            ui.SetSelectedGameObject(&control->Owner());
+            break;
+        }
+    GroupOf(Owner()).alpha = 0;
+}
+
+void Popup::OnUpdate() {
+    if (closing_ || elapsed_ >= appearDuration)
+        return;
+    elapsed_ += Engine::Get().DeltaTime();
+    float t = appearDuration > 0 ? std::min(1.0f, elapsed_ / appearDuration) : 1;
+    // Eases out, overshooting a little, as a popup does on a phone.
+    float s = 1 - (1 - t) * (1 - t);
+    GroupOf(Owner()).alpha = s;
+    float scale = 0.9f + 0.1f * s + 0.04f * std::sin(t * 3.14159265f);
+    Owner().GetTransform().localScale = {scale, scale, 1};
+}
+
+void Popup::Close() {
+    if (closing_)
+        return;
+    closing_ = true;
+    EventSystem& ui = Engine::Get().GetUI();
+    if (ui.CurrentSelected() && ui.CurrentSelected()->GetComponentInParent<Popup>() == this)
+        ui.SetSelectedGameObject(previousSelection_.Get());
+    Destroy(Owner());
+}
+
+namespace {
+const auto popupType =
+    Reflect<Popup>("Popup").Field("appearDuration", &Popup::appearDuration).Method("Close", &Popup::Close);
+}  // namespace
+
+}  // namespace engine

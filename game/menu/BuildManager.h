@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/menu/Stores.h"
+
+/// Records the store a build is made for; it has no behaviour.
+class BuildManager : public engine::Behaviour {
+  public:
+    Stores store = Stores::GooglePlayStore;
+};

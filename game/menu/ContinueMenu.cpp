@@ -1,0 +1,35 @@
+#include "game/menu/ContinueMenu.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "engine/device/Device.h"
+#include "engine/scene/SceneManager.h"
+#include "game/menu/StoryManager.h"
+#include "game/services/AdsManager.h"
+
+namespace {
+
+using Velbrin::Game::utils::StoryManager;
+
+const auto registered = engine::Reflect<ContinueMenu>("ContinueMenu")
+                            .Field("AdsManager", &ContinueMenu::AdsManager)
+                            .Field("storePageUrl", &ContinueMenu::storePageUrl)
+                            .Method("RateUs", &ContinueMenu::RateUs)
+                            .Method("BackMenu", &ContinueMenu::BackMenu);
+
+}  // namespace
+
+void ContinueMenu::OnStart() {
+    if (StoryManager::instanceRef)
+        StoryManager::instanceRef->MenuEnable(false);
+    AdsManager->RequestInterstitial();
+}
+
+void ContinueMenu::RateUs() {
+    engine::Engine::Get().GetDevice().OpenURL(storePageUrl);
+}
+
+void ContinueMenu::BackMenu() {
+    AdsManager->ShowInterstitial();
+    engine::Engine::Get().GetScenes().LoadScene("Menu");
+}

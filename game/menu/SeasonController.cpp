@@ -1,0 +1,21 @@
+#include "game/menu/SeasonController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneManager.h"
+
+engine::Ref<SeasonController> SeasonController::singleton;
+
+namespace {
+
+const auto registered =
+    engine::Reflect<SeasonController>("SeasonController").Field("GirlHead", &SeasonController::GirlHead);
+
+}  // namespace
+
+void SeasonController::OnLoad() {
+    engine::Engine::Get().GetScenes().KeepAlive(Owner());
+    if (!singleton)
+        singleton = this;
+}

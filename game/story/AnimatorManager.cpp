@@ -1,0 +1,21 @@
+#include "game/story/AnimatorManager.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
+
+namespace {
+
+const auto registered = engine::Reflect<AnimatorManager>("AnimatorManager");
+
+}  // namespace
+
+void AnimatorManager::disableAnimator(engine::SceneObject& target, bool estatus) {
+    if (auto* animator = target.GetComponent<engine::Animator>())
+        animator->SetEnabled(estatus);
+}
+
+void AnimatorManager::AudioSourceDisable(engine::AudioSource& audioSource, bool action) {
+    audioSource.SetEnabled(action);
+}

@@ -1,0 +1,13 @@
+#include "game/story/ChapterData.h"
+
+#include "engine/core/Reflection.h"
+
+namespace {
+
+const auto registered = engine::Reflect<ChapterData>("ChapterData")
+                            .Field("chapterName", &ChapterData::chapterName)
+                            .Field("langKey", &ChapterData::langKey)
+                            .Field("isAvailable", &ChapterData::isAvailable)
+                            .Field("image", &ChapterData::image);
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "game/story/ChapterManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Text.h"
+#include "game/menu/StoryManager.h"
+#include "game/services/AdsManager.h"
+
+namespace {
+
+const auto registered = engine::Reflect<ChapterManager>("ChapterManager")
+                            .Field("AdsManager", &ChapterManager::AdsManager)
+                            .Field("isTalking", &ChapterManager::isTalking)
+                            .Field("username", &ChapterManager::username)
+                            .Field("languaje", &ChapterManager::languaje)
+                            .Field("savekey", &ChapterManager::savekey)
+                            .Field("user", &ChapterManager::user)
+                            .Field("Level", &ChapterManager::Level)
+                            .Method("GetLanguajeCode", &ChapterManager::GetLanguajeCode)
+                            .Method("GetUserName", &ChapterManager::GetUserName)
+                            .Method("ChangeScene", &ChapterManager::ChangeScene)
+                            .Method("ShowInsertial", &ChapterManager::ShowInsertial);
+
+engine::Settings& Stored() {
+    return engine::Engine::Get().GetSettings();
+}
+
+}  // namespace
+
+void ChapterManager::OnLoad() {
+    username = Stored().GetString("PlayerName");
+    languaje = GetLanguajeCode();
+}
+
+void ChapterManager::OnStart() {
+    AdsManager->RequestInterstitial();
+    if (user)
+        user->text = username;
+    Velbrin::Game::utils::StoryManager& story = *Velbrin::Game::utils::StoryManager::instanceRef;
+    story.FindMenu();
+    story.MenuEnable(true);
+}
+
+std::string ChapterManager::GetLanguajeCode() {
+    std::string lang = Stored().GetString("lang");
+    return lang == "spanish" ? std::string() : lang;
+}
+
+std::string ChapterManager::GetUserName() {
+    return Stored().GetString("PlayerName");
+}
+
+void ChapterManager::ChangeScene(std::string scenename) {
+    engine::Engine::Get().GetScenes().LoadScene(scenename);
+}
+
+void ChapterManager::ShowInsertial() {
+    AdsManager->ShowInterstitial();
+    AdsManager->RequestInterstitial();
+}

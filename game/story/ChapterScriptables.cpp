@@ -1,0 +1,10 @@
+#include "game/story/ChapterScriptables.h"
+
+#include "engine/core/Reflection.h"
+
+namespace {
+
+const auto registered =
+    engine::Reflect<ChapterScriptables>("ChapterScriptables").Field("Chapter", &ChapterScriptables::Chapter);
+
+}  // namespace

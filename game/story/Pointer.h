@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+/// Lets the player turn a character by dragging across this object; the drag's start makes it happy.
+class Pointer : public engine::Behaviour {
+  public:
+    /// The character to turn; its animator has the trigger "Happy".
+    engine::Ref<engine::SceneObject> Player;
+    /// The last drag movement in screen pixels, (x, y, 0).
+    engine::Vec3 newRotation;
+    /// The movement reported with the end of the last drag, (x, y, 0).
+    engine::Vec3 oldPost;
+
+    bool HandlesPointer() const override { return true; }
+    void OnBeginDrag(const engine::PointerEvent& e) override;
+    void OnDrag(const engine::PointerEvent& e) override;
+    void OnEndDrag(const engine::PointerEvent& e) override;
+};

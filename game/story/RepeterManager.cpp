@@ -1,0 +1,24 @@
+#include "game/story/RepeterManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+const auto registered = engine::Reflect<RepeterManager>("RepeterManager")
+                            .Field("scene", &RepeterManager::scene)
+                            .Method("Repet", &RepeterManager::Repet)
+                            .Method("Continue", &RepeterManager::Continue);
+
+}  // namespace
+
+void RepeterManager::Repet() {
+    engine::SceneManager& scenes = engine::Engine::Get().GetScenes();
+    scenes.LoadScene(scenes.ActiveScene()->Name());
+}
+
+void RepeterManager::Continue() {
+    engine::Engine::Get().GetScenes().LoadScene(scene);
+}
