@@ -6,6 +6,7 @@
 
 #include "app/AdsFill.h"
 #include "app/Backends.h"
+#include "app/GameServices.h"
 #include "app/Harness.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -61,6 +62,8 @@ int Play(const CommandLine& cl) {
     engine::Engine engine(cl.options, std::move(backend));
     if (cl.adsFill)
         SetAdsFill(*cl.adsFill);
+    if (cl.signIn)
+        SetSignIn(*cl.signIn);
     engine.GetScenes().LoadScene(0);
     engine.Run();
     return 0;
