@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Renders the story's sound: music loops and two melodic effects written in ABC (tools/story/music/) through
+# Renders the story's sound: music loops and two melodic effects written in ABC (tools/chapters/music/) through
 # abcmidi and FluidSynth with the General MIDI soundfont; ambience and the other effects synthesised with sox.
 # Everything is encoded to OGG Vorbis. Output: content/story/audio/{music,ambience,sfx}/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${1:-content/story/audio}
 font=${SOUNDFONT:-/usr/share/sounds/sf2/FluidR3_GM.sf2}
-src=tools/story/music
+src=tools/chapters/music
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out/music" "$out/ambience" "$out/sfx"
