@@ -46,12 +46,17 @@ void ChapterManager::OnLoad() {
 }
 
 void ChapterManager::OnStart() {
-    AdsManager->RequestInterstitial();
+    // A chapter loaded straight from a script or the editor may lack the advertiser or the story object;
+    // it plays on without them.
+    if (AdsManager)
+        AdsManager->RequestInterstitial();
     if (user)
         user->text = username;
-    Velbrin::Game::utils::StoryManager& story = *Velbrin::Game::utils::StoryManager::instanceRef;
-    story.FindMenu();
-    story.MenuEnable(true);
+    using Velbrin::Game::utils::StoryManager;
+    if (StoryManager* story = StoryManager::instanceRef.Get()) {
+        story->FindMenu();
+        story->MenuEnable(true);
+    }
 }
 
 std::string ChapterManager::GetLanguajeCode() {
@@ -79,6 +84,8 @@ void ChapterManager::UnlockArchivement(std::string idArchivement) {
 }
 
 void ChapterManager::ShowInsertial() {
+    if (!AdsManager)
+        return;
     AdsManager->ShowInterstitial();
     AdsManager->RequestInterstitial();
 }
