@@ -7,6 +7,7 @@
 #include "app/Backends.h"
 #include "app/GameServices.h"
 #include "app/ScriptReader.h"
+#include "app/StoryTranscript.h"
 #include "app/UiAccess.h"
 #include "engine/platform/Backend.h"
 #include "engine/scene/Component.h"
@@ -22,6 +23,7 @@ Harness::Harness(const CommandLine& cl, std::istream& script, std::ostream& out)
     : cl_(cl), script_(script), out_(out) {}
 
 Harness::~Harness() {
+    story_.reset();
     engine_.reset();
     if (logSink_)
         engine::Log::RemoveSink(logSink_);
@@ -51,6 +53,7 @@ int Harness::Run() {
         return 2;
     }
     engine_ = std::make_unique<engine::Engine>(options, std::move(backend));
+    story_ = std::make_unique<StoryTranscript>(*this);
     if (cl_.adsFill)
         SetAdsFill(*cl_.adsFill);
     if (cl_.signIn)

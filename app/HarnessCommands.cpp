@@ -8,6 +8,7 @@
 #include "app/Harness.h"
 #include "app/HarnessCommand.h"
 #include "app/LayoutCheck.h"
+#include "app/StoryCommands.h"
 #include "app/UiAccess.h"
 #include "engine/platform/Backend.h"
 #include "engine/backend/null/NullBackend.h"
@@ -390,6 +391,10 @@ constexpr HarnessCommand kCommands[] = {
     {"print tree", "[NAME]", "the object tree (of one object) as JSON", PrintTree},
     {"print text", "NAME", "the text shown on the object or below it", PrintText},
     {"print field", "TYPE.FIELD [NAME]", "a field of the first active component of TYPE", PrintField},
+    {"advance", "", "tap the dialogue: complete the line being written, else go on", Advance},
+    {"choose", "N", "take choice N (from 1) of the menu shown", Choose},
+    {"print variables", "[FLOWCHART]", "the story variables, sorted: variable NAME TYPE VALUE", PrintVariables},
+    {"print flowchart", "", "the block and item number where each flowchart stands", PrintFlowchart},
     {"screen", "WxH", "the screen size of an undrawn run; scenes loaded later fit it", Screen},
     {"check layout", "", "controls and resting pieces that leave the screen or lie on each other",
      CheckLayoutNow},
