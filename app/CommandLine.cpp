@@ -84,7 +84,7 @@ const char* CommandLine::Usage() {
            "  --screenshots DIR  run: draw offscreen and allow `screenshot FILE`\n"
            "  --window WxH       play: the window size (default 720x1280)\n"
            "  --ads-fill 0..1    the share of advert loads that are filled (default 1)\n"
-           "run commands, one a line, # starts a comment:\n"
+           "run commands, one a line; a line starting with # is a comment:\n"
            "  device language NAME | device date YYYY-MM-DD HH:MM | device seed N | store google|other\n"
            "  settings set KEY int|float|string VALUE | settings delete KEY | ads fill 0..1\n"
            "  start | load NAME|INDEX | frames N | seconds S | dt SECONDS | wait NAME [MAXFRAMES]\n"

@@ -158,9 +158,9 @@ int Harness::Run() {
 
     std::string text;
     for (int lineNo = 1; !quit_ && std::getline(script_, text); ++lineNo) {
-        size_t hash = text.find('#');
-        auto [command, rest] = SplitWord(hash == std::string::npos ? text : text.substr(0, hash));
-        if (command.empty())
+        // A comment is a line of its own: "#" inside a command is part of it ("string #FF0000").
+        auto [command, rest] = SplitWord(text);
+        if (command.empty() || command[0] == '#')
             continue;
         try {
             Execute(command, rest);

@@ -44,7 +44,7 @@ AudioOutput& NullBackend::GetAudioOutput() { return *output_; }
 
 bool NullBackend::OpenURL(const std::string& url) {
     urls_.push_back(url);
-    Log::Info("Open URL " + url);
+    Log::Info("open URL " + url);
     return true;
 }
 
