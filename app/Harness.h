@@ -17,6 +17,9 @@ class Component;
 /// The scripted-run harness: plays the real game headless, one command per line, and prints what happens.
 class Harness {
   public:
+    /// The local date and time of a scripted run unless --date or `device date` sets another.
+    static constexpr const char* kScriptDate = "2026-03-14 10:00";
+
     Harness(const CommandLine& cl, std::istream& script, std::ostream& out);
     ~Harness();
     /// 0 at the end of the script or on quit; 2 on a script error.
