@@ -1,96 +1,153 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
+#include <cmath>
 
-CommandLine CommandLine::Parse(int argc, char** argv) {
+#include "app/Backends.h"
+#include "app/ScriptReader.h"
+#include "app/VelbrinCommand.h"
+#include "engine/device/Device.h"
+
+namespace {
+
+CLI::Validator Checked(const char* what, bool (*valid)(const std::string&)) {
+    return CLI::Validator([=](std::string& text) { return valid(text) ? std::string() : std::string(what); },
+                          "", "");
+}
+
+bool IsSeed(const std::string& text) {
+    uint64_t seed = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return !text.empty() && r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+bool IsFill(const std::string& text) {
+    float fill = -1;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), fill);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() && fill >= 0 && fill <= 1;
+}
+
+bool IsDate(const std::string& text) {
+    engine::LocalDateTime date;
+    return engine::Device::ParseDate(text, date);
+}
+
+bool IsWindow(const std::string& text) {
+    int w = 0, h = 0;
+    return ParseWindowSize(text, w, h);
+}
+
+std::vector<std::string> Words(std::string_view text) {
+    std::vector<std::string> words;
+    ScriptArgs args{text};
+    for (size_t i = 0; i < args.Count(); ++i)
+        words.push_back(args.Word(i));
+    return words;
+}
+
+/// The parser; what it reads lands in cl and in the given holders of text.
+struct Parser {
+    CLI::App app{"Velbrin Story: a story game with a picture puzzle.", "velbrin"};
+    std::string seed, fill, signIn, store = "google";
+    std::vector<std::vector<std::string>> positionals;
+    std::vector<std::vector<CLI::Option*>> positionalOptions;
+
+    explicit Parser(CommandLine& cl) {
+        app.get_formatter()->column_width(26);
+        app.require_subcommand(0, 1);
+        app.add_option("--content", cl.options.content, "the content folder (default: content)")
+            ->option_text("DIR");
+        app.add_option("--settings", cl.options.settingsPath,
+                       "the settings store (run: a fresh temporary file unless given)")
+            ->option_text("PATH");
+        app.add_option("--lang", cl.options.language,
+                       "the device language by its English name (Thai, French...)")
+            ->option_text("LANGUAGE");
+        app.add_option("--date", cl.options.date, "the local date and time, YYYY-MM-DD HH:MM (run: 2026-03-14 10:00 unless given)")
+            ->option_text("ISO")
+            ->check(Checked("needs a real date, YYYY-MM-DD HH:MM", IsDate));
+        app.add_option("--seed", seed, "repeatable random numbers")
+            ->option_text("N")
+            ->check(Checked("needs a whole number", IsSeed));
+        app.add_option("--store", store, "the build's store")
+            ->option_text("google|other")
+            ->check(CLI::IsMember({"google", "other"}));
+        app.add_option("--screenshots", cl.screenshots, "run: draw offscreen and allow `screenshot FILE`")
+            ->option_text("DIR");
+        app.add_option("--window", cl.window, "play: the window size (default 720x1280)")
+            ->option_text("WxH")
+            ->check(Checked("needs WxH, for example 720x1280", IsWindow));
+        app.add_option("--ads-fill", fill, "the share of advert loads that are filled (default 1)")
+            ->option_text("0..1")
+            ->check(Checked("needs a number from 0 to 1", IsFill));
+        app.add_option("--signin", signIn, "how sign-ins to the game service end (default ok)")
+            ->option_text("ok|fail|never")
+            ->check(CLI::IsMember({"ok", "fail", "never"}));
+        std::string commands = "run commands, one a line; a line that starts with # is a comment:\n" + HarnessUsage();
+        app.footer(commands);
+
+        auto rows = VelbrinCommands();
+        positionals.resize(rows.size());
+        positionalOptions.resize(rows.size());
+        for (size_t r = 0; r < rows.size(); ++r) {
+            CLI::App* sub = app.add_subcommand(std::string(rows[r].name), std::string(rows[r].help));
+            sub->fallthrough();
+            std::vector<std::string> names = Words(rows[r].arguments);
+            positionals[r].resize(names.size());
+            for (size_t i = 0; i < names.size(); ++i) {
+                bool optional = names[i].front() == '[';
+                std::string name = optional ? names[i].substr(1, names[i].size() - 2) : names[i];
+                CLI::Option* o = sub->add_option(name, positionals[r][i])->type_name("");
+                if (!optional)
+                    o->required();
+                positionalOptions[r].push_back(o);
+            }
+            if (rows[r].name == "run")
+                sub->footer(commands);
+        }
+    }
+
+    void Finish(CommandLine& cl) {
+        auto rows = VelbrinCommands();
+        cl.command = &rows[0];
+        for (size_t r = 0; r < rows.size(); ++r) {
+            if (!app.got_subcommand(std::string(rows[r].name)))
+                continue;
+            cl.command = &rows[r];
+            for (size_t i = 0; i < positionals[r].size(); ++i)
+                if (positionalOptions[r][i]->count() > 0)
+                    cl.arguments.push_back(positionals[r][i]);
+        }
+        if (!seed.empty())
+            cl.options.seed = std::stoull(seed);
+        if (!fill.empty())
+            cl.adsFill = std::stof(fill);
+        if (!signIn.empty())
+            cl.signIn = games::SignInOutcomeNamed(signIn);
+        cl.options.store = store;
+    }
+};
+
+}  // namespace
+
+CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     CommandLine cl;
-    auto value = [&](int& i, const std::string& flag) -> std::optional<std::string> {
-        if (i + 1 >= argc) {
-            cl.error = flag + " needs a value";
-            return std::nullopt;
-        }
-        return std::string(argv[++i]);
-    };
-    for (int i = 1; i < argc && cl.error.empty(); ++i) {
-        std::string a = argv[i];
-        std::optional<std::string> v;
-        if (a == "--help" || a == "-h") {
-            cl.help = true;
-        } else if (a == "--content") {
-            if ((v = value(i, a)))
-                cl.options.content = *v;
-        } else if (a == "--settings") {
-            if ((v = value(i, a)))
-                cl.options.settingsPath = *v;
-        } else if (a == "--lang") {
-            if ((v = value(i, a)))
-                cl.options.language = *v;
-        } else if (a == "--date") {
-            if ((v = value(i, a)))
-                cl.options.date = *v;
-        } else if (a == "--seed") {
-            if ((v = value(i, a))) {
-                uint64_t seed = 0;
-                auto r = std::from_chars(v->data(), v->data() + v->size(), seed);
-                if (r.ec != std::errc() || r.ptr != v->data() + v->size())
-                    cl.error = "--seed needs a whole number";
-                else
-                    cl.options.seed = seed;
-            }
-        } else if (a == "--store") {
-            if ((v = value(i, a))) {
-                if (*v != "google" && *v != "other")
-                    cl.error = "--store is google or other";
-                cl.options.store = *v;
-            }
-        } else if (a == "--screenshots") {
-            if ((v = value(i, a)))
-                cl.screenshots = *v;
-        } else if (a == "--ads-fill") {
-            if ((v = value(i, a))) {
-                float fill = -1;
-                auto r = std::from_chars(v->data(), v->data() + v->size(), fill);
-                if (r.ec != std::errc() || r.ptr != v->data() + v->size() || fill < 0 || fill > 1)
-                    cl.error = "--ads-fill needs a number from 0 to 1";
-                else
-                    cl.adsFill = fill;
-            }
-        } else if (a == "--window") {
-            if ((v = value(i, a)))
-                cl.window = *v;
-        } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-            cl.error = "unknown flag " + a;
-        } else if (cl.command.empty()) {
-            cl.command = a;
-        } else {
-            cl.arguments.push_back(a);
-        }
+    Parser parser(cl);
+    try {
+        parser.app.parse(argc, argv);
+        parser.Finish(cl);
+    } catch (const CLI::CallForHelp&) {
+        cl.help = true;
+    } catch (const CLI::CallForAllHelp&) {
+        cl.help = true;
+    } catch (const CLI::ParseError& e) {
+        cl.error = e.what();
     }
     return cl;
 }
 
-const char* CommandLine::Usage() {
-    return "usage: velbrin COMMAND [FLAGS]\n"
-           "  play               the game (a window; offscreen with screenshots where there is no display)\n"
-           "  run SCRIPT|-       a scripted run, headless; - reads the commands from standard input\n"
-           "  check              validate all content\n"
-           "flags:\n"
-           "  --content DIR      the content folder (default: content)\n"
-           "  --settings PATH    the settings store (run: a fresh temporary file unless given)\n"
-           "  --lang LANGUAGE    the device language by its English name (Thai, Spanish, French...)\n"
-           "  --date ISO         the local date and time, YYYY-MM-DD HH:MM (run: 2026-03-14 10:00 unless "
-           "given)\n"
-           "  --seed N           repeatable random numbers\n"
-           "  --store google|other  the build's store\n"
-           "  --screenshots DIR  run: draw offscreen and allow `screenshot FILE`\n"
-           "  --window WxH       play: the window size (default 720x1280)\n"
-           "  --ads-fill 0..1    the share of advert loads that are filled (default 1)\n"
-           "run commands, one a line; a line starting with # is a comment:\n"
-           "  device language NAME | device date YYYY-MM-DD HH:MM | device seed N | store google|other\n"
-           "  settings set KEY int|float|string VALUE | settings delete KEY | ads fill 0..1\n"
-           "  start | load NAME|INDEX | frames N | seconds S | dt SECONDS | wait NAME [MAXFRAMES]\n"
-           "  click NAME | drag NAME DX DY [STEPS] | dragto NAME TARGET [STEPS] | type NAME TEXT | key KEY\n"
-           "  call TYPE.METHOD [ARG] | screenshot FILE | quit\n"
-           "  print settings|scenes|selected | print tree [NAME] | print text NAME | print field TYPE.FIELD "
-           "[NAME]\n";
+std::string CommandLine::Usage() {
+    CommandLine cl;
+    return Parser(cl).app.help();
 }

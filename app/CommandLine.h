@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "sdk/games/GamesOptions.h"
 
-/// The command line of `velbrin`: a command, its arguments and the shared flags.
+struct VelbrinCommand;
+
+/// The command line of `velbrin`: a subcommand of VelbrinCommands(), its arguments and the shared flags.
 struct CommandLine {
-    std::string command;
+    const VelbrinCommand* command = nullptr;
+    /// The subcommand's positional arguments that were given, in order.
     std::vector<std::string> arguments;
     engine::EngineOptions options;
     /// Where screenshots go; empty: no drawing backend for scripted runs.
@@ -17,9 +21,13 @@ struct CommandLine {
     std::optional<std::string> window;
     /// 0..1: the share of advert loads that the ad network stand-in fills.
     std::optional<float> adsFill;
+    /// How the game-service stand-in's sign-ins end.
+    std::optional<games::SignInOutcome> signIn;
     bool help = false;
+    /// Why the command line was refused; empty when it was not.
     std::string error;
 
-    static CommandLine Parse(int argc, char** argv);
-    static const char* Usage();
+    static CommandLine Parse(int argc, const char* const* argv);
+    /// The usage text, from the tables of subcommands and of scripted-run commands.
+    static std::string Usage();
 };

@@ -1,5 +1,7 @@
 #include "app/ContentCheck.h"
 
+#include "app/StoryCommands.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -26,7 +28,7 @@ struct Report {
     /// Worth knowing, not wrong.
     std::vector<std::string> notes;
     std::set<std::string> labelKeys;
-    int scenes = 0, templates = 0, assets = 0, languages = 0;
+    int scenes = 0, templates = 0, assets = 0, languages = 0, stories = 0;
 };
 
 // Label keys are read from the data, so that templates and inactive objects count too.
@@ -161,6 +163,7 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
         CheckDataFile(relative, engine.GetAssets(), scenes, r);
     }
     CheckLanguages(content, r);
+    r.stories = CheckStories(content, engine.GetAssets(), r.problems);
 
     for (auto& n : r.notes)
         out << n << "\n";
@@ -171,6 +174,6 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
         return 1;
     }
     out << "content ok: " << r.scenes << " scenes, " << r.templates << " templates, " << r.assets
-        << " data assets, " << r.languages << " languages, " << r.labelKeys.size() << " label keys\n";
+        << " data assets, " << r.languages << " languages, " << r.stories << " story files, " << r.labelKeys.size() << " label keys\n";
     return 0;
 }

@@ -4,9 +4,9 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ScriptArgs.h"
 
 namespace engine {
 class Engine;
@@ -15,8 +15,13 @@ class Component;
 }  // namespace engine
 
 /// The scripted-run harness: plays the real game headless, one command per line, and prints what happens.
+/// The commands themselves are the rows of HarnessCommands(); this class gives them the run's engine.
+class StoryTranscript;
+
 class Harness {
   public:
+    /// The most frames one command may run.
+    static constexpr int64_t kMaxFrames = 1'000'000;
     /// The local date and time of a scripted run unless --date or `device date` sets another.
     static constexpr const char* kScriptDate = "2026-03-14 10:00";
 
@@ -25,27 +30,26 @@ class Harness {
     /// 0 at the end of the script or on quit; 2 on a script error.
     int Run();
 
-  private:
-    struct ScriptError {
-        std::string why;
-    };
-
-    void Execute(const std::string& command, const std::string& rest);
-    void Frames(long n);
+    engine::Engine& GetEngine() { return *engine_; }
+    const CommandLine& Options() const { return cl_; }
+    /// One line of the transcript.
+    void Line(const std::string& text);
+    void Frames(int64_t n);
+    /// The active object of that name; a ScriptError when there is none.
     engine::SceneObject& Object(const std::string& name);
+    /// The first active and enabled component of the type, on the object or (no name) anywhere.
     engine::Component* FirstComponent(const std::string& type, const std::string& objectName);
     void Click(const std::string& name);
-    void Drag(engine::SceneObject& object, float dx, float dy, long steps);
-    void PrintField(const std::string& spec, const std::string& objectName);
-    void Call(const std::string& spec, const std::string& argument);
-    void Print(const std::string& what, const std::string& rest);
-    void Line(const std::string& text);
+    void Drag(engine::SceneObject& object, float dx, float dy, int64_t steps);
+    void Quit() { quit_ = true; }
 
+  private:
     CommandLine cl_;
     std::istream& script_;
     std::ostream& out_;
     std::filesystem::path tempDir_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<StoryTranscript> story_;
     int logSink_ = 0;
     bool quit_ = false;
 };

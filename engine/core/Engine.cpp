@@ -2,11 +2,14 @@
 
 #include <cassert>
 #include <chrono>
+#include <cmath>
+#include <string>
 #include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
@@ -81,6 +84,17 @@ void Engine::Frame() {
     mainThread_->RunPending();
 
     physicsDebt_ += frameDelta;
+    // A long frame would otherwise run steps without end; like other engines, drop the time beyond the cap.
+    double stepsOwed = std::floor((physicsDebt_ + 1e-7) / Time::kFixedDeltaTime);
+    if (stepsOwed > kMaxFixedStepsPerFrame) {
+        double dropped = (stepsOwed - kMaxFixedStepsPerFrame) * Time::kFixedDeltaTime;
+        physicsDebt_ -= dropped;
+        if (!droppingSteps_)
+            Log::Info("Physics: a frame of " + std::to_string(frameDelta) + " s runs " +
+                      std::to_string(kMaxFixedStepsPerFrame) + " steps, " + std::to_string(dropped) +
+                      " s of physics dropped");
+    }
+    droppingSteps_ = stepsOwed > kMaxFixedStepsPerFrame;
     while (physicsDebt_ + 1e-7 >= Time::kFixedDeltaTime) {
         physicsDebt_ -= Time::kFixedDeltaTime;
         delta_ = Time::kFixedDeltaTime;

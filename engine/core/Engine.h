@@ -41,6 +41,9 @@ struct EngineOptions {
 /// The running engine: owns every subsystem and runs the frame loop. One exists at a time.
 class Engine {
   public:
+    /// Physics steps one frame runs at most; the time beyond them is dropped.
+    static constexpr int kMaxFixedStepsPerFrame = 16;
+
     Engine(EngineOptions options, std::unique_ptr<Backend> backend);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -91,6 +94,7 @@ class Engine {
     double unscaledNow_ = 0;
     uint64_t frame_ = 0;
     double physicsDebt_ = 0;
+    bool droppingSteps_ = false;
     bool quit_ = false;
 
     std::unique_ptr<Backend> backend_;

@@ -1,6 +1,6 @@
 #include "engine/device/Device.h"
 
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
@@ -24,30 +24,70 @@ Device::Device(const EngineOptions& options) : store_(options.store) {
             }
         }
     }
-    if (options.date && !SetDate(*options.date)) Log::Info("Device: date not understood: " + *options.date);
+    if (options.date && !SetDate(*options.date))
+        Log::Info("Device: date not understood: " + *options.date);
     random_.seed(options.seed ? *options.seed : std::random_device{}());
 }
 
-std::string Device::AppVersion() { return VELBRIN_VERSION; }
+std::string Device::AppVersion() {
+    return VELBRIN_VERSION;
+}
+
+namespace {
+
+// Exactly n digits at text[at]; advances at.
+bool Digits(std::string_view text, size_t& at, size_t n, int& out) {
+    if (at + n > text.size())
+        return false;
+    out = 0;
+    for (size_t i = 0; i < n; ++i) {
+        char c = text[at + i];
+        if (c < '0' || c > '9')
+            return false;
+        out = out * 10 + (c - '0');
+    }
+    at += n;
+    return true;
+}
+
+bool Separator(std::string_view text, size_t& at, std::string_view allowed) {
+    if (at >= text.size() || allowed.find(text[at]) == std::string_view::npos)
+        return false;
+    ++at;
+    return true;
+}
+
+}  // namespace
+
+bool Device::ParseDate(std::string_view text, LocalDateTime& out) {
+    LocalDateTime d;
+    size_t at = 0;
+    if (!Digits(text, at, 4, d.year) || !Separator(text, at, "-") || !Digits(text, at, 2, d.month) ||
+        !Separator(text, at, "-") || !Digits(text, at, 2, d.day))
+        return false;
+    if (at < text.size() &&
+        (!Separator(text, at, " T") || !Digits(text, at, 2, d.hour) || !Separator(text, at, ":") ||
+         !Digits(text, at, 2, d.minute) || at != text.size()))
+        return false;
+    std::chrono::year_month_day date{std::chrono::year(d.year),
+                                     std::chrono::month(static_cast<unsigned>(d.month)),
+                                     std::chrono::day(static_cast<unsigned>(d.day))};
+    if (!date.ok() || d.hour > 23 || d.minute > 59)
+        return false;
+    out = d;
+    return true;
+}
 
 bool Device::SetDate(std::string_view text) {
-    LocalDateTime d;
-    std::string s(text);
-    int n = std::sscanf(s.c_str(), "%d-%d-%d %d:%d", &d.year, &d.month, &d.day, &d.hour, &d.minute);
-    if (n != 3 && n != 5) {
-        n = std::sscanf(s.c_str(), "%d-%d-%dT%d:%d", &d.year, &d.month, &d.day, &d.hour, &d.minute);
-        if (n != 5) return false;
-    }
-    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.hour < 0 || d.hour > 23 || d.minute < 0 ||
-        d.minute > 59)
+    if (!ParseDate(text, date_))
         return false;
-    date_ = d;
     fixedDate_ = true;
     return true;
 }
 
 LocalDateTime Device::Now() const {
-    if (fixedDate_) return date_;
+    if (fixedDate_)
+        return date_;
     std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
@@ -62,15 +102,19 @@ bool Device::OpenURL(std::string_view url) {
     return Engine::Get().GetBackend().OpenURL(std::string(url));
 }
 
-void Device::Quit() { Engine::Get().Quit(); }
+void Device::Quit() {
+    Engine::Get().Quit();
+}
 
 int Device::RandomRange(int min, int maxExclusive) {
-    if (maxExclusive <= min) return min;
+    if (maxExclusive <= min)
+        return min;
     return std::uniform_int_distribution<int>(min, maxExclusive - 1)(random_);
 }
 
 float Device::RandomRange(float min, float max) {
-    if (max <= min) return min;
+    if (max <= min)
+        return min;
     return std::uniform_real_distribution<float>(min, max)(random_);
 }
 

@@ -18,7 +18,7 @@ struct LocalDateTime {
 
 /// The phone's services: language, version, clock, web pages, quitting, random numbers.
 class Device {
-public:
+  public:
     explicit Device(const EngineOptions& options);
 
     SystemLanguage Language() const { return language_; }
@@ -26,8 +26,10 @@ public:
     /// From the build.
     static std::string AppVersion();
     LocalDateTime Now() const;
-    /// "YYYY-MM-DD HH:MM"; false when it does not parse.
+    /// "YYYY-MM-DD", "YYYY-MM-DD HH:MM" or with T for the space; false for anything else or a day that does
+    /// not exist.
     bool SetDate(std::string_view text);
+    static bool ParseDate(std::string_view text, LocalDateTime& out);
     /// "google" or "other": which store the build is made for.
     const std::string& Store() const { return store_; }
     void SetStore(std::string store) { store_ = std::move(store); }
@@ -44,7 +46,7 @@ public:
     /// 0..1.
     float RandomValue() { return RandomRange(0.0f, 1.0f); }
 
-private:
+  private:
     SystemLanguage language_ = SystemLanguage::English;
     bool fixedDate_ = false;
     LocalDateTime date_;

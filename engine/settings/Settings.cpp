@@ -133,6 +133,15 @@ std::string Settings::FormatFloat(float value) {
     return std::string(buf, r.ptr);
 }
 
+const char* Settings::KindName(Kind kind) {
+    switch (kind) {
+        case Kind::Int: return "int";
+        case Kind::Float: return "float";
+        case Kind::String: return "string";
+    }
+    return "unknown";
+}
+
 void Settings::Write(std::string_view key, Kind kind, const std::string& text) {
     Statement s(db_, "INSERT INTO settings (key, kind, value) VALUES (?, ?, ?) "
                      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");

@@ -42,6 +42,8 @@ public:
     std::vector<Entry> All() const;
 
     static std::string FormatFloat(float value);
+    /// "int", "float" or "string".
+    static const char* KindName(Kind kind);
 
 private:
     bool Open(const std::filesystem::path& file);

@@ -17,6 +17,8 @@ void Canvas::OnDisable() { Engine::Get().GetUI().MarkCanvasesChanged(); }
 float Canvas::ScaleFactorFor(Vec2 screen) const {
     if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)
         return 1;
+    if (expand)
+        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     // Blending in log space keeps the factor the same whether the screen grows in width or in height.
     float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     float logW = std::log2(screen.x / referenceResolution.x);
@@ -28,7 +30,8 @@ namespace {
 const auto canvasType = Reflect<Canvas>("Canvas")
                             .Field("sortingOrder", &Canvas::sortingOrder)
                             .Field("referenceResolution", &Canvas::referenceResolution)
-                            .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+                            .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+                            .Field("expand", &Canvas::expand);
 }  // namespace
 
 }  // namespace engine

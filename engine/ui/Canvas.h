@@ -15,6 +15,9 @@ class Canvas : public Behaviour {
     Vec2 referenceResolution{720, 1280};
     /// 0..1: 0 scales with the screen's width, 1 with its height, values between blend the two.
     float matchWidthOrHeight = 0;
+    /// Scales so that the whole reference rectangle fits on the screen, whatever its shape; the layout then
+    /// grows along the screen's longer side. matchWidthOrHeight is unused.
+    bool expand = false;
 
     /// Screen pixels per reference pixel on a screen of this size.
     float ScaleFactorFor(Vec2 screen) const;

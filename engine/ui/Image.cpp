@@ -29,7 +29,13 @@ Rect Image::DrawRect() const {
 }
 
 Rect Image::UVRect() const {
-    return {0, 0, Fill(), 1};
+    Rect r = ScreenRect();
+    if (!cover || !sprite || sprite->width <= 0 || sprite->height <= 0 || r.width <= 0 || r.height <= 0)
+        return {0, 0, Fill(), 1};
+    float ratio = (r.width / r.height) / (static_cast<float>(sprite->width) / static_cast<float>(sprite->height));
+    if (ratio > 1)
+        return {0, (1 - 1 / ratio) / 2, Fill(), 1 / ratio};
+    return {(1 - ratio) / 2, 0, ratio * Fill(), 1};
 }
 
 namespace {
@@ -37,6 +43,7 @@ const bool imageTypeNames = (RegisterEnumNames(typeid(Image::Type), {{"Simple", 
 const auto imageType = ReflectGraphic<Image>("Image")
                            .Field("sprite", &Image::sprite)
                            .Field("preserveAspect", &Image::preserveAspect)
+                           .Field("cover", &Image::cover)
                            .Field("imageType", &Image::imageType)
                            .Field("fillAmount", &Image::fillAmount);
 }  // namespace

@@ -17,6 +17,8 @@ class Image : public Graphic {
     std::shared_ptr<Sprite> sprite;
     /// Fits the picture inside the rectangle at the picture's own aspect, centred.
     bool preserveAspect = false;
+    /// Fills the whole rectangle at the picture's own aspect, centred, cutting off what overflows.
+    bool cover = false;
     Type imageType = Type::Simple;
     /// 0..1 of the width shown when Filled.
     float fillAmount = 1;

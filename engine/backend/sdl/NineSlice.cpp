@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -18,8 +19,10 @@ Cuts Axis(int srcStart, int srcSize, float low, float high, float dstStart, floa
     lowPx *= fit;
     highPx *= fit;
     int a = static_cast<int>(low), b = static_cast<int>(high);
+    // Cuts on whole pixels: patches meeting inside a pixel leave a seam across translucent pictures.
+    auto px = [](float v) { return std::round(v); };
     return {{srcStart, srcStart + a, srcStart + srcSize - b, srcStart + srcSize},
-            {dstStart, dstStart + lowPx, dstStart + dstSize - highPx, dstStart + dstSize}};
+            {px(dstStart), px(dstStart + lowPx), px(dstStart + dstSize - highPx), px(dstStart + dstSize)}};
 }
 
 }  // namespace

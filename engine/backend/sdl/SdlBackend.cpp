@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/audio/SilentOutput.h"
 #include "engine/backend/sdl/EventTranslator.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/MixerOutput.h"
@@ -32,7 +33,7 @@ Color FramePixels::At(int x, int y) const {
 struct SdlBackend::Parts {
     SdlOptions options;
     std::unique_ptr<SdlVideo> video;
-    std::unique_ptr<MixerOutput> audio;
+    std::unique_ptr<AudioOutput> audio;
     ThaiWordBreaker thai;
     FontLibrary fonts;
     std::unique_ptr<TextureCache> textures;
@@ -68,7 +69,13 @@ SdlBackend::SdlBackend(const SdlOptions& options) : parts_(std::make_unique<Part
         Log::Info("Cannot draw: " + why);
     }
     // Nobody hears a game that nobody sees.
-    p.audio = std::make_unique<MixerOutput>(options.sound && !Headless());
+    if (options.sound && !Headless()) {
+        p.audio = MixerOutput::Open(why);
+        if (!p.audio)
+            Log::Info("No sound device (" + why + "): playing silently");
+    }
+    if (!p.audio)
+        p.audio = std::make_unique<SilentOutput>();
     if (!p.video)
         return;
     if (p.video->Window())

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Reflection.h"
 #include "engine/device/Device.h"
+#include "game/puzzle/core/ScatterSpreader.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ const auto registered = engine::Reflect<PuzzlePositionRandomizer>("PuzzlePositio
                             .Field("bottomRightBound", &PuzzlePositionRandomizer::bottomRightBound)
                             .Field("topLeftPosition", &PuzzlePositionRandomizer::topLeftPosition)
                             .Field("bottomRightPosition", &PuzzlePositionRandomizer::bottomRightPosition)
+                            .Field("spreader", &PuzzlePositionRandomizer::spreader)
                             .Order(kBeforeInitializer);
 
 }  // namespace
@@ -31,5 +33,7 @@ engine::Vec3 PuzzlePositionRandomizer::GetPosition() {
     auto between = [&device](float a, float b) { return device.RandomRange(std::min(a, b), std::max(a, b)); };
     float x = between(topLeftPosition.x, bottomRightPosition.x);
     float y = between(topLeftPosition.y, bottomRightPosition.y);
+    if (spreader)
+        return spreader->Spread({x, y, 0}, topLeftPosition, bottomRightPosition);
     return {x, y, 0};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -18,6 +19,7 @@ class InterpolationHandler {
   public:
     InterpolationHandler() {
         interpolations.reserve(4);
+        serials_.reserve(4);
         finished_.reserve(4);
     }
     virtual ~InterpolationHandler() = default;
@@ -26,15 +28,18 @@ class InterpolationHandler {
 
     /// Restarts the entry with an equal Action in its place (its OnEnded is dropped), else appends.
     void AddOrRefresh(const InterpolationData<T>& data) {
-        size_t at = index_.Find(data.Action.Identity());
-        if (at != InterpolationIndex::kNone) {
-            interpolations[at] = data;
+        size_t serial = index_.Find(data.Action.Identity());
+        if (serial != InterpolationIndex::kNone) {
+            interpolations[PlaceOf(serial)] = data;
             return;
         }
-        index_.Set(data.Action.Identity(), interpolations.size());
+        index_.Set(data.Action.Identity(), nextSerial_);
+        serials_.push_back(nextSerial_++);
         interpolations.push_back(data);
-        if (finished_.capacity() < interpolations.size())
+        if (finished_.capacity() < interpolations.size()) {
             finished_.reserve(interpolations.capacity());
+            serials_.reserve(interpolations.capacity());
+        }
     }
 
     /// One pass by deltaTime seconds over the entries present when it begins, from the last to the first.
@@ -46,7 +51,7 @@ class InterpolationHandler {
             InterpolationData<T> data = std::move(interpolations[i]);
             data.ElapsedTime += deltaTime;
             EvaluateInterpolation(data);
-            FinishOrContinue(std::move(data), i);
+            FinishOrContinue(data, i);
         }
         SweepFinished();
     }
@@ -57,7 +62,7 @@ class InterpolationHandler {
     }
 
     /// A finished entry leaves the list at the end of the pass; until then no refresh can find it.
-    void FinishOrContinue(InterpolationData<T> data, size_t index) {
+    void FinishOrContinue(InterpolationData<T>& data, size_t index) {
         if (data.ElapsedTime > data.Duration) {
             data.Action(data.End);
             if (data.OnEnded)
@@ -73,30 +78,43 @@ class InterpolationHandler {
     virtual T CalculateInterpolatedValue(const InterpolationData<T>& data, float curvePercent) const = 0;
 
   private:
-    /// One stable compaction for all the entries that finished in a pass (their indices, descending).
+    /// Entries keep the serial number they were appended with; serials ascend through the list, so an entry's
+    /// place is found by bisection and a sweep moves entries without touching the index.
+    size_t PlaceOf(size_t serial) const {
+        return static_cast<size_t>(std::lower_bound(serials_.begin(), serials_.end(), serial) -
+                                   serials_.begin());
+    }
+
+    /// One stable compaction for all the entries that finished in a pass (their places, descending).
     void SweepFinished() {
         if (finished_.empty())
             return;
         size_t next = finished_.size();
-        size_t kept = 0;
-        for (size_t i = 0; i < interpolations.size(); ++i) {
+        size_t kept = finished_.back();
+        for (size_t i = kept; i < interpolations.size(); ++i) {
             if (next > 0 && finished_[next - 1] == i) {
                 --next;
                 continue;
             }
-            if (kept != i)
-                interpolations[kept] = std::move(interpolations[i]);
+            interpolations[kept] = std::move(interpolations[i]);
+            serials_[kept] = serials_[i];
             ++kept;
         }
         interpolations.erase(interpolations.begin() + static_cast<std::ptrdiff_t>(kept),
                              interpolations.end());
+        serials_.resize(kept);
         finished_.clear();
-        index_.Clear();
-        for (size_t i = 0; i < interpolations.size(); ++i)
-            index_.Set(interpolations[i].Action.Identity(), i);
+        if (index_.Removed() > index_.Size()) {
+            index_.Clear();
+            for (size_t i = 0; i < interpolations.size(); ++i)
+                index_.Set(interpolations[i].Action.Identity(), serials_[i]);
+        }
     }
 
+    /// Identity to serial number.
     InterpolationIndex index_;
+    std::vector<size_t> serials_;
+    size_t nextSerial_ = 0;
     std::vector<size_t> finished_;
 };
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-/// Where each interpolation's identity stands in its handler's list: open addressing over a table that only
-/// grows, so that once warm neither a lookup nor an insert allocates.
+/// A number per interpolation identity: open addressing over a table that only grows, so that once warm
+/// neither a lookup nor an insert allocates.
 class InterpolationIndex {
   public:
     using Identity = std::pair<const void*, const void*>;
@@ -33,19 +33,28 @@ class InterpolationIndex {
             s = (s + 1) & Mask();
         if (!slots_[s].used)
             ++used_;
+        else if (slots_[s].index == kNone && index != kNone)
+            --removed_;
         slots_[s] = {id, index, true};
     }
 
-    /// The identity stays in the table, pointing nowhere, until the next Clear.
+    /// The identity stays in the table, pointing nowhere, until it is set again or the table is cleared.
     void Remove(Identity id) {
-        if (Find(id) != kNone)
+        if (Find(id) != kNone) {
             Set(id, kNone);
+            ++removed_;
+        }
     }
+
+    /// Identities that point nowhere: worth a Clear once they outnumber the rest.
+    size_t Removed() const { return removed_; }
+    size_t Size() const { return used_ - removed_; }
 
     void Clear() {
         for (Slot& slot : slots_)
             slot.used = false;
         used_ = 0;
+        removed_ = 0;
     }
 
   private:
@@ -66,11 +75,13 @@ class InterpolationIndex {
         std::vector<Slot> old = std::move(slots_);
         slots_.assign(std::max<size_t>(16, std::bit_ceil(old.size() * 2)), Slot{});
         used_ = 0;
+        removed_ = 0;
         for (const Slot& slot : old)
-            if (slot.used)
+            if (slot.used && slot.index != kNone)
                 Set(slot.id, slot.index);
     }
 
     std::vector<Slot> slots_;
     size_t used_ = 0;
+    size_t removed_ = 0;
 };

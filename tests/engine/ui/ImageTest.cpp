@@ -38,3 +38,29 @@ TEST(Image, FitsThePictureAndCutsTheFill) {
         EXPECT_FLOAT_EQ(image.UVRect().width, c.uvWidth);
     }
 }
+
+TEST(Image, CoverFillsTheRectangleAndCutsThePictureAtItsOwnAspect) {
+    struct Case {
+        Vec2 picture;
+        Rect uv;
+    } cases[] = {
+        {{100, 100}, {0, 0.25f, 1, 0.5f}},
+        {{400, 100}, {0.25f, 0, 0.5f, 1}},
+        {{200, 100}, {0, 0, 1, 1}},
+    };
+    UiScene ui(CanvasObject("Canvas", Element("Back", R"("sizeDelta": [200, 100])", R"({"type": "Image"})")));
+    auto& image = ui.Get<Image>("Canvas/Back");
+    image.sprite = std::make_shared<Sprite>();
+    image.cover = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.x << "x" << c.picture.y);
+        image.sprite->width = static_cast<int>(c.picture.x);
+        image.sprite->height = static_cast<int>(c.picture.y);
+        EXPECT_EQ(image.DrawRect(), (Rect{260, 590, 200, 100}));
+        Rect uv = image.UVRect();
+        EXPECT_FLOAT_EQ(uv.x, c.uv.x);
+        EXPECT_FLOAT_EQ(uv.y, c.uv.y);
+        EXPECT_FLOAT_EQ(uv.width, c.uv.width);
+        EXPECT_FLOAT_EQ(uv.height, c.uv.height);
+    }
+}

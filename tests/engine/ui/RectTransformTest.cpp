@@ -73,6 +73,26 @@ TEST(RectTransform, CanvasScalesWithWidthHeightOrABlendOfBoth) {
     }
 }
 
+TEST(RectTransform, AnExpandingCanvasKeepsTheWholeReferenceOnEveryScreenShape) {
+    struct Case {
+        Vec2 screen;
+        float scale;
+    } cases[] = {
+        {{720, 1280}, 1}, {{720, 1560}, 1}, {{960, 1280}, 1}, {{1280, 720}, 0.5625f}, {{1440, 3360}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        UiScene ui(CanvasObject("Canvas", Element("Top", R"("anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                                                           "pivot": [0.5, 1], "sizeDelta": [720, 100])"),
+                                R"("expand": true, "matchWidthOrHeight": 1)"),
+                   c.screen);
+        Rect r = ui.RectOf("Canvas/Top");
+        EXPECT_NEAR(r.width, 720 * c.scale, 0.01f);
+        EXPECT_NEAR(r.y + r.height, c.screen.y, 0.01f);
+        EXPECT_LE(r.width, c.screen.x + 0.01f);
+    }
+}
+
 TEST(RectTransform, ChildrenFollowTheirParentAndItsLocalScale) {
     UiScene ui(CanvasObject(
         "Canvas", Element("Panel", R"("anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],

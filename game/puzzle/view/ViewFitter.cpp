@@ -1,0 +1,21 @@
+#include "game/puzzle/view/ViewFitter.h"
+
+#include <algorithm>
+
+#include "engine/core/Reflection.h"
+
+namespace {
+
+const auto registered = engine::Reflect<ViewFitter>("ViewFitter")
+                            .Field("camera", &ViewFitter::camera)
+                            .Field("minWidth", &ViewFitter::minWidth)
+                            .Field("minHeight", &ViewFitter::minHeight);
+
+}  // namespace
+
+void ViewFitter::OnLoad() {
+    float aspect = camera->Aspect();
+    if (aspect <= 0)
+        return;
+    camera->orthographicSize = std::max(minHeight, minWidth / aspect) * 0.5f;
+}

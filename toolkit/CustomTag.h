@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace toolkit {
+
+/// A text tag of the writers' own: its symbols are replaced in every line written to a dialogue box.
+struct CustomTag {
+    std::string name;
+    std::string tagStartSymbol;
+    std::string tagEndSymbol;
+    std::string replaceTagStartWith;
+    std::string replaceTagEndWith;
+
+    /// The tags in use, in the order they became active (flowcharts add theirs while enabled).
+    static std::vector<CustomTag>& ActiveCustomTags();
+    /// Removes the tags of that name that were added last.
+    static void Deactivate(std::string_view name);
+};
+
+/// Every start symbol by its replacement; the end symbol only when it and its replacement are not empty.
+/// A tag with an empty start symbol replaces nothing.
+void ApplyCustomTags(std::string& text, const std::vector<CustomTag>& tags);
+/// Replaces every occurrence of from (not empty) by to.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+
+}  // namespace toolkit

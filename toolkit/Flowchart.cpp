@@ -1,0 +1,298 @@
+#include "toolkit/Flowchart.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/Assets.h"
+#include "toolkit/StoryParser.h"
+#include "toolkit/ToolkitManager.h"
+
+namespace toolkit {
+
+namespace {
+
+// A story that loops through commands without ever waiting would hang the game.
+constexpr int kMaxStepsPerPump = 100000;
+
+const auto registration =
+    engine::Reflect<Flowchart>("Flowchart")
+        .Field("source", &Flowchart::source)
+        .Field("runOnStart", &Flowchart::runOnStart)
+        .Method("ExecuteBlock",
+                static_cast<bool (Flowchart::*)(const std::string&)>(&Flowchart::ExecuteBlock))
+        .Method("StopAllBlocks", &Flowchart::StopAllBlocks);
+
+}  // namespace
+
+Flowchart::Flowchart() = default;
+Flowchart::~Flowchart() = default;
+
+std::vector<StoryError> Flowchart::LoadStory(std::string_view text, engine::Assets* assets) {
+    Clear();
+    if (storyFile_.empty())
+        storyFile_ = source.empty() ? "story" : source;
+    return StoryParser(*this, assets).Parse(text);
+}
+
+void Flowchart::Clear() {
+    StopAllBlocks();
+    blocks_.clear();
+    variables_.clear();
+    characters_.clear();
+    tags_.clear();
+    localizationId.clear();
+    startBlock.clear();
+}
+
+Block* Flowchart::FindBlock(std::string_view name) const {
+    for (auto& b : blocks_)
+        if (b->BlockName() == name)
+            return b.get();
+    return nullptr;
+}
+
+Block& Flowchart::AddBlock(std::string name) {
+    blocks_.push_back(std::make_unique<Block>(*this, std::move(name)));
+    return *blocks_.back();
+}
+
+Variable* Flowchart::GetVariable(std::string_view name) const {
+    for (auto& v : variables_)
+        if (v->Name() == name)
+            return v.get();
+    return nullptr;
+}
+
+Variable& Flowchart::AddVariable(std::string name, VariableValue initial) {
+    variables_.push_back(std::make_unique<Variable>(std::move(name), std::move(initial)));
+    return *variables_.back();
+}
+
+Character* Flowchart::FindCharacter(std::string_view id) const {
+    for (auto& c : characters_)
+        if (c->id == id)
+            return c.get();
+    return nullptr;
+}
+
+Character& Flowchart::AddCharacter(std::string id) {
+    characters_.push_back(std::make_unique<Character>());
+    characters_.back()->id = std::move(id);
+    return *characters_.back();
+}
+
+bool Flowchart::ExecuteBlock(Block& block, size_t commandIndex) {
+    if (block.IsExecuting()) {
+        engine::Log::Info("Block \"" + block.BlockName() + "\" of " + storyFile_ + " is already running");
+        return false;
+    }
+    block.caller_ = nullptr;
+    Advance(block, commandIndex);
+    return true;
+}
+
+bool Flowchart::ExecuteBlock(const std::string& blockName) {
+    Block* block = FindBlock(blockName);
+    if (!block) {
+        engine::Log::Info("No block \"" + blockName + "\" in " + storyFile_);
+        return false;
+    }
+    return ExecuteBlock(*block);
+}
+
+bool Flowchart::CallBlock(Block& callee, Block& caller, size_t resumeIndex) {
+    if (callee.IsExecuting()) {
+        engine::Log::Info("Block \"" + callee.BlockName() + "\" of " + storyFile_ + " is already running");
+        return false;
+    }
+    callee.caller_ = &caller;
+    callee.resume_ = resumeIndex;
+    Advance(callee, 0);
+    return true;
+}
+
+void Flowchart::JumpToBlock(Block& from, Block& to) {
+    Block* caller = from.caller_;
+    size_t resume = from.resume_;
+    from.caller_ = nullptr;
+    StopBlock(from);
+    if (to.IsExecuting())
+        StopBlock(to);
+    to.caller_ = caller;
+    to.resume_ = resume;
+    Advance(to, 0);
+}
+
+void Flowchart::Advance(Block& block, size_t commandIndex) {
+    block.state_ = Block::State::Ready;
+    block.index_ = commandIndex;
+    if (!pumping_)
+        Pump();
+}
+
+void Flowchart::FinishBlock(Block& block) {
+    block.state_ = Block::State::Idle;
+    Block* caller = std::exchange(block.caller_, nullptr);
+    if (caller && caller->IsExecuting())
+        Advance(*caller, block.resume_);
+}
+
+void Flowchart::StopBlock(Block& block) {
+    if (!block.IsExecuting())
+        return;
+    Command* active = block.state_ == Block::State::Waiting ? block.ActiveCommand() : nullptr;
+    block.state_ = Block::State::Idle;
+    if (active)
+        active->OnStopExecuting();
+    FinishBlock(block);
+}
+
+void Flowchart::StopWithCallers(Block& block) {
+    for (Block* b = &block; b;) {
+        Block* caller = std::exchange(b->caller_, nullptr);
+        StopBlock(*b);
+        b = caller;
+    }
+}
+
+void Flowchart::StopAllBlocks() {
+    for (auto& b : blocks_) {
+        b->caller_ = nullptr;
+        StopBlock(*b);
+    }
+}
+
+bool Flowchart::HasExecutingBlocks() const {
+    for (auto& b : blocks_)
+        if (b->IsExecuting())
+            return true;
+    return false;
+}
+
+void Flowchart::Reset(bool resetCommands, bool resetVariables) {
+    StopAllBlocks();
+    if (resetCommands)
+        for (auto& b : blocks_)
+            for (auto& c : b->CommandList())
+                c->OnReset();
+    if (resetVariables)
+        for (auto& v : variables_)
+            v->Reset();
+}
+
+Block* Flowchart::NextReady() const {
+    for (auto& b : blocks_)
+        if (b->state_ == Block::State::Ready)
+            return b.get();
+    return nullptr;
+}
+
+void Flowchart::Pump() {
+    pumping_ = true;
+    int steps = 0;
+    while (Block* block = NextReady()) {
+        if (block->index_ >= block->commands_.size()) {
+            FinishBlock(*block);
+            continue;
+        }
+        if (++steps > kMaxStepsPerPump) {
+            engine::Log::Info("Block \"" + block->BlockName() + "\" of " + storyFile_ +
+                              " runs in a loop that never waits; the story stops");
+            StopAllBlocks();
+            break;
+        }
+        block->state_ = Block::State::Waiting;
+        block->commands_[block->index_]->OnEnter();
+    }
+    pumping_ = false;
+}
+
+std::string Flowchart::SubstituteVariables(std::string_view text) const {
+    std::string out;
+    out.reserve(text.size() + 16);
+    size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '\\' && i + 1 < text.size() && text[i + 1] == '{') {
+            out += '{';
+            i += 2;
+            continue;
+        }
+        if (c == '{' && i + 1 < text.size() && text[i + 1] == '$') {
+            size_t close = text.find('}', i + 2);
+            if (close != std::string_view::npos) {
+                if (const Variable* v = GetVariable(text.substr(i + 2, close - i - 2))) {
+                    if (auto* s = std::get_if<std::string>(&v->Value()))
+                        out += *s;
+                    else
+                        out += ToText(v->Value());
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+std::string Flowchart::Where(const Command& command) const {
+    return storyFile_ + ":" + std::to_string(command.Where().line);
+}
+
+void Flowchart::Fail(Command& command, const std::string& why) {
+    engine::Log::Info(Where(command) + ": " + why + "; block \"" + command.ParentBlock().BlockName() +
+                      "\" stops");
+    command.StopParentBlock();
+}
+
+void Flowchart::OnLoad() {
+    if (source.empty())
+        return;
+    storyFile_ = source;
+    ToolkitManager::Instance();
+    auto& assets = engine::Engine::Get().GetAssets();
+    std::ifstream in(assets.Root() / source, std::ios::binary);
+    if (!in) {
+        engine::Log::Info("Story file " + source + " could not be read");
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const StoryError& e : LoadStory(text.str(), &assets))
+        engine::Log::Info(FormatError(source, e));
+}
+
+void Flowchart::OnEnable() {
+    if (tagsActive_)
+        return;
+    auto& active = CustomTag::ActiveCustomTags();
+    active.insert(active.end(), tags_.begin(), tags_.end());
+    tagsActive_ = true;
+}
+
+void Flowchart::OnDisable() {
+    if (!tagsActive_)
+        return;
+    for (auto it = tags_.rbegin(); it != tags_.rend(); ++it)
+        CustomTag::Deactivate(it->name);
+    tagsActive_ = false;
+}
+
+void Flowchart::OnStart() {
+    if (!runOnStart || blocks_.empty())
+        return;
+    Block* start = startBlock.empty() ? blocks_.front().get() : FindBlock(startBlock);
+    if (start)
+        ExecuteBlock(*start);
+}
+
+void Flowchart::OnDestroy() {
+    StopAllBlocks();
+}
+
+}  // namespace toolkit

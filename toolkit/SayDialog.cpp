@@ -1,0 +1,240 @@
+#include "toolkit/SayDialog.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/backend/InputEvent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "toolkit/Character.h"
+#include "toolkit/ReadLines.h"
+#include "toolkit/StoryEvents.h"
+#include "toolkit/StoryPreferences.h"
+#include "toolkit/TextReveal.h"
+
+namespace toolkit {
+
+namespace {
+
+const auto registration = engine::Reflect<SayDialog>("SayDialog")
+                              .Field("nameText", &SayDialog::nameText)
+                              .Field("storyText", &SayDialog::storyText)
+                              .Field("characterImage", &SayDialog::characterImage)
+                              .Field("continueIcon", &SayDialog::continueIcon)
+                              .Field("fadeDuration", &SayDialog::fadeDuration)
+                              .Method("Advance", &SayDialog::Advance);
+
+engine::Ref<SayDialog>& ActiveDialog() {
+    static engine::Ref<SayDialog> active;
+    return active;
+}
+
+}  // namespace
+
+SayDialog* SayDialog::GetSayDialog() {
+    if (SayDialog* d = ActiveDialog().Get())
+        return d;
+    auto& engine = engine::Engine::Get();
+    // A box hides its object once it has faded, so hidden ones count.
+    auto found = engine.GetScenes().FindObjectsOfType<SayDialog>(true);
+    if (!found.empty()) {
+        ActiveDialog() = found.front();
+        return found.front();
+    }
+    auto prefab = engine.GetResources().LoadTemplate("Toolkit/SayDialog");
+    if (!prefab)
+        return nullptr;
+    engine::SceneObject* copy = engine.GetScenes().Instantiate(*prefab);
+    SayDialog* made = copy ? copy->GetComponentInChildren<SayDialog>(true) : nullptr;
+    ActiveDialog() = made;
+    return made;
+}
+
+void SayDialog::SetActiveSayDialog(SayDialog* dialog) {
+    ActiveDialog() = dialog;
+}
+
+void SayDialog::OnLoad() {
+    voice_ = GetComponent<engine::AudioSource>();
+    if (!voice_) {
+        voice_ = Owner().AddComponent<engine::AudioSource>();
+        voice_->playOnAwake = false;
+    }
+    group_ = GetComponent<engine::CanvasGroup>();
+    if (!group_)
+        group_ = Owner().AddComponent<engine::CanvasGroup>();
+}
+
+void SayDialog::SetActive(bool active) {
+    fading_ = false;
+    if (group_)
+        group_->alpha = 1;
+    Owner().SetActive(active);
+}
+
+void SayDialog::SetCharacter(Character* character) {
+    character_ = character;
+    if (auto* name = nameText.Get()) {
+        name->text = character ? character->NameText() : std::string();
+        if (character)
+            name->color = character->nameColor;
+    }
+}
+
+void SayDialog::SetCharacterImage(std::shared_ptr<engine::Sprite> image) {
+    if (auto* portrait = characterImage.Get()) {
+        portrait->enabled = image != nullptr;
+        portrait->sprite = std::move(image);
+    }
+}
+
+bool SayDialog::Skipping() const {
+    switch (StoryPreferences::Skip()) {
+        case SkipMode::All:
+            return true;
+        case SkipMode::ReadLines:
+            return ReadLines::Get().WasRead(text_);
+        case SkipMode::Off:
+            break;
+    }
+    return false;
+}
+
+void SayDialog::Say(const std::string& text, bool clearPrevious, bool waitForInput, bool fadeWhenDone,
+                    bool stopVoiceover, bool waitForVO, std::shared_ptr<engine::AudioClip> voiceOverClip,
+                    std::function<void()> onComplete) {
+    size_t start = 0;
+    if (clearPrevious) {
+        text_ = text;
+    } else {
+        start = total_;
+        text_ += text;
+    }
+    total_ = VisibleLength(text_);
+    shown_ = start;
+    revealed_ = static_cast<float>(start);
+    waitForInput_ = waitForInput;
+    fadeWhenDone_ = fadeWhenDone;
+    stopVoiceover_ = stopVoiceover;
+    waitForVO_ = waitForVO;
+    onComplete_ = std::move(onComplete);
+    waitingForInput_ = false;
+    fading_ = false;
+    waited_ = 0;
+    writing_ = true;
+    skipThisLine_ = Skipping();
+    if (group_)
+        group_->alpha = 1;
+    if (continueIcon)
+        continueIcon->SetActive(false);
+    if (voice_ && voiceOverClip && !skipThisLine_) {
+        voice_->clip = std::move(voiceOverClip);
+        voice_->Play();
+    }
+    if (skipThisLine_ || StoryPreferences::TextSpeed() <= 0)
+        Reveal(total_);
+    else
+        Reveal(start);
+}
+
+void SayDialog::Reveal(size_t visible) {
+    shown_ = visible < total_ ? visible : total_;
+    if (auto* story = storyText.Get())
+        RevealText(text_, shown_, story->text);
+}
+
+void SayDialog::OnUpdate() {
+    float dt = engine::Engine::Get().DeltaTime();
+    if (fading_ && group_) {
+        group_->alpha -= fadeDuration > 0 ? dt / fadeDuration : 1;
+        if (group_->alpha <= 0) {
+            fading_ = false;
+            group_->alpha = 1;
+            Owner().SetActive(false);
+            return;
+        }
+    }
+    auto& input = engine::Engine::Get().GetInput();
+    bool pressed = input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return);
+    if (writing_) {
+        if (pressed) {
+            Reveal(total_);
+        } else if (shown_ < total_) {
+            revealed_ += StoryPreferences::TextSpeed() * dt;
+            if (static_cast<size_t>(revealed_) > shown_)
+                Reveal(static_cast<size_t>(revealed_));
+            return;
+        }
+        FinishWriting();
+        return;
+    }
+    if (waitingForInput_) {
+        waited_ += dt;
+        bool autoAdvance = StoryPreferences::AutoAdvance() &&
+                           waited_ >= StoryPreferences::AutoAdvanceDelay() &&
+                           !(voice_ && voice_->IsPlaying());
+        if (pressed || autoAdvance || StoryPreferences::Skip() == SkipMode::All)
+            Complete();
+        return;
+    }
+    if (onComplete_ && waitForVO_ && !(voice_ && voice_->IsPlaying()))
+        Complete();
+}
+
+void SayDialog::FinishWriting() {
+    writing_ = false;
+    Reveal(total_);
+    ReadLines::Get().MarkRead(text_);
+    StoryEvents::LineWritten().Raise(character_ ? character_->NameText() : std::string(), PlainText(text_));
+    if (stopVoiceover_ && voice_ && !waitForVO_)
+        voice_->Stop();
+    if (waitForInput_ && !skipThisLine_) {
+        waitingForInput_ = true;
+        if (continueIcon)
+            continueIcon->SetActive(true);
+        return;
+    }
+    if (waitForVO_ && voice_ && voice_->IsPlaying() && !skipThisLine_)
+        return;
+    Complete();
+}
+
+void SayDialog::Advance() {
+    if (writing_) {
+        Reveal(total_);
+        FinishWriting();
+    } else if (waitingForInput_) {
+        Complete();
+    }
+}
+
+void SayDialog::Complete() {
+    waitingForInput_ = false;
+    if (continueIcon)
+        continueIcon->SetActive(false);
+    if (stopVoiceover_ && voice_)
+        voice_->Stop();
+    fading_ = fadeWhenDone_;
+    if (auto done = std::exchange(onComplete_, nullptr))
+        done();
+}
+
+void SayDialog::Stop() {
+    writing_ = false;
+    waitingForInput_ = false;
+    onComplete_ = nullptr;
+    if (continueIcon)
+        continueIcon->SetActive(false);
+}
+
+void SayDialog::OnPointerClick(const engine::PointerEvent&) {
+    Advance();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,22 @@
+#include "toolkit/commands/Call.h"
+
+#include "toolkit/CommandRegistry.h"
+#include "toolkit/Flowchart.h"
+
+namespace toolkit {
+
+namespace {
+const auto registration = RegisterCommand<Call>(
+    {.name = "Call", .category = "Flow", .help = "Runs another block, then goes on after this command."});
+}
+
+void Call::OnEnter() {
+    if (!GetFlowchart().CallBlock(*target, ParentBlock(), CommandIndex() + 1))
+        Continue();
+}
+
+std::string Call::GetSummary() const {
+    return target ? target->BlockName() : std::string();
+}
+
+}  // namespace toolkit

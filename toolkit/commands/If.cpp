@@ -1,0 +1,55 @@
+#include "toolkit/commands/If.h"
+
+#include "toolkit/Block.h"
+#include "toolkit/CommandRegistry.h"
+#include "toolkit/commands/Else.h"
+#include "toolkit/commands/ElseIf.h"
+#include "toolkit/commands/End.h"
+
+namespace toolkit {
+
+namespace {
+const auto ifType = RegisterCommand<If>(
+    {.name = "If", .category = "Flow", .help = "Runs its body when the condition holds."});
+const auto elseIfType =
+    RegisterCommand<ElseIf>({.name = "Else If",
+                             .category = "Flow",
+                             .help = "Runs its body when the clauses above failed and its condition holds."});
+const auto elseType = RegisterCommand<Else>(
+    {.name = "Else", .category = "Flow", .help = "Runs its body when every clause above failed."});
+const auto endType =
+    RegisterCommand<End>({.name = "End", .category = "Flow", .help = "Closes a condition or a choice."});
+}  // namespace
+
+void If::OnEnter() {
+    if (condition->Evaluate())
+        Continue();
+    else
+        EnterChain(nextClause);
+}
+
+void If::EnterChain(size_t index) {
+    auto& commands = ParentBlock().CommandList();
+    while (index < commands.size()) {
+        Command* clause = commands[index].get();
+        if (auto* elseIf = dynamic_cast<ElseIf*>(clause)) {
+            if (elseIf->condition->Evaluate()) {
+                Continue(index + 1);
+                return;
+            }
+            index = elseIf->nextClause;
+        } else if (dynamic_cast<Else*>(clause)) {
+            Continue(index + 1);
+            return;
+        } else {
+            break;
+        }
+    }
+    Continue(endIndex + 1);
+}
+
+std::string If::GetSummary() const {
+    return condition ? condition->Describe() : std::string();
+}
+
+}  // namespace toolkit

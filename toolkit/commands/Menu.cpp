@@ -1,0 +1,57 @@
+#include "toolkit/commands/Menu.h"
+
+#include "toolkit/Block.h"
+#include "toolkit/CommandRegistry.h"
+#include "toolkit/CustomTag.h"
+#include "toolkit/Flowchart.h"
+#include "toolkit/MenuDialog.h"
+
+namespace toolkit {
+
+namespace {
+const auto registration =
+    RegisterCommand<Menu>({.name = "Menu",
+                           .category = "Narrative",
+                           .help = "Offers a choice; its body runs when the player takes it."});
+}
+
+void Menu::OnEnter() {
+    MenuDialog* dialog = MenuDialog::GetMenuDialog();
+    if (!dialog) {
+        GetFlowchart().Fail(*this, "no menu dialog in the scene");
+        return;
+    }
+    dialog->Clear();
+    auto& commands = ParentBlock().CommandList();
+    for (size_t index : choices) {
+        auto* choice = static_cast<Menu*>(commands[index].get());
+        if (!choice->IsOffered())
+            continue;
+        std::string shown = choice->text;
+        ApplyCustomTags(shown, CustomTag::ActiveCustomTags());
+        dialog->AddOption(GetFlowchart().SubstituteVariables(shown), [this, choice] {
+            choice->visited = true;
+            Continue(choice->CommandIndex() + 1);
+        });
+    }
+    if (dialog->OptionCount() == 0) {
+        Continue(afterIndex);
+        return;
+    }
+    dialog->Show();
+}
+
+std::string Menu::GetSummary() const {
+    std::string s = text;
+    if (hideIfVisited)
+        s += " (once)";
+    if (condition)
+        s += " (if " + condition->Describe() + ")";
+    return s;
+}
+
+std::string Menu::GetStringId() const {
+    return lineId.empty() ? "MENU." + GetFlowchart().localizationId + "." + std::to_string(ItemId()) : lineId;
+}
+
+}  // namespace toolkit

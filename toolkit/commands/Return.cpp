@@ -1,0 +1,23 @@
+#include "toolkit/commands/Return.h"
+
+#include "toolkit/CommandRegistry.h"
+#include "toolkit/Flowchart.h"
+
+namespace toolkit {
+
+namespace {
+const auto returnType = RegisterCommand<Return>(
+    {.name = "Return", .category = "Flow", .help = "Ends the block; a block that called it goes on."});
+const auto stopType = RegisterCommand<Stop>(
+    {.name = "Stop", .category = "Flow", .help = "Ends the block and every block that called it."});
+}  // namespace
+
+void Return::OnEnter() {
+    GetFlowchart().FinishBlock(ParentBlock());
+}
+
+void Stop::OnEnter() {
+    GetFlowchart().StopWithCallers(ParentBlock());
+}
+
+}  // namespace toolkit

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "toolkit/Command.h"
+
+namespace toolkit {
+
+/// Ends the block; a block that called it goes on.
+class Return : public Command {
+  public:
+    void OnEnter() override;
+    Color32 GetButtonColor() const override { return {253, 253, 150, 255}; }
+};
+
+/// Ends the block and every block that called it.
+class Stop : public Command {
+  public:
+    void OnEnter() override;
+    Color32 GetButtonColor() const override { return {253, 253, 150, 255}; }
+};
+
+}  // namespace toolkit

@@ -1,0 +1,77 @@
+#include "toolkit/commands/Say.h"
+
+#include "toolkit/Character.h"
+#include "toolkit/CommandRegistry.h"
+#include "toolkit/CustomTag.h"
+#include "toolkit/Flowchart.h"
+#include "toolkit/SayDialog.h"
+
+namespace toolkit {
+
+namespace {
+const auto registration =
+    RegisterCommand<Say>({.name = "Say", .category = "Narrative", .help = "Writes text in a dialog box."})
+        .Text(&Say::storyText)
+        .LineId(&Say::lineId)
+        .Param("description", &Say::description)
+        .Param("character", &Say::character)
+        .Param("portrait", &Say::portrait)
+        .Param("voiceOverClip", &Say::voiceOverClip)
+        .Param("showAlways", &Say::showAlways)
+        .Param("showCount", &Say::showCount)
+        .Param("extendPrevious", &Say::extendPrevious)
+        .Param("fadeWhenDone", &Say::fadeWhenDone)
+        .Param("waitForClick", &Say::waitForClick)
+        .Param("stopVoiceover", &Say::stopVoiceover)
+        .Param("waitForVO", &Say::waitForVO)
+        .Param("setSayDialog", &Say::setSayDialog);
+}  // namespace
+
+void Say::OnEnter() {
+    if (!showAlways && executionCount >= showCount) {
+        Continue();
+        return;
+    }
+    ++executionCount;
+    if (character)
+        if (SayDialog* own = character->SetSayDialog())
+            SayDialog::SetActiveSayDialog(own);
+    if (SayDialog* chosen = Resolve(setSayDialog))
+        SayDialog::SetActiveSayDialog(chosen);
+    SayDialog* dialog = SayDialog::GetSayDialog();
+    if (!dialog) {
+        Continue();
+        return;
+    }
+    dialog->SetActive(true);
+    dialog->SetCharacter(character);
+    dialog->SetCharacterImage(portrait);
+    std::string text = storyText;
+    ApplyCustomTags(text, CustomTag::ActiveCustomTags());
+    text = GetFlowchart().SubstituteVariables(text);
+    dialog->Say(text, !extendPrevious, waitForClick, fadeWhenDone, stopVoiceover, waitForVO, voiceOverClip,
+                [this] { Continue(); });
+}
+
+void Say::OnStopExecuting() {
+    if (SayDialog* dialog = SayDialog::GetSayDialog())
+        dialog->Stop();
+}
+
+std::string Say::GetSummary() const {
+    std::string quoted = "\"" + storyText + "\"";
+    if (extendPrevious)
+        return "EXTEND: " + quoted;
+    if (character)
+        return character->NameText() + ": " + quoted;
+    return quoted;
+}
+
+std::string Say::GetStringId() const {
+    if (!lineId.empty())
+        return lineId;
+    return "SAY." + GetFlowchart().localizationId + "." + std::to_string(ItemId()) + "." +
+           (character ? character->NameText() : std::string());
+}
+
+}  // namespace toolkit
