@@ -49,7 +49,7 @@ std::vector<std::string> Words(std::string_view text) {
 /// The parser; what it reads lands in cl and in the given holders of text.
 struct Parser {
     CLI::App app{"Velbrin Story: a story game with a picture puzzle.", "velbrin"};
-    std::string seed, fill, store = "google";
+    std::string seed, fill, signIn, store = "google";
     std::vector<std::vector<std::string>> positionals;
     std::vector<std::vector<CLI::Option*>> positionalOptions;
 
@@ -81,6 +81,9 @@ struct Parser {
         app.add_option("--ads-fill", fill, "the share of advert loads that are filled (default 1)")
             ->option_text("0..1")
             ->check(Checked("needs a number from 0 to 1", IsFill));
+        app.add_option("--signin", signIn, "how sign-ins to the game service end (default ok)")
+            ->option_text("ok|fail|never")
+            ->check(CLI::IsMember({"ok", "fail", "never"}));
         std::string commands = "run commands, one a line, # starts a comment:\n" + HarnessUsage();
         app.footer(commands);
 
@@ -120,6 +123,8 @@ struct Parser {
             cl.options.seed = std::stoull(seed);
         if (!fill.empty())
             cl.adsFill = std::stof(fill);
+        if (!signIn.empty())
+            cl.signIn = games::SignInOutcomeNamed(signIn);
         cl.options.store = store;
     }
 };

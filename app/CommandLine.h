@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "sdk/games/GamesOptions.h"
 
 struct VelbrinCommand;
 
@@ -20,6 +21,8 @@ struct CommandLine {
     std::optional<std::string> window;
     /// 0..1: the share of advert loads that the ad network stand-in fills.
     std::optional<float> adsFill;
+    /// How the game-service stand-in's sign-ins end.
+    std::optional<games::SignInOutcome> signIn;
     bool help = false;
     /// Why the command line was refused; empty when it was not.
     std::string error;

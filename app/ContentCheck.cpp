@@ -1,5 +1,7 @@
 #include "app/ContentCheck.h"
 
+#include "app/StoryCommands.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -23,7 +25,7 @@ namespace fs = std::filesystem;
 struct Report {
     std::vector<std::string> problems;
     std::set<std::string> labelKeys;
-    int scenes = 0, templates = 0, assets = 0, languages = 0;
+    int scenes = 0, templates = 0, assets = 0, languages = 0, stories = 0;
 };
 
 // Label keys are read from the data, so that templates and inactive objects count too.
@@ -140,6 +142,7 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
         CheckDataFile(relative, engine.GetAssets(), r);
     }
     CheckLanguages(content, r);
+    r.stories = CheckStories(content, engine.GetAssets(), r.problems);
 
     for (auto& p : r.problems)
         out << p << "\n";
@@ -148,6 +151,6 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
         return 1;
     }
     out << "content ok: " << r.scenes << " scenes, " << r.templates << " templates, " << r.assets
-        << " data assets, " << r.languages << " languages, " << r.labelKeys.size() << " label keys\n";
+        << " data assets, " << r.languages << " languages, " << r.stories << " story files, " << r.labelKeys.size() << " label keys\n";
     return 0;
 }

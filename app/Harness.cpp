@@ -5,7 +5,9 @@
 
 #include "app/AdsFill.h"
 #include "app/Backends.h"
+#include "app/GameServices.h"
 #include "app/ScriptReader.h"
+#include "app/StoryTranscript.h"
 #include "app/UiAccess.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Component.h"
@@ -21,6 +23,7 @@ Harness::Harness(const CommandLine& cl, std::istream& script, std::ostream& out)
     : cl_(cl), script_(script), out_(out) {}
 
 Harness::~Harness() {
+    story_.reset();
     engine_.reset();
     if (logSink_)
         engine::Log::RemoveSink(logSink_);
@@ -50,8 +53,11 @@ int Harness::Run() {
         return 2;
     }
     engine_ = std::make_unique<engine::Engine>(options, std::move(backend));
+    story_ = std::make_unique<StoryTranscript>(*this);
     if (cl_.adsFill)
         SetAdsFill(*cl_.adsFill);
+    if (cl_.signIn)
+        SetSignIn(*cl_.signIn);
     engine_->GetScenes().sceneLoaded.Add(engine::Event<engine::Scene&>::Handler::Closure(
         [this](engine::Scene& s) { Line("scene-loaded: " + s.Name()); }));
 

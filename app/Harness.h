@@ -16,6 +16,8 @@ class Component;
 
 /// The scripted-run harness: plays the real game headless, one command per line, and prints what happens.
 /// The commands themselves are the rows of HarnessCommands(); this class gives them the run's engine.
+class StoryTranscript;
+
 class Harness {
   public:
     /// The most frames one command may run.
@@ -45,6 +47,7 @@ class Harness {
     std::ostream& out_;
     std::filesystem::path tempDir_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<StoryTranscript> story_;
     int logSink_ = 0;
     bool quit_ = false;
 };

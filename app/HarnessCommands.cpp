@@ -4,9 +4,11 @@
 
 #include "app/AdsFill.h"
 #include "app/Backends.h"
+#include "app/GameServices.h"
 #include "app/Harness.h"
 #include "app/HarnessCommand.h"
 #include "app/LayoutCheck.h"
+#include "app/StoryCommands.h"
 #include "app/UiAccess.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/NullBackend.h"
@@ -362,6 +364,9 @@ constexpr HarnessCommand kCommands[] = {
     {"device seed", "N", "repeatable random numbers from now on", DeviceSeed},
     {"store", "google|other", "the build's store", Store},
     {"ads fill", "0..1", "the share of advert loads that are filled", AdsFill},
+    {"signin", "ok|fail|never", "how sign-ins to the game service end from now on", SignInCommand},
+    {"report", "ACHIEVEMENT [PERCENT]", "report progress (default 100) through the social platform",
+     ReportProgressCommand},
     {"settings set", "KEY int|float|string VALUE", "store a setting", SettingsSet},
     {"settings delete", "KEY", "remove a setting", SettingsDelete},
     {"start", "", "load the first scene of the build list and run a frame", Start},
@@ -379,11 +384,17 @@ constexpr HarnessCommand kCommands[] = {
     {"call", "TYPE.METHOD [ARG]", "call a public method of the first active component of TYPE", Call},
     {"screenshot", "FILE", "draw the frame to FILE, inside the --screenshots folder", Screenshot},
     {"print settings", "", "every stored setting", PrintSettings},
+    {"print achievements", "", "each achievement, locked or unlocked, from the game service's store",
+     PrintAchievements},
     {"print scenes", "", "the loaded scenes", PrintScenes},
     {"print selected", "", "the selected and first-selected UI objects", PrintSelected},
     {"print tree", "[NAME]", "the object tree (of one object) as JSON", PrintTree},
     {"print text", "NAME", "the text shown on the object or below it", PrintText},
     {"print field", "TYPE.FIELD [NAME]", "a field of the first active component of TYPE", PrintField},
+    {"advance", "", "tap the dialogue: complete the line being written, else go on", Advance},
+    {"choose", "N", "take choice N (from 1) of the menu shown", Choose},
+    {"print variables", "[FLOWCHART]", "the story variables, sorted: variable NAME TYPE VALUE", PrintVariables},
+    {"print flowchart", "", "the block and item number where each flowchart stands", PrintFlowchart},
     {"screen", "WxH", "the screen size of an undrawn run; scenes loaded later fit it", Screen},
     {"check layout", "", "controls and resting pieces that leave the screen or lie on each other",
      CheckLayoutNow},

@@ -6,6 +6,7 @@
 
 #include "app/AdsFill.h"
 #include "app/Backends.h"
+#include "app/GameServices.h"
 #include "app/Harness.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // The road of a first start, with a picture of each step: splash, loading view, language screen, a tap on
-// thai, continue, the menu.
+// thai, continue, the menu, the game service's achievements over it.
 const char* kFirstStart = R"(start
 frames 20
 screenshot splash.png
@@ -29,6 +30,12 @@ screenshot language-thai.png
 click Continue
 frames 30
 screenshot menu.png
+seconds 1
+call PlayGamesManager.ShowAchievements
+frames 2
+screenshot achievements.png
+click CloseAchievements
+frames 1
 print settings
 )";
 
@@ -61,6 +68,8 @@ int Play(const CommandLine& cl) {
     engine::Engine engine(cl.options, std::move(backend));
     if (cl.adsFill)
         SetAdsFill(*cl.adsFill);
+    if (cl.signIn)
+        SetSignIn(*cl.signIn);
     engine.GetScenes().LoadScene(0);
     engine.Run();
     return 0;

@@ -8,6 +8,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/Assets.h"
 #include "toolkit/StoryParser.h"
+#include "toolkit/ToolkitManager.h"
 
 namespace toolkit {
 
@@ -253,6 +254,7 @@ void Flowchart::OnLoad() {
     if (source.empty())
         return;
     storyFile_ = source;
+    ToolkitManager::Instance();
     auto& assets = engine::Engine::Get().GetAssets();
     std::ifstream in(assets.Root() / source, std::ios::binary);
     if (!in) {

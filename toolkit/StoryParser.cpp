@@ -1,6 +1,7 @@
 #include "toolkit/StoryParser.h"
 
 #include <algorithm>
+#include <cassert>
 #include <functional>
 
 #include "engine/core/Reflection.h"
@@ -471,6 +472,7 @@ void StoryParser::Tag(const Line& line, const std::vector<Token>& tokens) {
 Command& StoryParser::Add(Block& block, std::unique_ptr<Command> command, const char* typeName,
                           const Line& line, size_t at, int level) {
     command->info_ = typeName ? CommandRegistry::Get().Find(typeName) : command->info_;
+    assert(command->info_ && "every command has its registered type");
     command->itemId_ = ++item_;
     command->where_ = {line.number, Column(line, at)};
     command->indent_ = level;
@@ -808,6 +810,7 @@ std::unique_ptr<Command> StoryParser::SetVariableLine(const Line& line, std::str
     std::string_view rest = Trim(text.substr(k));
     size_t restAt = Offset(line, rest);
     auto set = std::make_unique<SetVariable>();
+    set->info_ = CommandRegistry::Get().Find("Set Variable");
     set->variable = var;
     std::string_view value;
     if (rest == "toggle") {

@@ -10,6 +10,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "toolkit/SayDialog.h"
+#include "toolkit/StoryEvents.h"
 
 engine::Ref<InputDialog> InputDialog::activeInputDialog;
 
@@ -68,6 +70,7 @@ void InputDialog::InitializeInputField(const std::string& label, const std::stri
     if (SubmitButton)
         SubmitButton->onClick.AddListener(engine::Delegate<void()>::Bind<&InputDialog::OnClickSubmit>(this));
     HideSayDialog();
+    toolkit::StoryEvents::InputOpened().Raise(label);
 }
 
 void InputDialog::OnEndEdit(std::string inputValue) {
@@ -81,7 +84,10 @@ void InputDialog::OnClickSubmit() {
     OnEndEdit(Input ? Input->text : std::string());
 }
 
-void InputDialog::HideSayDialog() {}
+void InputDialog::HideSayDialog() {
+    // The lookup alone: the box keeps what it shows, and a scene without one gets its default box now.
+    toolkit::SayDialog::GetSayDialog();
+}
 
 void InputDialog::OnEnable() {
     // Laid out now, so the dialog does not show for a frame at its template's size.

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Runs a harness script and compares its transcript with SCRIPT's .expected file beside it.
+# A folder NAME.then/ beside NAME.run holds scripts that play after it, in name order, each as a new start of
+# the game with the same settings (and the services' stores beside them); their transcripts follow, each
+# after a line "--- restart ---".
 # A transcript that ends in "error: ..." is expected to exit with status 2, any other with 0.
 # UPDATE=1 writes the transcript as the new expectation instead.
 set -uo pipefail
@@ -7,10 +10,18 @@ velbrin=$1
 script=$2
 expected=${script%.run}.expected
 actual=$(mktemp)
-trap 'rm -f "$actual"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$actual" "$work"' EXIT
 
-"$velbrin" run "$script" >"$actual" 2>&1
+"$velbrin" run "$script" --settings "$work/settings.db" >"$actual" 2>&1
 status=$?
+if [[ -d ${script%.run}.then ]]; then
+    for next in "${script%.run}.then"/*.run; do
+        echo "--- restart ---" >>"$actual"
+        "$velbrin" run "$next" --settings "$work/settings.db" >>"$actual" 2>&1
+        status=$?
+    done
+fi
 if [[ ${UPDATE:-0} == 1 ]]; then
     cp "$actual" "$expected"
     exit 0

@@ -35,6 +35,11 @@ TEST(StoryParser, GoodSourcesHaveNoProblems) {
         "== Start\n$tries += 2\n$ratio -= 1\n$ratio = 2\n$together toggle\n$PlayerName += \"x\"\n"
         "$PlayerName = $PlayerName\ncall Sub\nreturn\n== Sub\nstop\n",
         "// comment\n\n== Start\n  // indented comment\n: text with \\# hash\n",
+        "== Start\n@music audio/m.ogg fade=2\n@music stop fade=1\n@ambience audio/w.ogg "
+        "volume=0.5\n@ambience stop\n"
+        "@sound audio/s.ogg wait\n@wait 0.5\n@show Lia happy at=left\n@hide Lia fade=0\n@load Menu\n"
+        "@active Canvas/Panel false\n@trigger Kite Climb\n@Say character=Lia portrait=happy "
+        "waitForClick=false: Hola  #s1\n",
     };
     for (const char* body : bodies)
         EXPECT_EQ(Problems(std::string(kHeader) + body), std::vector<std::string>{}) << body;
@@ -68,6 +73,9 @@ TEST(StoryParser, BadSourcesNameLineAndColumn) {
         {"== Start\ncall Nowhere\n", "t:7:6: call of a missing block \"Nowhere\""},
         {"== Start\ncall NoSuchType.Method\n", "t:7:6: no component type \"NoSuchType\""},
         {"== Start\n== Start\n", "t:7:4: a block named \"Start\" is already there"},
+        {"== Start\n@wait soon\n", "t:7:7: duration: expected a number, not \"soon\""},
+        {"== Start\n@show Lia sad\n", "t:7:11: portrait: Lia has no portrait \"sad\""},
+        {"== Start\n@music a.ogg speed=2\n", "t:7:14: @Play Music has no setting \"speed\""},
     };
     for (const Case& c : cases) {
         auto problems = Problems(std::string(kHeader) + c.body);

@@ -51,7 +51,7 @@ class InterpolationHandler {
             InterpolationData<T> data = std::move(interpolations[i]);
             data.ElapsedTime += deltaTime;
             EvaluateInterpolation(data);
-            FinishOrContinue(std::move(data), i);
+            FinishOrContinue(data, i);
         }
         SweepFinished();
     }
@@ -62,7 +62,7 @@ class InterpolationHandler {
     }
 
     /// A finished entry leaves the list at the end of the pass; until then no refresh can find it.
-    void FinishOrContinue(InterpolationData<T> data, size_t index) {
+    void FinishOrContinue(InterpolationData<T>& data, size_t index) {
         if (data.ElapsedTime > data.Duration) {
             data.Action(data.End);
             if (data.OnEnded)

@@ -1,0 +1,37 @@
+#include "app/GameServices.h"
+
+#include <string>
+
+#include "app/Harness.h"
+#include "app/ScriptArgs.h"
+#include "engine/social/Social.h"
+#include "sdk/games/PlayGamesPlatform.h"
+
+void SetSignIn(games::SignInOutcome outcome) {
+    games::PlayGamesPlatform& platform = games::PlayGamesPlatform::Instance();
+    games::GamesOptions options = platform.Options();
+    options.signIn = outcome;
+    platform.Configure(options);
+}
+
+void SignInCommand(Harness&, const ScriptArgs& a) {
+    auto outcome = games::SignInOutcomeNamed(a.Word(0));
+    if (!outcome)
+        throw ScriptError{"signin ok|fail|never"};
+    SetSignIn(*outcome);
+}
+
+void ReportProgressCommand(Harness& h, const ScriptArgs& a) {
+    std::string id = a.Word(0);
+    double progress = a.Count() > 1 ? a.Number(1, "the progress", 0, 100) : 100.0;
+    // The completion arrives on the service's thread while the main thread waits for it, so the line lands
+    // in order.
+    engine::Social::Active().ReportProgress(id, progress, [&h, id](bool accepted) {
+        h.Line("report " + id + (accepted ? " accepted" : " refused"));
+    });
+}
+
+void PrintAchievements(Harness& h, const ScriptArgs&) {
+    for (const games::AchievementState& a : games::PlayGamesPlatform::Instance().Achievements())
+        h.Line("achievement " + a.definition->id + (a.unlocked ? " unlocked" : " locked"));
+}

@@ -1,0 +1,176 @@
+#include "app/StoryCommands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/Harness.h"
+#include "engine/backend/NullBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/SceneManager.h"
+#include "toolkit/CommandRegistry.h"
+#include "toolkit/Flowchart.h"
+#include "toolkit/MenuDialog.h"
+#include "toolkit/SayDialog.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<toolkit::Flowchart*> Flowcharts(Harness& h) {
+    return h.GetEngine().GetScenes().FindObjectsOfType<toolkit::Flowchart>(true);
+}
+
+std::string Hex(toolkit::Color32 c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
+    return buf;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void CollectSources(const nlohmann::json& j, std::vector<std::string>& out) {
+    if (j.is_object()) {
+        if (j.value("type", "") == "Flowchart" && j.contains("source") && j["source"].is_string())
+            out.push_back(j["source"].get<std::string>());
+        for (auto& [k, v] : j.items())
+            CollectSources(v, out);
+    } else if (j.is_array()) {
+        for (auto& v : j)
+            CollectSources(v, out);
+    }
+}
+
+void List(const toolkit::Flowchart& f, std::ostream& out) {
+    out << "flowchart " << f.localizationId << " " << f.StoryFile() << "\n";
+    for (auto& block : f.Blocks()) {
+        out << "== " << block->BlockName() << "\n";
+        for (auto& c : block->CommandList()) {
+            char item[16];
+            std::snprintf(item, sizeof item, "%4d  ", c->ItemId());
+            std::string name = std::string(2 * static_cast<size_t>(c->IndentLevel()), ' ') +
+                               c->Info().category + "/" + c->Info().name;
+            if (name.size() < 30)
+                name.resize(30, ' ');
+            std::string summary = c->GetSummary();
+            out << item << name << "  " << Hex(c->GetButtonColor()) << (summary.empty() ? "" : "  " + summary)
+                << "\n";
+        }
+    }
+}
+
+}  // namespace
+
+void Advance(Harness& h, const ScriptArgs&) {
+    toolkit::SayDialog* dialog = toolkit::SayDialog::GetSayDialog();
+    if (!dialog || !(dialog->IsWriting() || dialog->IsWaitingForInput()))
+        throw ScriptError{"no line is being written or waiting"};
+    dialog->Advance();
+    h.Frames(1);
+}
+
+void Choose(Harness& h, const ScriptArgs& a) {
+    toolkit::MenuDialog* menu = toolkit::MenuDialog::GetMenuDialog();
+    if (!menu || !menu->IsShowing())
+        throw ScriptError{"no choice menu is shown"};
+    auto n = a.Whole(0, "the choice", 1, static_cast<int64_t>(menu->OptionCount()));
+    menu->Choose(static_cast<size_t>(n - 1));
+    h.Frames(1);
+}
+
+void PrintVariables(Harness& h, const ScriptArgs& a) {
+    for (toolkit::Flowchart* f : Flowcharts(h)) {
+        if (a.Count() > 0 && f->localizationId != a.Word(0) && f->Owner().name != a.Word(0))
+            continue;
+        std::vector<const toolkit::Variable*> vars;
+        for (auto& v : f->Variables())
+            vars.push_back(v.get());
+        std::sort(vars.begin(), vars.end(), [](auto* x, auto* y) { return x->Name() < y->Name(); });
+        for (const toolkit::Variable* v : vars)
+            h.Line("variable " + v->Name() + " " + toolkit::KindName(v->Kind()) + " " + v->StringValue());
+    }
+}
+
+void PrintFlowchart(Harness& h, const ScriptArgs&) {
+    for (toolkit::Flowchart* f : Flowcharts(h)) {
+        bool any = false;
+        for (auto& b : f->Blocks()) {
+            toolkit::Command* c = b->ActiveCommand();
+            if (!c)
+                continue;
+            any = true;
+            h.Line("flowchart " + f->localizationId + " block " + b->BlockName() + " item " +
+                   std::to_string(c->ItemId()) + " " + c->Info().name);
+        }
+        if (!any)
+            h.Line("flowchart " + f->localizationId + " idle");
+    }
+}
+
+int CheckStories(const fs::path& content, engine::Assets& assets, std::vector<std::string>& problems) {
+    std::vector<fs::path> files;
+    if (fs::exists(content / "story"))
+        for (auto& entry : fs::recursive_directory_iterator(content / "story"))
+            if (entry.is_regular_file() && entry.path().extension() == ".story")
+                files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::string relative = fs::relative(file, content).generic_string();
+        toolkit::Flowchart f;
+        f.source = relative;
+        for (const toolkit::StoryError& e : f.LoadStory(ReadFile(file).value_or(""), &assets))
+            problems.push_back(toolkit::FormatError(relative, e));
+    }
+    return static_cast<int>(files.size());
+}
+
+int RunFlowchart(const CommandLine& cl) {
+    engine::EngineOptions options = cl.options;
+    options.settingsPath = ":memory:";
+    engine::Engine engine(options, std::make_unique<engine::NullBackend>());
+    const fs::path content = options.content;
+    const std::string& what = cl.arguments[0];
+    std::vector<std::string> sources;
+    if (what.ends_with(".story")) {
+        sources.push_back(what);
+    } else {
+        auto text = ReadFile(content / "scenes" / (what + ".json"));
+        if (!text) {
+            std::cerr << "velbrin: no scene " << what << "\n";
+            return 2;
+        }
+        CollectSources(nlohmann::json::parse(*text, nullptr, false), sources);
+        if (sources.empty()) {
+            std::cerr << "velbrin: scene " << what << " has no flowchart\n";
+            return 1;
+        }
+    }
+    int status = 0;
+    for (const std::string& source : sources) {
+        toolkit::Flowchart f;
+        f.source = source;
+        auto text = ReadFile(content / source);
+        if (!text) {
+            std::cerr << "velbrin: cannot read " << source << "\n";
+            status = 1;
+            continue;
+        }
+        auto problems = f.LoadStory(*text, &engine.GetAssets());
+        for (auto& e : problems)
+            std::cerr << toolkit::FormatError(source, e) << "\n";
+        status = problems.empty() ? status : 1;
+        List(f, std::cout);
+    }
+    return status;
+}

@@ -1,0 +1,38 @@
+#include "game/services/PlayGamesManager.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/social/Social.h"
+#include "sdk/games/PlayGamesPlatform.h"
+
+std::atomic<bool> PlayGamesManager::isLogged{false};
+
+namespace {
+
+const auto registered = engine::Reflect<PlayGamesManager>("PlayGamesManager")
+                            .Field("isGooglePlay", &PlayGamesManager::isGooglePlay)
+                            .Method("Login", &PlayGamesManager::Login)
+                            .Method("ShowAchievements", &PlayGamesManager::ShowAchievements);
+
+}  // namespace
+
+void PlayGamesManager::OnStart() {
+    if (!isGooglePlay) {
+        isLogged = false;
+        return;
+    }
+    if (isLogged)
+        return;
+    games::PlayGamesPlatform::Activate();
+    Login();
+}
+
+void PlayGamesManager::Login() {
+    engine::Social::Active().AuthenticateLocalUser([](bool) { isLogged = true; });
+}
+
+void PlayGamesManager::ShowAchievements() {
+    if (isLogged)
+        engine::Social::Active().ShowAchievementsUI();
+    else
+        Login();
+}

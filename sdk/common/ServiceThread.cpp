@@ -1,0 +1,87 @@
+#include "sdk/common/ServiceThread.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "sdk/common/ServiceThreadPump.h"
+
+namespace sdk {
+
+ServiceThread::ServiceThread(std::string pumpName) : pumpName_(std::move(pumpName)) {}
+
+ServiceThread::~ServiceThread() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void ServiceThread::Post(float delay, std::function<void()> job) {
+    Start();
+    std::lock_guard lock(mutex_);
+    scheduled_.push_back({engine::Time::UnscaledNow() + std::max(delay, 0.0f), nextOrder_++, std::move(job)});
+}
+
+void ServiceThread::OnAbandon(std::function<void()> hook) {
+    onAbandon_ = std::move(hook);
+}
+
+void ServiceThread::Start() {
+    if (pump_)
+        return;
+    engine::SceneManager& scenes = engine::Engine::Get().GetScenes();
+    engine::SceneObject& object = scenes.CreateObject(pumpName_);
+    scenes.KeepAlive(object);
+    pump_ = object.AddComponent<ServiceThreadPump>();
+    pump_->thread_ = this;
+}
+
+void ServiceThread::Pump(double now) {
+    std::unique_lock lock(mutex_);
+    auto due = std::stable_partition(scheduled_.begin(), scheduled_.end(),
+                                     [now](const Job& j) { return j.due <= now + 1e-9; });
+    if (due == scheduled_.begin())
+        return;
+    batch_.assign(std::make_move_iterator(scheduled_.begin()), std::make_move_iterator(due));
+    scheduled_.erase(scheduled_.begin(), due);
+    std::sort(batch_.begin(), batch_.end(),
+              [](const Job& a, const Job& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+    if (!worker_.joinable())
+        worker_ = std::thread([this] { WorkerLoop(); });
+    batchPending_ = true;
+    wake_.notify_all();
+    finished_.wait(lock, [this] { return !batchPending_; });
+}
+
+void ServiceThread::Abandon() {
+    {
+        std::lock_guard lock(mutex_);
+        scheduled_.clear();
+    }
+    if (onAbandon_)
+        onAbandon_();
+}
+
+void ServiceThread::WorkerLoop() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return batchPending_ || stopping_; });
+        if (stopping_)
+            return;
+        std::vector<Job> running = std::move(batch_);
+        batch_.clear();
+        lock.unlock();
+        for (Job& job : running)
+            job.run();
+        lock.lock();
+        batchPending_ = false;
+        finished_.notify_all();
+    }
+}
+
+}  // namespace sdk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace games {
+
+/// The service's own record of the player's progress: an SQLite file of its own, beside the game's
+/// settings. Safe to use from the service's thread and the main thread.
+class AchievementStore {
+  public:
+    /// A damaged file is moved aside with one log line and a fresh one started; a file that cannot be opened
+    /// at all keeps the progress for this run only.
+    explicit AchievementStore(const std::filesystem::path& file);
+    ~AchievementStore();
+    AchievementStore(const AchievementStore&) = delete;
+    AchievementStore& operator=(const AchievementStore&) = delete;
+
+    /// settings.db -> settings.games.db in the same folder.
+    static std::filesystem::path BesideSettings(const std::filesystem::path& settingsFile);
+
+    /// Records progress (percent, 100 unlocks; progress never goes back). True when this report unlocked it.
+    bool Report(std::string_view id, double progress);
+    bool IsUnlocked(std::string_view id) const;
+    std::set<std::string> Unlocked() const;
+
+  private:
+    bool Open(const std::filesystem::path& file);
+    static std::filesystem::path AsideName(const std::filesystem::path& file);
+
+    mutable std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace games

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace games {
+
+/// The service's list of achievements over the game: a full-screen canvas "Achievements", kept alive across
+/// scene loads, with a header (title, how many are unlocked, a close control "CloseAchievements") and one
+/// card per achievement, scrolled by dragging or with the arrow keys. Without a signed-in player it offers
+/// a sign-in ("SignIn") instead. The back key (Escape) closes it too.
+class AchievementsView : public engine::Behaviour {
+  public:
+    /// Reference pixels that the list is scrolled down from its top.
+    float scroll = 0;
+
+    /// Main thread: opens the view, or brings the open one up to date.
+    static void Open();
+    /// Main thread: an open view shows the store's state again.
+    static void RefreshOpen();
+
+    void Close();
+    void SignIn();
+    /// By reference pixels, clamped to the list.
+    void ScrollBy(float pixels);
+    /// Reference pixels that the list can scroll: 0 when it fits.
+    float MaxScroll() const;
+
+    bool HandlesPointer() const override { return true; }
+    void OnDrag(const engine::PointerEvent& e) override;
+    void OnUpdate() override;
+
+  private:
+    struct Row {
+        engine::Ref<engine::Image> card;
+        engine::Ref<engine::Image> badge;
+        engine::Ref<engine::Text> title;
+        engine::Ref<engine::Text> description;
+        engine::Ref<engine::Text> state;
+    };
+
+    void Build();
+    float UnitY() const;
+    /// The store's state and the device's language, into the built view.
+    void Refresh();
+
+    engine::Ref<engine::SceneObject> list_;
+    engine::Ref<engine::SceneObject> prompt_;
+    engine::Ref<engine::RectTransform> rows_;
+    engine::Ref<engine::RectTransform> thumb_;
+    engine::Ref<engine::Text> heading_;
+    engine::Ref<engine::Text> count_;
+    engine::Ref<engine::SceneObject> track_;
+    engine::Ref<engine::Image> progress_;
+    engine::Ref<engine::Text> promptText_;
+    engine::Ref<engine::Text> signInLabel_;
+    std::vector<Row> cards_;
+    float contentHeight_ = 0;
+};
+
+}  // namespace games

@@ -1,0 +1,123 @@
+#include "sdk/games/PlayGamesPlatform.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Assets.h"
+#include "engine/settings/Settings.h"
+#include "engine/social/Social.h"
+#include "sdk/games/AchievementToast.h"
+#include "sdk/games/AchievementsView.h"
+#include "sdk/games/GamesTexts.h"
+
+namespace games {
+PlayGamesPlatform& PlayGamesPlatform::Instance() {
+    static PlayGamesPlatform platform;
+    return platform;
+}
+
+PlayGamesPlatform::PlayGamesPlatform() {
+    thread_.OnAbandon([this] { EndSession(); });
+}
+
+PlayGamesPlatform& PlayGamesPlatform::Activate() {
+    PlayGamesPlatform& platform = Instance();
+    platform.OpenSession();
+    engine::Social::SetActive(&platform);
+    return platform;
+}
+
+void PlayGamesPlatform::Configure(const GamesOptions& options) {
+    std::lock_guard lock(mutex_);
+    options_ = options;
+}
+
+GamesOptions PlayGamesPlatform::Options() const {
+    std::lock_guard lock(mutex_);
+    return options_;
+}
+
+void PlayGamesPlatform::OpenSession() {
+    engine::Engine& e = engine::Engine::Get();
+    std::filesystem::path settings = e.Options().settingsPath;
+    std::filesystem::path path =
+        AchievementStore::BesideSettings(settings.empty() ? engine::Settings::DefaultPath() : settings);
+    thread_.Start();
+    if (store_ && path == storePath_)
+        return;
+    storePath_ = path;
+    store_ = std::make_shared<AchievementStore>(path);
+    catalog_ = e.GetAssets().Load<AchievementCatalog>(AchievementCatalog::kPath);
+    if (!catalog_)
+        catalog_ = std::make_shared<const AchievementCatalog>();
+}
+
+void PlayGamesPlatform::EndSession() {
+    authenticated_ = false;
+    store_.reset();
+    catalog_.reset();
+    storePath_.clear();
+    if (&engine::Social::Active() == this)
+        engine::Social::SetActive(nullptr);
+}
+
+void PlayGamesPlatform::AuthenticateLocalUser(Completion done) {
+    GamesOptions options = Options();
+    if (options.signIn == SignInOutcome::Never && !authenticated_)
+        return;
+    bool succeeds = authenticated_ || options.signIn == SignInOutcome::Ok;
+    thread_.Post(options.signInDelay, [this, succeeds, done = std::move(done)] {
+        if (succeeds)
+            authenticated_ = true;
+        if (done)
+            done(succeeds);
+    });
+}
+
+bool PlayGamesPlatform::LocalUserAuthenticated() const {
+    return authenticated_;
+}
+
+void PlayGamesPlatform::ReportProgress(const std::string& achievementId, double progress, Completion done) {
+    OpenSession();
+    engine::MainThreadQueue* mainThread = &engine::Engine::Get().GetMainThread();
+    thread_.Post(Options().reportDelay, [this, achievementId, progress, done = std::move(done), mainThread,
+                                         store = store_, catalog = catalog_] {
+        bool accepted = authenticated_ && catalog->Find(achievementId);
+        bool unlockedNow = accepted && store->Report(achievementId, progress);
+        if (unlockedNow)
+            mainThread->Post([this, achievementId] { AnnounceUnlock(achievementId); });
+        if (done)
+            done(accepted);
+    });
+}
+
+void PlayGamesPlatform::AnnounceUnlock(const std::string& achievementId) {
+    if (!catalog_)
+        return;
+    const AchievementDefinition* a = catalog_->Find(achievementId);
+    const GamesTexts& texts = GamesTexts::For(engine::Engine::Get().GetDevice().Language());
+    AchievementToast::Show(texts.toast + a->title.In(texts.language), Options().toastDuration);
+    AchievementsView::RefreshOpen();
+}
+
+void PlayGamesPlatform::ShowAchievementsUI() {
+    OpenSession();
+    AchievementsView::Open();
+}
+
+std::vector<AchievementState> PlayGamesPlatform::Achievements() {
+    OpenSession();
+    std::set<std::string> unlocked = store_->Unlocked();
+    std::vector<AchievementState> states;
+    for (const AchievementDefinition& a : catalog_->achievements)
+        states.push_back({&a, unlocked.count(a.id) > 0});
+    return states;
+}
+
+const AchievementCatalog& PlayGamesPlatform::Catalog() {
+    OpenSession();
+    return *catalog_;
+}
+
+}  // namespace games

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/social/SocialPlatform.h"
+#include "sdk/common/ServiceThread.h"
+#include "sdk/games/AchievementCatalog.h"
+#include "sdk/games/AchievementStore.h"
+#include "sdk/games/GamesOptions.h"
+
+namespace games {
+
+struct AchievementState {
+    const AchievementDefinition* definition;
+    bool unlocked;
+};
+
+/// The stand-in for the phone's game service: signs the local player in, records achievement progress in
+/// its own store beside the game's settings, shows its list of achievements over the game and a toast for
+/// each unlock. Completion callbacks arrive on the service's own thread (see sdk::ServiceThread). Each run
+/// of the engine is a session of its own: signed out, with the store of that run's settings.
+class PlayGamesPlatform final : public engine::SocialPlatform {
+  public:
+    static PlayGamesPlatform& Instance();
+    /// Main thread: engine::Social reaches the service from now on.
+    static PlayGamesPlatform& Activate();
+
+    /// Main thread, any time.
+    void Configure(const GamesOptions& options);
+    GamesOptions Options() const;
+
+    /// Ends after signInDelay as the options say; a player already signed in succeeds again.
+    void AuthenticateLocalUser(Completion done) override;
+    bool LocalUserAuthenticated() const override;
+    /// Unlocks for a signed-in player and an identifier of the account only; done(false) otherwise.
+    void ReportProgress(const std::string& achievementId, double progress, Completion done) override;
+    /// The list, or a sign-in prompt when no one is signed in. Main thread.
+    void ShowAchievementsUI() override;
+
+    /// Main thread: the account's achievements in order, as the store has them.
+    std::vector<AchievementState> Achievements();
+    /// Main thread.
+    const AchievementCatalog& Catalog();
+
+  private:
+    PlayGamesPlatform();
+    /// Main thread: the catalogue and the store of the running engine.
+    void OpenSession();
+    void EndSession();
+    /// Main thread.
+    void AnnounceUnlock(const std::string& achievementId);
+
+    mutable std::mutex mutex_;
+    GamesOptions options_;
+    std::atomic<bool> authenticated_{false};
+    std::shared_ptr<const AchievementCatalog> catalog_;
+    std::shared_ptr<AchievementStore> store_;
+    std::filesystem::path storePath_;
+    sdk::ServiceThread thread_{"GameServices"};
+};
+
+}  // namespace games

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneManager.h"
+#include "engine/social/Social.h"
+#include "game/services/PlayGamesManager.h"
+#include "sdk/games/PlayGamesPlatform.h"
+#include "support/TestEngine.h"
+
+using games::SignInOutcome;
+using testing_support::TestEngine;
+
+namespace {
+
+/// Counts what reaches the social platform once it stands in for the service.
+struct Spy final : engine::SocialPlatform {
+    int signIns = 0;
+    void AuthenticateLocalUser(Completion) override { ++signIns; }
+    bool LocalUserAuthenticated() const override { return false; }
+    void ReportProgress(const std::string&, double, Completion) override {}
+    void ShowAchievementsUI() override {}
+};
+
+const char* kScene = R"({"objects": [{"name": "PlayGames", "components": [
+    {"type": "PlayGamesManager", "isGooglePlay": true}]}]})";
+const char* kOtherStore = R"({"objects": [{"name": "PlayGames", "components": [
+    {"type": "PlayGamesManager", "isGooglePlay": false}]}]})";
+
+struct GameRun {
+    TestEngine e{TestEngine::Files{{"build.json", R"({"scenes": ["A", "B", "Other"]})"},
+                                   {"scenes/A.json", kScene},
+                                   {"scenes/B.json", kScene},
+                                   {"scenes/Other.json", kOtherStore}}};
+
+    explicit GameRun(SignInOutcome outcome = SignInOutcome::Ok) {
+        PlayGamesManager::isLogged = false;
+        games::PlayGamesPlatform::Instance().Configure({.signIn = outcome, .signInDelay = 0.5f});
+    }
+    void Load(const std::string& scene) {
+        e->GetScenes().LoadScene(scene);
+        e.Frames(2);
+    }
+    void Seconds(float s) { e.Frames(static_cast<int>(s * 60 + 0.5f)); }
+    PlayGamesManager& Manager() {
+        return *e->GetScenes().Find("PlayGames")->GetComponent<PlayGamesManager>();
+    }
+    bool ListShown() { return e->GetScenes().Find("Achievements") != nullptr; }
+};
+
+}  // namespace
+
+TEST(PlayGamesManager, TheFirstSceneActivatesTheServiceAndAnyEndOfTheSignInSetsTheFlag) {
+    for (SignInOutcome outcome : {SignInOutcome::Ok, SignInOutcome::Fail}) {
+        GameRun r(outcome);
+        r.Load("A");
+        EXPECT_EQ(&engine::Social::Active(), &games::PlayGamesPlatform::Instance());
+        EXPECT_FALSE(PlayGamesManager::isLogged);
+        r.Seconds(1);
+        EXPECT_TRUE(PlayGamesManager::isLogged);
+    }
+}
+
+TEST(PlayGamesManager, ASignInThatNeverEndsLeavesTheFlagDown) {
+    GameRun r(SignInOutcome::Never);
+    r.Load("A");
+    r.Seconds(30);
+    EXPECT_FALSE(PlayGamesManager::isLogged);
+}
+
+TEST(PlayGamesManager, ALaterSceneNeitherActivatesTheServiceNorSignsInAgain) {
+    GameRun r;
+    r.Load("A");
+    r.Seconds(1);
+    Spy spy;
+    engine::Social::SetActive(&spy);
+    r.Load("B");
+    EXPECT_EQ(&engine::Social::Active(), &spy);
+    EXPECT_EQ(spy.signIns, 0);
+    engine::Social::SetActive(nullptr);
+}
+
+TEST(PlayGamesManager, ASceneThatStartsWhileTheFirstAttemptRunsStartsAnother) {
+    GameRun r(SignInOutcome::Never);
+    r.Load("A");
+    Spy spy;
+    engine::Social::SetActive(&spy);
+    r.Load("B");
+    EXPECT_EQ(&engine::Social::Active(), &games::PlayGamesPlatform::Instance());
+    EXPECT_FALSE(PlayGamesManager::isLogged);
+}
+
+TEST(PlayGamesManager, ShowingBeforeTheSignInEndedSignsInAndShowsNothingThenTheListOpens) {
+    GameRun r(SignInOutcome::Never);
+    r.Load("A");
+    games::PlayGamesPlatform::Instance().Configure({.signIn = SignInOutcome::Ok, .signInDelay = 0.5f});
+    r.Manager().ShowAchievements();
+    r.e.Frames(1);
+    EXPECT_FALSE(r.ListShown());
+    r.Seconds(1);
+    EXPECT_TRUE(PlayGamesManager::isLogged);
+    EXPECT_FALSE(r.ListShown());
+    r.Manager().ShowAchievements();
+    r.e.Frames(1);
+    EXPECT_TRUE(r.ListShown());
+}
+
+TEST(PlayGamesManager, ABuildWithoutTheServiceLowersTheFlagAndTheNextSceneSignsInAgain) {
+    GameRun r;
+    r.Load("A");
+    r.Seconds(1);
+    r.Load("Other");
+    EXPECT_FALSE(PlayGamesManager::isLogged);
+    Spy spy;
+    engine::Social::SetActive(&spy);
+    r.Load("B");
+    EXPECT_EQ(&engine::Social::Active(), &games::PlayGamesPlatform::Instance());
+    r.Seconds(1);
+    EXPECT_TRUE(PlayGamesManager::isLogged);
+    engine::Social::SetActive(nullptr);
+}

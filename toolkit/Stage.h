@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Image;
+class Sprite;
+}  // namespace engine
+
+namespace toolkit {
+
+class Character;
+
+/// Characters standing on screen behind the dialogue box, faded in and out.
+class Stage : public engine::Behaviour {
+  public:
+    enum class Place { Left, Center, Right };
+
+    /// The stage of the active scene, made when there is none.
+    static Stage& Instance();
+
+    /// portrait null: the character's default portrait.
+    void Show(Character& character, std::shared_ptr<engine::Sprite> portrait, Place place, float fadeSeconds);
+    void Hide(Character& character, float fadeSeconds);
+    bool IsShown(const Character& character) const;
+
+    void OnUpdate() override;
+
+  private:
+    struct Actor {
+        const Character* character;
+        engine::Ref<engine::Image> image;
+        float from = 0, to = 0, time = 0, length = 0;
+    };
+    Actor& ActorFor(Character& character);
+    std::vector<Actor> actors_;
+};
+
+}  // namespace toolkit

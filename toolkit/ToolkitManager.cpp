@@ -1,0 +1,55 @@
+#include "toolkit/ToolkitManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneManager.h"
+#include "toolkit/MusicManager.h"
+#include "toolkit/ReadLines.h"
+
+namespace toolkit {
+
+namespace {
+
+const auto registration = engine::Reflect<ToolkitManager>("ToolkitManager").Order(-50);
+
+engine::Ref<ToolkitManager>& Current() {
+    static engine::Ref<ToolkitManager> current;
+    return current;
+}
+
+}  // namespace
+
+ToolkitManager* ToolkitManager::Find() {
+    return Current().Get();
+}
+
+ToolkitManager& ToolkitManager::Instance() {
+    if (ToolkitManager* m = Find())
+        return *m;
+    auto& scenes = engine::Engine::Get().GetScenes();
+    engine::SceneObject& object = scenes.CreateObject(kObjectName);
+    object.AddComponent<MusicManager>();
+    return *object.AddComponent<ToolkitManager>();
+}
+
+void ToolkitManager::OnLoad() {
+    if (Current() && Current().Get() != this) {
+        // The first manager of the run stays the only one.
+        engine::Destroy(Owner());
+        return;
+    }
+    Current() = this;
+    if (!Owner().Parent())
+        engine::Engine::Get().GetScenes().KeepAlive(Owner());
+    if (!GetComponent<MusicManager>())
+        Owner().AddComponent<MusicManager>();
+}
+
+void ToolkitManager::OnDestroy() {
+    if (Current().Get() == this && engine::Engine::Exists())
+        ReadLines::Get().Store();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,125 @@
+#include "toolkit/commands/SceneCommands.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "toolkit/CommandRegistry.h"
+#include "toolkit/Flowchart.h"
+#include "toolkit/SayDialog.h"
+#include "toolkit/StoryPreferences.h"
+
+namespace toolkit {
+
+namespace {
+
+const auto waitType =
+    RegisterCommand<Wait>(
+        {.name = "Wait", .category = "Flow", .help = "Waits seconds of game time.", .keyword = "wait"})
+        .Positional("duration", &Wait::duration);
+const auto loadType =
+    RegisterCommand<LoadScene>(
+        {.name = "Load Scene", .category = "Flow", .help = "Loads a scene by name.", .keyword = "load"})
+        .Positional("sceneName", &LoadScene::sceneName);
+const auto activeType = RegisterCommand<SetActive>({.name = "Set Active",
+                                                    .category = "Scripting",
+                                                    .help = "Activates or deactivates a scene object.",
+                                                    .keyword = "active"})
+                            .Positional("targetObject", &SetActive::targetObject)
+                            .Positional("activeState", &SetActive::activeState);
+const auto triggerType = RegisterCommand<SetAnimTrigger>({.name = "Set Anim Trigger",
+                                                          .category = "Animation",
+                                                          .help = "Sets a trigger on an object's animator.",
+                                                          .keyword = "trigger"})
+                             .Positional("targetObject", &SetAnimTrigger::targetObject)
+                             .Positional("parameterName", &SetAnimTrigger::parameterName);
+const auto dialogType = RegisterCommand<SetSayDialog>({.name = "Set Say Dialog",
+                                                       .category = "Narrative",
+                                                       .help = "Makes a dialogue box the active one.",
+                                                       .keyword = "dialog"})
+                            .Positional("sayDialog", &SetSayDialog::sayDialog);
+
+}  // namespace
+
+engine::SceneObject* FindSceneObject(std::string_view path) {
+    auto& scenes = engine::Engine::Get().GetScenes();
+    for (engine::Scene* s : scenes.LoadedScenes())
+        if (auto* o = s->FindPath(path))
+            return o;
+    if (auto* o = scenes.KeptScene().FindPath(path))
+        return o;
+    return scenes.Find(path);
+}
+
+void Wait::OnEnter() {
+    if (duration <= 0 || StoryPreferences::Skip() == SkipMode::All) {
+        Continue();
+        return;
+    }
+    routine_ = GetFlowchart().StartRoutine(Run());
+}
+
+engine::Routine Wait::Run() {
+    co_await engine::WaitForSeconds(duration);
+    routine_ = {};
+    Continue();
+}
+
+void Wait::OnStopExecuting() {
+    if (routine_)
+        GetFlowchart().StopRoutine(std::exchange(routine_, {}));
+}
+
+std::string Wait::GetSummary() const {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g seconds", duration);
+    return buf;
+}
+
+void LoadScene::OnEnter() {
+    auto& scenes = engine::Engine::Get().GetScenes();
+    if (scenes.BuildIndexOf(sceneName) < 0) {
+        GetFlowchart().Fail(*this, "no scene \"" + sceneName + "\" in the build list");
+        return;
+    }
+    scenes.LoadScene(sceneName);
+    Continue();
+}
+
+void SetActive::OnEnter() {
+    engine::SceneObject* o = FindSceneObject(targetObject);
+    if (!o) {
+        GetFlowchart().Fail(*this, "no object \"" + targetObject + "\"");
+        return;
+    }
+    o->SetActive(activeState);
+    Continue();
+}
+
+std::string SetActive::GetSummary() const {
+    return targetObject + (activeState ? " on" : " off");
+}
+
+void SetAnimTrigger::OnEnter() {
+    engine::SceneObject* o = FindSceneObject(targetObject);
+    auto* animator = o ? o->GetComponent<engine::Animator>() : nullptr;
+    if (!animator) {
+        GetFlowchart().Fail(*this, "no animator on \"" + targetObject + "\"");
+        return;
+    }
+    animator->SetTrigger(parameterName);
+    Continue();
+}
+
+void SetSayDialog::OnEnter() {
+    SayDialog* dialog = Resolve(sayDialog);
+    if (!dialog) {
+        GetFlowchart().Fail(*this, "no dialogue box at \"" + sayDialog.path + "\"");
+        return;
+    }
+    SayDialog::SetActiveSayDialog(dialog);
+    Continue();
+}
+
+}  // namespace toolkit
