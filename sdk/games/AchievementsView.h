@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -58,6 +58,7 @@ class AchievementsView : public engine::Behaviour {
     engine::Ref<engine::RectTransform> thumb_;
     engine::Ref<engine::Text> heading_;
     engine::Ref<engine::Text> count_;
+    engine::Ref<engine::SceneObject> track_;
     engine::Ref<engine::Image> progress_;
     engine::Ref<engine::Text> promptText_;
     engine::Ref<engine::Text> signInLabel_;
