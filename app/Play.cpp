@@ -15,7 +15,7 @@
 namespace {
 
 // The road of a first start, with a picture of each step: splash, loading view, language screen, a tap on
-// thai, continue, the menu.
+// thai, continue, the menu, the game service's achievements over it.
 const char* kFirstStart = R"(start
 frames 20
 screenshot splash.png
@@ -30,6 +30,12 @@ screenshot language-thai.png
 click Continue
 frames 30
 screenshot menu.png
+seconds 1
+call PlayGamesManager.ShowAchievements
+frames 2
+screenshot achievements.png
+click CloseAchievements
+frames 1
 print settings
 )";
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 
 namespace engine {
 
 void Audio::Update(float dt) {
+    output_.Advance(dt);
     std::erase_if(mixers_, [dt](const Ref<AudioMixer>& m) {
         if (!m)
             return true;

@@ -7,9 +7,11 @@
 
 namespace engine {
 
+class SilentOutput;
+
 /// No window, no sound: for tests and scripted runs. Sound voices count as playing for their clip's length.
 class NullBackend : public Backend {
-public:
+  public:
     explicit NullBackend(Vec2 size = {720, 1280});
     ~NullBackend() override;
 
@@ -24,10 +26,9 @@ public:
 
     const std::vector<std::string>& OpenedURLs() const { return urls_; }
 
-private:
-    class Output;
+  private:
     Vec2 size_;
-    std::unique_ptr<Output> output_;
+    std::unique_ptr<SilentOutput> output_;
     std::vector<std::string> urls_;
 };
 

@@ -4,9 +4,11 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
+#include "engine/social/Social.h"
 #include "engine/ui/Text.h"
 #include "game/menu/StoryManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/PlayGamesManager.h"
 
 namespace {
 
@@ -21,7 +23,16 @@ const auto registered = engine::Reflect<ChapterManager>("ChapterManager")
                             .Method("GetLanguajeCode", &ChapterManager::GetLanguajeCode)
                             .Method("GetUserName", &ChapterManager::GetUserName)
                             .Method("ChangeScene", &ChapterManager::ChangeScene)
+                            .Method("UnlockArchivement", &ChapterManager::UnlockArchivement)
                             .Method("ShowInsertial", &ChapterManager::ShowInsertial);
+
+std::string Trimmed(const std::string& text) {
+    const char* blanks = " \t\n\r\f\v";
+    size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
 
 engine::Settings& Stored() {
     return engine::Engine::Get().GetSettings();
@@ -59,6 +70,17 @@ std::string ChapterManager::GetUserName() {
 
 void ChapterManager::ChangeScene(std::string scenename) {
     engine::Engine::Get().GetScenes().LoadScene(scenename);
+}
+
+void ChapterManager::UnlockArchivement(std::string idArchivement) {
+    // Before the first sign-in attempt has ended the report is lost, not queued.
+    if (idArchivement.empty() || !PlayGamesManager::isLogged)
+        return;
+    try {
+        engine::Social::Active().ReportProgress(Trimmed(idArchivement), 100.0, [](bool) {});
+    } catch (const std::exception&) {
+        // A failed report is the service's business; the story goes on.
+    }
 }
 
 void ChapterManager::ShowInsertial() {

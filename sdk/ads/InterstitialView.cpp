@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/ads/InterstitialAd.h"
+#include "sdk/common/OverlayParts.h"
 
 namespace ads {
 namespace {
@@ -27,23 +27,11 @@ constexpr engine::Color kHouseColour{0.42f, 0.25f, 0.78f, 1};
 
 engine::SceneObject& Child(engine::SceneObject& parent, std::string name, engine::Vec2 anchorMin,
                            engine::Vec2 anchorMax, engine::Vec2 position, engine::Vec2 size) {
-    engine::SceneObject& o = parent.AddChild(std::make_unique<engine::SceneObject>(std::move(name)));
-    auto* rect = o.AddComponent<engine::RectTransform>();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return o;
+    return sdk::UiChild(parent, std::move(name), anchorMin, anchorMax, position, size);
 }
 
 void Label(engine::SceneObject& o, std::string text, float fontSize, engine::FontStyle style) {
-    auto* label = o.AddComponent<engine::Text>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->fontStyle = style;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = {1, 1, 1, 1};
-    label->raycastTarget = false;
+    sdk::UiLabel(o, std::move(text), fontSize, style, engine::TextAnchor::MiddleCenter, {1, 1, 1, 1});
 }
 
 }  // namespace

@@ -137,6 +137,8 @@ void AchievementsView::Build() {
     engine::SceneObject& prompt =
         sdk::UiChild(root, "SignInPrompt", {0, 0}, {1, 1}, {0, -kHeaderHeight / 2}, {0, -kHeaderHeight});
     prompt_ = &prompt;
+    Fill(sdk::UiChild(prompt, "Emblem", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {180, 180}), kWhite).sprite =
+        sdk::UiSprite(kLockedArt);
     promptText_ =
         &sdk::UiLabel(sdk::UiChild(prompt, "Message", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {560, 200}), "",
                       30, engine::FontStyle::Normal, engine::TextAnchor::MiddleCenter, kSoft);
@@ -158,6 +160,7 @@ void AchievementsView::Build() {
     engine::SceneObject& track =
         sdk::UiChild(header, "Progress", {0, 1}, {1, 1}, {0, -170}, {-2 * kMargin, 14}, {0.5f, 1});
     Fill(track, kTrack).sprite = card;
+    track_ = &track;
     progress_ = &Fill(sdk::UiChild(track, "Fill", {0, 0}, {1, 1}, {0, 0}, {0, 0}), kGold);
     progress_->sprite = card;
     progress_->imageType = engine::Image::Type::Filled;
@@ -174,6 +177,9 @@ void AchievementsView::Refresh() {
     bool signedIn = platform.LocalUserAuthenticated();
     list_->SetActive(signedIn);
     prompt_->SetActive(!signedIn);
+    // The service knows no one's progress before a sign-in.
+    count_->Owner().SetActive(signedIn);
+    track_->SetActive(signedIn);
     heading_->text = texts.achievements;
     promptText_->text = texts.signInNeeded;
     signInLabel_->text = texts.signIn;

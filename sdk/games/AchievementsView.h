@@ -58,6 +58,7 @@ class AchievementsView : public engine::Behaviour {
     engine::Ref<engine::RectTransform> thumb_;
     engine::Ref<engine::Text> heading_;
     engine::Ref<engine::Text> count_;
+    engine::Ref<engine::SceneObject> track_;
     engine::Ref<engine::Image> progress_;
     engine::Ref<engine::Text> promptText_;
     engine::Ref<engine::Text> signInLabel_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <SDL.h>
 
@@ -13,10 +14,17 @@
 namespace engine {
 namespace {
 
-// driver null: SDL's own choice.
-bool OpenDevice(const char* driver) {
-    if (driver)
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+// A driver that can only fail where its device is missing, and then prints its errors on stderr, is skipped.
+bool WorthTrying(const std::string& driver) {
+    if (driver == "alsa" || driver == "sndio")
+        return std::filesystem::exists("/dev/snd");
+    if (driver == "dsp")
+        return std::filesystem::exists("/dev/dsp");
+    return driver != "disk" && driver != "dummy";
+}
+
+bool OpenDevice(const std::string& driver) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
@@ -31,23 +39,22 @@ int MixVolume(float volume) {
 
 }  // namespace
 
-MixerOutput::MixerOutput(bool audible) {
-    if (audible && OpenDevice(nullptr)) {
-        open_ = true;
-    } else {
-        if (audible)
-            Log::Info(std::string("No sound device (") + SDL_GetError() + "): playing silently");
-        open_ = OpenDevice("dummy");
-        if (!open_)
-            Log::Info(std::string("Sound is off: ") + Mix_GetError());
+std::unique_ptr<MixerOutput> MixerOutput::Open(std::string& why) {
+    why = "no driver found a device";
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        std::string driver = SDL_GetAudioDriver(i);
+        if (!WorthTrying(driver))
+            continue;
+        if (OpenDevice(driver)) {
+            Mix_AllocateChannels(16);
+            return std::make_unique<MixerOutput>();
+        }
+        why = driver + ": " + SDL_GetError();
     }
-    if (open_)
-        Mix_AllocateChannels(16);
+    return nullptr;
 }
 
 MixerOutput::~MixerOutput() {
-    if (!open_)
-        return;
     Mix_HaltChannel(-1);
     for (auto& [path, chunk] : chunks_)
         if (chunk)
@@ -83,8 +90,6 @@ int MixerOutput::FreeChannel() {
 }
 
 void MixerOutput::Play(uint64_t voice, const AudioClip& clip, float volume, bool loop) {
-    if (!open_)
-        return;
     Stop(voice);
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <SDL_mixer.h>
@@ -13,8 +14,9 @@ namespace engine {
 /// Voices on SDL2_mixer channels, one channel per playing voice; each sound file is decoded once and kept.
 class MixerOutput : public AudioOutput {
   public:
-    /// audible false, or no sound device: a silent output that still plays clips for their length.
-    explicit MixerOutput(bool audible);
+    /// The first sound device that opens; null when there is none, with why.
+    static std::unique_ptr<MixerOutput> Open(std::string& why);
+    MixerOutput() = default;
     ~MixerOutput() override;
     MixerOutput(const MixerOutput&) = delete;
     MixerOutput& operator=(const MixerOutput&) = delete;
@@ -30,7 +32,6 @@ class MixerOutput : public AudioOutput {
     /// The voice's channel while it still plays that voice, else -1.
     int ChannelOf(uint64_t voice) const;
 
-    bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<uint64_t, int> channels_;
 };

@@ -5,9 +5,10 @@
 
 #include <cstring>
 
+#include "engine/audio/SilentOutput.h"
 #include "engine/backend/sdl/EventTranslator.h"
 #include "engine/backend/sdl/FontLibrary.h"
-#include "engine/backend/sdl/MixerOutput.h"
+#include "engine/backend/sdl/OnDemandOutput.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/backend/sdl/TextPainter.h"
 #include "engine/backend/sdl/TextureCache.h"
@@ -32,7 +33,7 @@ Color FramePixels::At(int x, int y) const {
 struct SdlBackend::Parts {
     SdlOptions options;
     std::unique_ptr<SdlVideo> video;
-    std::unique_ptr<MixerOutput> audio;
+    std::unique_ptr<AudioOutput> audio;
     ThaiWordBreaker thai;
     FontLibrary fonts;
     std::unique_ptr<TextureCache> textures;
@@ -68,7 +69,10 @@ SdlBackend::SdlBackend(const SdlOptions& options) : parts_(std::make_unique<Part
         Log::Info("Cannot draw: " + why);
     }
     // Nobody hears a game that nobody sees.
-    p.audio = std::make_unique<MixerOutput>(options.sound && !Headless());
+    if (options.sound && !Headless())
+        p.audio = std::make_unique<OnDemandOutput>();
+    else
+        p.audio = std::make_unique<SilentOutput>();
     if (!p.video)
         return;
     if (p.video->Window())
@@ -176,7 +180,7 @@ void SdlBackend::SetTextInput(bool on) {
 
 bool SdlBackend::OpenURL(const std::string& url) {
     if (Headless()) {
-        Log::Info("Open URL " + url);
+        Log::Info("open URL " + url);
         return true;
     }
     if (SDL_OpenURL(url.c_str()) == 0)

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -218,9 +217,10 @@ std::string Wav(float seconds) {
 TEST_F(OffscreenScene, SoundPlaysForItsLengthOrUntilStopped) {
     content_.Write("sounds/short.wav", Wav(0.1f));
     content_.Write("sounds/long.wav", Wav(30));
-    AudioClip shortClip, longClip, missing;
-    shortClip.path = "sounds/short.wav";
-    longClip.path = "sounds/long.wav";
+    Assets& assets = engine_->GetAssets();
+    AudioClip& shortClip = *assets.Load<AudioClip>("sounds/short.wav");
+    AudioClip& longClip = *assets.Load<AudioClip>("sounds/long.wav");
+    AudioClip missing;
     missing.path = "sounds/none.wav";
     AudioOutput& out = backend_->GetAudioOutput();
 
@@ -234,9 +234,10 @@ TEST_F(OffscreenScene, SoundPlaysForItsLengthOrUntilStopped) {
     out.SetVolume(2, 0.2f);
     out.Stop(2);
     EXPECT_FALSE(out.IsPlaying(2));
-    // The silent output keeps time like a sound card: the short clip ends by itself.
-    for (int i = 0; i < 100 && out.IsPlaying(1); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    // The silent output keeps game time like a sound card: the 0.1 s clip ends by itself after six frames.
+    Frames(5);
+    EXPECT_TRUE(out.IsPlaying(1));
+    Frames(2);
     EXPECT_FALSE(out.IsPlaying(1));
 
     // A voice started again restarts on a channel of its own.
