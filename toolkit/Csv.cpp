@@ -34,7 +34,8 @@ bool ParseCsv(std::string_view text, std::vector<std::vector<std::string>>& rows
         }
         if (c == '"') {
             if (!field.empty() || wasQuoted) {
-                why = "row " + std::to_string(rows.size() + 1) + ": a quotation mark inside an unquoted field";
+                why =
+                    "row " + std::to_string(rows.size() + 1) + ": a quotation mark inside an unquoted field";
                 return false;
             }
             quoted = wasQuoted = true;

@@ -48,7 +48,8 @@ std::vector<StoryError> Flowchart::LoadStory(std::string_view text, engine::Asse
     return problems;
 }
 
-void Flowchart::ApplyTexts(const std::function<const std::string&(const std::string&, const std::string&)>& text) {
+void Flowchart::ApplyTexts(
+    const std::function<const std::string&(const std::string&, const std::string&)>& text) {
     size_t k = 0;
     for (auto& c : characters_)
         c->nameText = text(localized_[k].id, localized_[k].authored), ++k;
@@ -196,7 +197,8 @@ bool Flowchart::HasExecutingBlocks() const {
     return false;
 }
 
-void Flowchart::RestoreBlock(Block& block, size_t commandIndex, Block* caller, size_t resumeIndex, bool enter) {
+void Flowchart::RestoreBlock(Block& block, size_t commandIndex, Block* caller, size_t resumeIndex,
+                             bool enter) {
     block.caller_ = caller;
     block.resume_ = resumeIndex;
     if (enter) {

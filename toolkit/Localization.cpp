@@ -66,7 +66,10 @@ std::string Localization::Label(std::string_view key) {
         if (key != l.key)
             continue;
         const std::string& code = ActiveLanguage();
-        return code == "english" ? l.english : code == "portuguese" ? l.portuguese : code == "thai" ? l.thai : l.spanish;
+        return code == "english"      ? l.english
+               : code == "portuguese" ? l.portuguese
+               : code == "thai"       ? l.thai
+                                      : l.spanish;
     }
     return std::string(key);
 }

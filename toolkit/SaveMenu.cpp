@@ -161,9 +161,10 @@ void SaveMenu::Save() {
     nlohmann::json history = nlohmann::json::array();
     for (auto& e : StoryHistory::Get().Entries())
         history.push_back({{"name", e.name}, {"text", e.text}, {"choice", e.choice}});
-    nlohmann::json save = {{kSave, 1}, {"scene", ActiveSceneName()}, {"flowcharts", flowcharts}, {"history", history}};
-    engine::Engine::Get().GetSettings().SetString(SaveKey(),
-                                                 save.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    nlohmann::json save = {
+        {kSave, 1}, {"scene", ActiveSceneName()}, {"flowcharts", flowcharts}, {"history", history}};
+    engine::Engine::Get().GetSettings().SetString(
+        SaveKey(), save.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     ReadLines::Get().Store();
     Message("saved");
 }
@@ -245,7 +246,8 @@ void SaveMenu::ToggleHistory() {
 }
 
 void SaveMenu::HistoryOlder() {
-    historyEnd_ = std::max(std::min(historyLines, static_cast<int>(StoryHistory::Get().Entries().size())), historyEnd_ - 1);
+    historyEnd_ = std::max(std::min(historyLines, static_cast<int>(StoryHistory::Get().Entries().size())),
+                           historyEnd_ - 1);
     ShowHistory();
 }
 
@@ -326,7 +328,8 @@ void SaveMenu::Refresh() {
         label->Refresh();
     float speed = StoryPreferences::TextSpeed();
     if (speedValue)
-        speedValue->text = speed <= 0 ? Localization::Label("instant") : std::to_string(static_cast<int>(speed));
+        speedValue->text =
+            speed <= 0 ? Localization::Label("instant") : std::to_string(static_cast<int>(speed));
     if (autoValue)
         autoValue->text = Localization::Label(StoryPreferences::AutoAdvance() ? "on" : "off");
     if (delayValue)

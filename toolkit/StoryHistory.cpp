@@ -9,7 +9,8 @@ StoryHistory& StoryHistory::Get() {
 
 void StoryHistory::Add(Entry e) {
     if (entries_.size() >= kMaxEntries)
-        entries_.erase(entries_.begin(), entries_.begin() + static_cast<long>(entries_.size() - kMaxEntries + 1));
+        entries_.erase(entries_.begin(),
+                       entries_.begin() + static_cast<long>(entries_.size() - kMaxEntries + 1));
     entries_.push_back(std::move(e));
 }
 

@@ -60,7 +60,8 @@ nlohmann::json StorySave::Capture(const Flowchart& flowchart) {
                           {"caller", b->Caller() ? b->Caller()->BlockName() : ""},
                           {"resume", b->ResumeIndex()}});
     }
-    return {{"id", flowchart.localizationId}, {"variables", variables}, {"states", states}, {"blocks", blocks}};
+    return {
+        {"id", flowchart.localizationId}, {"variables", variables}, {"states", states}, {"blocks", blocks}};
 }
 
 bool StorySave::Restore(Flowchart& flowchart, const nlohmann::json& saved, std::string& why) {

@@ -1,5 +1,6 @@
 #include "toolkit/ToolkitManager.h"
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Reflection.h"
@@ -9,7 +10,6 @@
 #include "toolkit/ReadLines.h"
 #include "toolkit/StoryEvents.h"
 #include "toolkit/StoryHistory.h"
-#include "engine/core/Delegate.h"
 
 namespace toolkit {
 
@@ -50,7 +50,8 @@ void ToolkitManager::OnLoad() {
         Owner().AddComponent<MusicManager>();
     StoryEvents::LineWritten().Add(
         engine::Delegate<void(const std::string&, const std::string&)>::Bind<&ToolkitManager::OnLine>(this));
-    StoryEvents::ChoiceTaken().Add(engine::Delegate<void(const std::string&)>::Bind<&ToolkitManager::OnChoice>(this));
+    StoryEvents::ChoiceTaken().Add(
+        engine::Delegate<void(const std::string&)>::Bind<&ToolkitManager::OnChoice>(this));
     listening_ = true;
 }
 
@@ -65,7 +66,8 @@ void ToolkitManager::OnChoice(const std::string& text) {
 void ToolkitManager::OnDestroy() {
     if (listening_) {
         StoryEvents::LineWritten().Remove(
-            engine::Delegate<void(const std::string&, const std::string&)>::Bind<&ToolkitManager::OnLine>(this));
+            engine::Delegate<void(const std::string&, const std::string&)>::Bind<&ToolkitManager::OnLine>(
+                this));
         StoryEvents::ChoiceTaken().Remove(
             engine::Delegate<void(const std::string&)>::Bind<&ToolkitManager::OnChoice>(this));
     }
