@@ -45,6 +45,9 @@ int Harness::Run() {
         options.settingsPath = tempDir_ / "settings.db";
     }
     options.frameDuration = 1.0f / 60.0f;
+    // A script plays the same on any day: the clock stands still unless the script or --date sets it.
+    if (!options.date)
+        options.date = kScriptDate;
     logSink_ = engine::Log::AddSink([this](const std::string& line) { Line("log: " + line); });
     std::string backendError;
     auto backend = MakeBackend(cl_, !cl_.screenshots.empty(), backendError);

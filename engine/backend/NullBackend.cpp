@@ -25,7 +25,7 @@ AudioOutput& NullBackend::GetAudioOutput() {
 
 bool NullBackend::OpenURL(const std::string& url) {
     urls_.push_back(url);
-    Log::Info("Open URL " + url);
+    Log::Info("open URL " + url);
     return true;
 }
 

@@ -39,7 +39,8 @@ const auto spriteRendererType = Reflect<SpriteRenderer>("SpriteRenderer")
                                     .Field("flipX", &SpriteRenderer::flipX)
                                     .Field("flipY", &SpriteRenderer::flipY)
                                     .Field("drawMode", &SpriteRenderer::drawMode)
-                                    .Field("size", &SpriteRenderer::size);
+                                    .Field("size", &SpriteRenderer::size)
+                                    .Field("castShadows", &SpriteRenderer::castShadows);
 }  // namespace
 
 }  // namespace engine

@@ -116,6 +116,9 @@ int LevelOf(float quality) {
 }  // namespace
 
 void MenuManager::OnStart() {
+    // A build for another store is no Google game, whatever the scene says.
+    if (Game().GetDevice().Store() != "google")
+        isGoogleGame = false;
     VersionText->GetComponent<engine::Text>()->text = engine::Device::AppVersion();
     StoryManager::instanceRef->MenuEnable(false);
 

@@ -180,7 +180,7 @@ void SdlBackend::SetTextInput(bool on) {
 
 bool SdlBackend::OpenURL(const std::string& url) {
     if (Headless()) {
-        Log::Info("Open URL " + url);
+        Log::Info("open URL " + url);
         return true;
     }
     if (SDL_OpenURL(url.c_str()) == 0)
