@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
-#include "engine/backend/NullBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "toolkit/Csv.h"
 #include "toolkit/Flowchart.h"

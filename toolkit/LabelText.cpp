@@ -1,7 +1,7 @@
 #include "toolkit/LabelText.h"
 
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "toolkit/Localization.h"
 

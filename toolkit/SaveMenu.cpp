@@ -3,16 +3,16 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/backend/InputEvent.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Canvas.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "support/TestEngine.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/SayDialog.h"

@@ -1,10 +1,10 @@
 #include "toolkit/commands/SceneCommands.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/SayDialog.h"
