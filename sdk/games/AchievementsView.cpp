@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Lifecycle.h"
-#include "engine/core/MainThreadQueue.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneEvent.h"
 #include "engine/device/Device.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/MainThreadQueue.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneEvent.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -77,8 +78,8 @@ bool Within(const engine::SceneObject& o, const engine::SceneObject& root) {
     return false;
 }
 
-const GamesTexts& Texts() {
-    return GamesTexts::For(engine::Engine::Get().GetDevice().Language());
+const GamesTexts& Texts(const engine::Services& services) {
+    return GamesTexts::For(services.GetDevice().Language());
 }
 
 }  // namespace
@@ -184,7 +185,7 @@ void AchievementsView::Build() {
 }
 
 void AchievementsView::Refresh() {
-    const GamesTexts& texts = Texts();
+    const GamesTexts& texts = Texts(GetServices());
     PlayGamesPlatform& platform = PlayGamesPlatform::Instance();
     bool signedIn = platform.LocalUserAuthenticated();
     list_->SetActive(signedIn);
@@ -223,7 +224,7 @@ void AchievementsView::Refresh() {
 void AchievementsView::Close() {
     if (shown.Get() != &Owner())
         return;
-    engine::EventSystem& ui = engine::Engine::Get().GetUI();
+    engine::EventSystem& ui = GetServices().GetUI();
     engine::SceneObject* selected = ui.CurrentSelected();
     if (!selected || selected == backdrop_.Get())
         ui.SetSelectedGameObject(previousSelection_.Get());
@@ -233,7 +234,7 @@ void AchievementsView::Close() {
 
 void AchievementsView::SignIn() {
     engine::Ref<AchievementsView> target(this);
-    engine::MainThreadQueue* mainThread = &engine::Engine::Get().GetMainThread();
+    engine::MainThreadQueue* mainThread = &GetServices().GetMainThread();
     PlayGamesPlatform::Instance().AuthenticateLocalUser([target, mainThread](bool) {
         mainThread->Post([target] {
             if (AchievementsView* v = target.Get())
@@ -274,7 +275,7 @@ void AchievementsView::OnUpdate() {
     if (shown.Get() != &Owner())
         return;
     // The list is modal: the keys must not reach the game's controls underneath.
-    engine::EventSystem& ui = engine::Engine::Get().GetUI();
+    engine::EventSystem& ui = GetServices().GetUI();
     engine::SceneObject* selected = ui.CurrentSelected();
     if (!selected || !Within(*selected, Owner()))
         ui.SetSelectedGameObject(backdrop_.Get());

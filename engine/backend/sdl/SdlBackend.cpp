@@ -8,14 +8,14 @@
 #include "engine/audio/SilentOutput.h"
 #include "engine/backend/sdl/EventTranslator.h"
 #include "engine/backend/sdl/FontLibrary.h"
-#include "engine/backend/sdl/MixerOutput.h"
+#include "engine/backend/sdl/OnDemandOutput.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/backend/sdl/TextPainter.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/backend/sdl/ThaiWordBreaker.h"
 #include "engine/backend/sdl/UiPainter.h"
 #include "engine/backend/sdl/WorldPainter.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -69,12 +69,9 @@ SdlBackend::SdlBackend(const SdlOptions& options) : parts_(std::make_unique<Part
         Log::Info("Cannot draw: " + why);
     }
     // Nobody hears a game that nobody sees.
-    if (options.sound && !Headless()) {
-        p.audio = MixerOutput::Open(why);
-        if (!p.audio)
-            Log::Info("No sound device (" + why + "): playing silently");
-    }
-    if (!p.audio)
+    if (options.sound && !Headless())
+        p.audio = std::make_unique<OnDemandOutput>();
+    else
         p.audio = std::make_unique<SilentOutput>();
     if (!p.video)
         return;
@@ -131,7 +128,7 @@ void SdlBackend::Present(Engine& engine) {
             SDL_EnableScreenSaver();
     }
 
-    Camera* camera = Camera::Main();
+    Camera* camera = Camera::Main(engine.GetServices());
     p.video->Begin(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
     if (camera)
         p.world->Draw(engine, *camera, p.video->Height());
@@ -183,7 +180,7 @@ void SdlBackend::SetTextInput(bool on) {
 
 bool SdlBackend::OpenURL(const std::string& url) {
     if (Headless()) {
-        Log::Info("Open URL " + url);
+        Log::Info("open URL " + url);
         return true;
     }
     if (SDL_OpenURL(url.c_str()) == 0)
