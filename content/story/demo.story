@@ -8,7 +8,7 @@
 @var knots = 0
 @var wind = 0.0
 @var wish = false
-@var launches = 0
+@var runs = 0
 @tag shout start="{!}" end="{/!}" open="<b><color=#C65B45>" close="</color></b>"
 
 == Start
@@ -47,13 +47,13 @@ else
 -> Launch
 
 == Launch
-$launches += 1
 ? Mira: ¿Preparada la cometa?                                                       #demo.017
   * ¡A correr con ella!                                                             #demo.018
+      $runs += 1
       call Scroll.PersonajeEmpiezaACorrer
       @sound story/audio/whoosh.ogg
       @Say Animation character=Mira portrait=happy showAlways=false showCount=2: ¡Más rápido, más rápido!
-      if $launches < 3
+      if $runs < 3
         call Scroll.PersonajeHaMuerto
         Mira: ¡Uy, se cayó! Otra vez.                                               #demo.020
         -> Launch
@@ -67,6 +67,7 @@ $launches += 1
       -> Launch
 call Scroll.PersonajeHaMuerto
 : Puedes arrastrar a Mira para que mire a su alrededor.                             #demo.024
+@wait 4
 Mira (neutral): Dicen que si pides un deseo cuando la cometa toca las nubes, se cumple.   #demo.025
 call AskWish
 if $wish

@@ -4,6 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "toolkit/MusicManager.h"
 
 namespace {
 
@@ -21,4 +22,9 @@ void UtilsSave::BackScene() {
     engine::Engine::Get().GetScenes().LoadScene(back_scene);
 }
 
-void UtilsSave::StopSceneMusic() {}
+void UtilsSave::StopSceneMusic() {
+    if (toolkit::MusicManager* music = toolkit::MusicManager::Get()) {
+        music->StopAmbientSound();
+        music->StopMusic();
+    }
+}

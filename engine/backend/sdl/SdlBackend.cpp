@@ -8,7 +8,7 @@
 #include "engine/audio/SilentOutput.h"
 #include "engine/backend/sdl/EventTranslator.h"
 #include "engine/backend/sdl/FontLibrary.h"
-#include "engine/backend/sdl/MixerOutput.h"
+#include "engine/backend/sdl/OnDemandOutput.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/backend/sdl/TextPainter.h"
 #include "engine/backend/sdl/TextureCache.h"
@@ -69,12 +69,9 @@ SdlBackend::SdlBackend(const SdlOptions& options) : parts_(std::make_unique<Part
         Log::Info("Cannot draw: " + why);
     }
     // Nobody hears a game that nobody sees.
-    if (options.sound && !Headless()) {
-        p.audio = MixerOutput::Open(why);
-        if (!p.audio)
-            Log::Info("No sound device (" + why + "): playing silently");
-    }
-    if (!p.audio)
+    if (options.sound && !Headless())
+        p.audio = std::make_unique<OnDemandOutput>();
+    else
         p.audio = std::make_unique<SilentOutput>();
     if (!p.video)
         return;

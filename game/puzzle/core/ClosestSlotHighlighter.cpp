@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "game/puzzle/core/DragHelper.h"
+#include "game/puzzle/core/Puzzle.h"
 #include "game/puzzle/core/Slot.h"
 #include "game/puzzle/view/AnimationHelper.h"
 #include "game/puzzle/view/Interpolator.h"
@@ -26,6 +27,17 @@ void ClosestSlotHighlighter::OnStart() {
 }
 
 void ClosestSlotHighlighter::OnDrag(Puzzle& puzzle) {
+    held_ = &puzzle;
+    Follow(puzzle);
+}
+
+void ClosestSlotHighlighter::OnUpdate() {
+    // A drag move reaches the piece at the next physics step, after this drag call read the overlaps.
+    if (Puzzle* p = held_.Get())
+        Follow(*p);
+}
+
+void ClosestSlotHighlighter::Follow(Puzzle& puzzle) {
     if (overlappedSlots->Count() > 0) {
         Slot& slot = DragHelper::GetClosestSlot(puzzle, *overlappedSlots);
         MoveTo(slot);
@@ -37,6 +49,7 @@ void ClosestSlotHighlighter::OnDrag(Puzzle& puzzle) {
 }
 
 void ClosestSlotHighlighter::OnDrop(Puzzle&) {
+    held_.Reset();
     FadeTo(0);
     lastSlot.Reset();
 }

@@ -16,7 +16,9 @@ class Interpolator;
 class Slot;
 
 /// Marks the overlapped slot nearest to the dragged piece: fades in at the first, glides between slots and
-/// fades out on release or when no slot is overlapped.
+/// fades out on release or when no slot is overlapped. While a piece is held it follows the piece also
+/// between pointer moves, so that it marks the slot under the piece as the player sees it once the physics
+/// has moved the piece, not the one it left.
 class ClosestSlotHighlighter : public engine::Behaviour, public IDragListener, public IDropListener {
   public:
     std::shared_ptr<SlotList> overlappedSlots;
@@ -36,8 +38,12 @@ class ClosestSlotHighlighter : public engine::Behaviour, public IDragListener, p
     void OnStart() override;
     void OnDrag(Puzzle& puzzle) override;
     void OnDrop(Puzzle& puzzle) override;
+    void OnUpdate() override;
 
   private:
+    engine::Ref<Puzzle> held_;
+
+    void Follow(Puzzle& puzzle);
     void MoveTo(Slot& slot);
     void FadeTo(float target);
     void SetPosition(engine::Vec3 position);

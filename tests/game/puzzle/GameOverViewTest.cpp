@@ -20,13 +20,16 @@ namespace {
 struct GameScene {
     TestEngine e{{}, {.content = std::filesystem::current_path() / "content"}};
     GameOverView* view = nullptr;
+    /// The event the view comes in on: raised by the celebration after the game-over event.
     std::shared_ptr<NativeEvent<>> over;
+    std::shared_ptr<NativeEvent<>> gameOver;
 
     GameScene() {
         e->GetScenes().LoadScene("PuzzleGame");
         e.Frames(2);
         view = e->GetScenes().FindObjectOfType<GameOverView>();
-        over = e->GetAssets().Load<NativeEvent<>>("puzzle/data/GameOver.json");
+        over = view->onGameOver;
+        gameOver = e->GetAssets().Load<NativeEvent<>>("puzzle/data/GameOver.json");
     }
     void Seconds(float s) { e.Frames(static_cast<int>(s * 60 + 0.5f)); }
 };
@@ -70,4 +73,15 @@ TEST(GameOverView, TheWaysOutLoadTheGameAndTheMenuByBuildIndex) {
     g.e->GetScenes().FindObjectOfType<GameOverView>()->BackToMenu();
     g.e.Frames(1);
     EXPECT_EQ(g.e->GetScenes().ActiveScene()->BuildIndex(), 9);
+}
+
+TEST(GameOverView, ComesInOnlyAfterTheFinishedPictureWasCelebrated) {
+    GameScene g;
+    ASSERT_TRUE(g.view);
+    EXPECT_NE(g.over, g.gameOver);
+    g.gameOver->Invoke();
+    g.Seconds(1.2f);
+    EXPECT_FALSE(g.view->canvas->Enabled());
+    g.Seconds(1);
+    EXPECT_TRUE(g.view->canvas->Enabled());
 }

@@ -108,6 +108,23 @@ TEST(MatchFeedback, TheSpaceKeyRaisesGameOverWhateverTheCount) {
     EXPECT_EQ(f.source.clip, f.audio.gameOver);
 }
 
+TEST(ClosestSlotHighlighter, MarksTheSlotUnderTheHeldPieceNotTheOneItLeft) {
+    Board b;
+    b.Settle();
+    auto& highlight = *b.Object("Board/Highlight").GetComponent<ClosestSlotHighlighter>();
+    b.Grab(0);
+    b.DragTo({-1.6f, 3, 0}, 3);
+    b.Frames(2);
+    EXPECT_EQ(highlight.lastSlot.Get(), &b.SlotAt(0));
+    b.DragTo({0, 3, 0}, 3);
+    b.Frames(2);
+    EXPECT_EQ(highlight.lastSlot.Get(), &b.SlotAt(1));
+    b.Seconds(0.3f);
+    EXPECT_NEAR(highlight.GetTransform().Position().x, 0, 1e-4);
+    b.Drop();
+    EXPECT_FALSE(highlight.lastSlot);
+}
+
 TEST(ClosestSlotHighlighter, FadesInAtTheFirstSlotGlidesOnAndFadesOut) {
     Board b;
     b.Settle();

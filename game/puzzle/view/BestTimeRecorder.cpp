@@ -1,0 +1,42 @@
+#include "game/puzzle/view/BestTimeRecorder.h"
+
+#include "engine/core/Reflection.h"
+#include "game/puzzle/view/PuzzleRecords.h"
+#include "game/puzzle/view/Timer.h"
+#include "game/start/LanguageManager.h"
+
+namespace {
+
+const auto registered = engine::Reflect<BestTimeRecorder>("BestTimeRecorder")
+                            .Field("onGameOver", &BestTimeRecorder::onGameOver)
+                            .Field("timer", &BestTimeRecorder::timer)
+                            .Field("picture", &BestTimeRecorder::picture)
+                            .Field("remainingPuzzles", &BestTimeRecorder::remainingPuzzles)
+                            .Field("label", &BestTimeRecorder::label)
+                            .Method("Record", &BestTimeRecorder::Record);
+
+}  // namespace
+
+NativeEvent<>::Handler BestTimeRecorder::Handler() {
+    return NativeEvent<>::Handler::Bind<&BestTimeRecorder::Record>(this);
+}
+
+void BestTimeRecorder::OnLoad() {
+    onGameOver->AddListener(Handler());
+}
+
+void BestTimeRecorder::OnDestroy() {
+    onGameOver->RemoveListener(Handler());
+}
+
+void BestTimeRecorder::Record() {
+    if (remainingPuzzles->Value() > 0) {
+        label->text.clear();
+        return;
+    }
+    if (PuzzleRecords::Record(picture->ListIndex, timer->elapsedSeconds)) {
+        label->text = LanguageManager::GetText("puzzle_new_best");
+        return;
+    }
+    label->text = PuzzleRecords::BestText(picture->ListIndex);
+}

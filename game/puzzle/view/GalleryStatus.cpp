@@ -1,0 +1,32 @@
+#include "game/puzzle/view/GalleryStatus.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "game/puzzle/view/Gallery.h"
+#include "game/puzzle/view/PuzzleRecords.h"
+
+namespace {
+
+const auto registered = engine::Reflect<GalleryStatus>("GalleryStatus")
+                            .Field("gallery", &GalleryStatus::gallery)
+                            .Field("counter", &GalleryStatus::counter)
+                            .Field("doneMark", &GalleryStatus::doneMark)
+                            .Field("previous", &GalleryStatus::previous)
+                            .Field("next", &GalleryStatus::next);
+
+}  // namespace
+
+void GalleryStatus::OnUpdate() {
+    int at = gallery->Position;
+    if (at == shown_)
+        return;
+    shown_ = at;
+    int count = gallery->ItemCount();
+    counter->text = std::to_string(at + 1) + " / " + std::to_string(count);
+    std::string best = PuzzleRecords::BestText(at);
+    if (!best.empty())
+        counter->text += "   \u00b7   " + best;
+    doneMark->SetActive(PuzzleRecords::IsDone(at));
+    previous->SetActive(at > 0);
+    next->SetActive(at < count - 1);
+}
