@@ -64,7 +64,8 @@ struct Parser {
         app.add_option("--lang", cl.options.language,
                        "the device language by its English name (Thai, French...)")
             ->option_text("LANGUAGE");
-        app.add_option("--date", cl.options.date, "the local date and time, YYYY-MM-DD HH:MM")
+        app.add_option("--date", cl.options.date,
+                       "the local date and time, YYYY-MM-DD HH:MM (run: 2026-03-14 10:00 unless given)")
             ->option_text("ISO")
             ->check(Checked("needs a real date, YYYY-MM-DD HH:MM", IsDate));
         app.add_option("--seed", seed, "repeatable random numbers")
@@ -84,7 +85,8 @@ struct Parser {
         app.add_option("--signin", signIn, "how sign-ins to the game service end (default ok)")
             ->option_text("ok|fail|never")
             ->check(CLI::IsMember({"ok", "fail", "never"}));
-        std::string commands = "run commands, one a line, # starts a comment:\n" + HarnessUsage();
+        std::string commands =
+            "run commands, one a line; a line that starts with # is a comment:\n" + HarnessUsage();
         app.footer(commands);
 
         auto rows = VelbrinCommands();

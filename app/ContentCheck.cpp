@@ -7,9 +7,9 @@
 #include <iostream>
 #include <set>
 
-#include "engine/backend/NullBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
@@ -17,6 +17,7 @@
 #include "engine/scene/Template.h"
 #include "game/start/GameTexts.h"
 #include "game/start/LanguageResource.h"
+#include "game/story/ChapterScriptables.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ namespace fs = std::filesystem;
 
 struct Report {
     std::vector<std::string> problems;
+    /// Worth knowing, not wrong.
+    std::vector<std::string> notes;
     std::set<std::string> labelKeys;
     int scenes = 0, templates = 0, assets = 0, languages = 0, stories = 0;
 };
@@ -56,7 +59,7 @@ void CheckScene(const std::string& name, engine::SceneManager& scenes, Report& r
     ++r.scenes;
     CollectKeys(data, r);
     engine::Scene scene(name, scenes.BuildIndexOf(name));
-    engine::SceneBuilder builder(shown, &scene);
+    engine::SceneBuilder builder(shown, &scene, scenes.GetServices().GetAssets());
     for (auto& o : data["objects"])
         if (auto built = builder.Build(o))
             scene.AddRoot(std::move(built));
@@ -64,13 +67,31 @@ void CheckScene(const std::string& name, engine::SceneManager& scenes, Report& r
     r.problems.insert(r.problems.end(), builder.Errors().begin(), builder.Errors().end());
 }
 
-void CheckDataFile(const std::string& relative, engine::Assets& assets, Report& r) {
+// A chapter may be listed before its scene exists, but only while the menu does not offer it.
+void CheckCatalogue(const std::string& relative, const ChapterScriptables& catalogue,
+                    const engine::SceneManager& scenes, Report& r) {
+    for (size_t i = 0; i < catalogue.Chapter.size(); ++i) {
+        const ChapterData& entry = catalogue.Chapter[i];
+        if (scenes.BuildIndexOf(entry.chapterName) >= 0)
+            continue;
+        std::string where = relative + ": Chapter[" + std::to_string(i) + "] \"" + entry.chapterName + "\"";
+        if (entry.isAvailable)
+            r.problems.push_back(where + " is offered but names no scene of the build list");
+        else
+            r.notes.push_back(where + " names no scene yet (not offered)");
+    }
+}
+
+void CheckDataFile(const std::string& relative, engine::Assets& assets, const engine::SceneManager& scenes,
+                   Report& r) {
     std::string error;
     auto asset = assets.Load(relative, error);
     if (!asset) {
         r.problems.push_back(error);
         return;
     }
+    if (auto* catalogue = dynamic_cast<ChapterScriptables*>(asset.get()))
+        CheckCatalogue(relative, *catalogue, scenes, r);
     auto* t = dynamic_cast<engine::Template*>(asset.get());
     if (!t) {
         ++r.assets;
@@ -78,7 +99,7 @@ void CheckDataFile(const std::string& relative, engine::Assets& assets, Report& 
     }
     ++r.templates;
     CollectKeys(t->object, r);
-    engine::SceneBuilder builder(relative, nullptr);
+    engine::SceneBuilder builder(relative, nullptr, assets);
     auto root = builder.Build(t->object);
     builder.SetTemplateRoot(root.get());
     builder.Resolve();
@@ -139,11 +160,13 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
         std::string relative = fs::relative(file, content).generic_string();
         if (relative == "build.json" || relative.rfind("scenes/", 0) == 0)
             continue;
-        CheckDataFile(relative, engine.GetAssets(), r);
+        CheckDataFile(relative, engine.GetAssets(), scenes, r);
     }
     CheckLanguages(content, r);
     r.stories = CheckStories(content, engine.GetAssets(), r.problems);
 
+    for (auto& n : r.notes)
+        out << n << "\n";
     for (auto& p : r.problems)
         out << p << "\n";
     if (!r.problems.empty()) {

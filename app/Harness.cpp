@@ -9,12 +9,12 @@
 #include "app/ScriptReader.h"
 #include "app/StoryTranscript.h"
 #include "app/UiAccess.h"
-#include "engine/backend/Backend.h"
-#include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/platform/Backend.h"
+#include "engine/scene/Component.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -45,6 +45,9 @@ int Harness::Run() {
         options.settingsPath = tempDir_ / "settings.db";
     }
     options.frameDuration = 1.0f / 60.0f;
+    // A script plays the same on any day: the clock stands still unless the script or --date sets it.
+    if (!options.date)
+        options.date = kScriptDate;
     logSink_ = engine::Log::AddSink([this](const std::string& line) { Line("log: " + line); });
     std::string backendError;
     auto backend = MakeBackend(cl_, !cl_.screenshots.empty(), backendError);

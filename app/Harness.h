@@ -22,6 +22,8 @@ class Harness {
   public:
     /// The most frames one command may run.
     static constexpr int64_t kMaxFrames = 1'000'000;
+    /// The local date and time of a scripted run unless --date or `device date` sets another.
+    static constexpr const char* kScriptDate = "2026-03-14 10:00";
 
     Harness(const CommandLine& cl, std::istream& script, std::ostream& out);
     ~Harness();

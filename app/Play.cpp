@@ -9,7 +9,7 @@
 #include "app/GameServices.h"
 #include "app/Harness.h"
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {

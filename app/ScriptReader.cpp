@@ -32,9 +32,9 @@ const HarnessCommand* Find(const ScriptArgs& words, size_t& nameWords) {
 }  // namespace
 
 std::optional<ScriptLine> ReadScriptLine(std::string_view text) {
-    text = text.substr(0, text.find('#'));
+    // A comment is a line of its own: a "#" inside a command is part of it ("string #FF0000").
     ScriptArgs words{text};
-    if (words.Count() == 0)
+    if (words.Count() == 0 || words.Word(0).front() == '#')
         return std::nullopt;
     size_t nameWords = 0;
     const HarnessCommand* command = Find(words, nameWords);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/render/WorldBounds.h"
 
 namespace engine {
@@ -39,7 +39,8 @@ const auto spriteRendererType = Reflect<SpriteRenderer>("SpriteRenderer")
                                     .Field("flipX", &SpriteRenderer::flipX)
                                     .Field("flipY", &SpriteRenderer::flipY)
                                     .Field("drawMode", &SpriteRenderer::drawMode)
-                                    .Field("size", &SpriteRenderer::size);
+                                    .Field("size", &SpriteRenderer::size)
+                                    .Field("castShadows", &SpriteRenderer::castShadows);
 }  // namespace
 
 }  // namespace engine

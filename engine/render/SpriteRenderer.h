@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
@@ -21,6 +21,9 @@ class SpriteRenderer : public Behaviour {
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     /// World units before the object's scale; used when drawMode is Sliced.
     Vec2 size{1, 1};
+    /// Drops a shadow when the main light and the quality level draw shadows; off for details painted onto
+    /// another sprite (eyes on a face), which would otherwise shade their own backdrop.
+    bool castShadows = true;
 
     /// World units before the object's scale: the sprite's size, or size when sliced.
     Vec2 DrawSize() const;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneEvent.h"
+#include "engine/scene/SceneEvent.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Template.h"
 
@@ -29,7 +29,7 @@ class MenuManager : public engine::Behaviour {
     static constexpr const char* kMainLight = "Directional Light";
     static constexpr const char* kSeasonalScene = "ChristmasMenu";
 
-    /// The build is for the Google store.
+    /// The build is for the Google store; false from the start in a build for another store.
     bool isGoogleGame = true;
     engine::Ref<engine::SceneObject> Panel1, Panel2;
     engine::Ref<engine::SceneObject> PanelDescription, PanelChapters;

@@ -46,7 +46,7 @@ const Refused kRefused[] = {
     {"device date 2024-02-30", "error: line 1: bad date, expected YYYY-MM-DD HH:MM: 2024-02-30"},
     {"device date 2023-02-29 10:00", "error: line 1: bad date, expected YYYY-MM-DD HH:MM: 2023-02-29 10:00"},
     {"device date 2024-01-01 24:00", "error: line 1: bad date, expected YYYY-MM-DD HH:MM: 2024-01-01 24:00"},
-    {"load Menu\ncall SceneLoader.LoadIndex 4294967297",
+    {"load Menu\ncall MenuManager.StartHistory 4294967297",
      "error: line 2: the argument must be -2147483648 to 2147483647: 4294967297"},
     {"drag X 1 1 0", "error: line 1: steps must be 1 to 10000: 0"},
     {"frames", "error: line 1: frames: missing arguments, expected frames N"},

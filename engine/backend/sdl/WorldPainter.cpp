@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -245,7 +245,8 @@ void WorldPainter::Draw(Engine& engine, const Camera& camera, int height) {
             continue;
         const Transform& t = item.sprite ? item.sprite->GetTransform() : item.renderer->GetTransform();
         Vec3 p = t.Position();
-        if (shadow.samples > 0 && std::hypot(p.x - eye.x, p.y - eye.y) <= shadow.distance)
+        bool casts = !item.sprite || item.sprite->castShadows;
+        if (casts && shadow.samples > 0 && std::hypot(p.x - eye.x, p.y - eye.y) <= shadow.distance)
             DrawShadow(layers_[0], shadow);
         for (size_t i = 0; i < layerCount_; ++i)
             DrawLayer(layers_[i], {0, 0}, layers_[i].color);

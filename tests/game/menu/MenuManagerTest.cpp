@@ -259,5 +259,5 @@ TEST(MenuManager, ThePrivacyPolicyOpensInTheBrowser) {
     Menu m(MenuFixture::DefaultCatalogue(), R"(, "privacyPolicyUrl": "https://example.org/privacy")");
     m.Open();
     m.M().OpenPrivacyPolice();
-    EXPECT_EQ(engine::Log::Lines().back(), "Open URL https://example.org/privacy");
+    EXPECT_EQ(engine::Log::Lines().back(), "open URL https://example.org/privacy");
 }

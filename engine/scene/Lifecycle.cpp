@@ -1,0 +1,245 @@
+#include "engine/scene/Lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/core/Assert.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Services.h"
+
+namespace engine {
+namespace {
+
+bool IsLive(const SceneObject& o) {
+    return o.GetScene() && o.GetScene()->IsRunning();
+}
+
+std::vector<Ref<Behaviour>> Sorted(const std::vector<Behaviour*>& list) {
+    std::vector<Behaviour*> sorted = list;
+    std::stable_sort(sorted.begin(), sorted.end(), [](Behaviour* a, Behaviour* b) {
+        return a->Type().executionOrder < b->Type().executionOrder;
+    });
+    return {sorted.begin(), sorted.end()};
+}
+
+}  // namespace
+
+void Lifecycle::Collect(SceneObject& root, std::vector<Behaviour*>& out, bool includeInactive) {
+    root.Visit(
+        [&](const SceneObject& o) {
+            for (auto& c : o.Components())
+                if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                    out.push_back(b);
+        },
+        includeInactive);
+}
+
+void Lifecycle::Activate(SceneObject& root) {
+    if (!IsLive(root) || !root.ActiveInHierarchy())
+        return;
+    std::vector<Behaviour*> found;
+    Collect(root, found, false);
+    for (Ref<Behaviour>& ref : Sorted(found)) {
+        Behaviour* b = ref.Get();
+        if (!b || !b->Owner().ActiveInHierarchy() || b->Owner().IsDestroyPending())
+            continue;
+        if (!b->loaded_) {
+            b->loaded_ = true;
+            b->OnLoad();
+            b = ref.Get();
+            if (!b)
+                continue;
+        }
+        if (b->enabled && !b->enableCalled_ && b->Owner().ActiveInHierarchy())
+            Enable(*b);
+    }
+}
+
+void Lifecycle::Deactivate(SceneObject& root) {
+    std::vector<Behaviour*> found;
+    Collect(root, found, true);
+    std::vector<Ref<Behaviour>> refs(found.begin(), found.end());
+    for (Ref<Behaviour>& ref : refs) {
+        if (Behaviour* b = ref.Get()) {
+            routines_.StopAll(*b);
+            CallDisable(*b);
+        }
+    }
+}
+
+void Lifecycle::Enable(Behaviour& b) {
+    if (b.enableCalled_)
+        return;
+    b.enableCalled_ = true;
+    Track(b);
+    if (!b.started_ && !b.startQueued_) {
+        b.startQueued_ = true;
+        starts_.emplace_back(&b);
+    }
+    b.OnEnable();
+}
+
+void Lifecycle::Disable(Behaviour& b) {
+    CallDisable(b);
+}
+
+void Lifecycle::CallDisable(Behaviour& b) {
+    if (!b.enableCalled_)
+        return;
+    b.enableCalled_ = false;
+    Untrack(b);
+    b.OnDisable();
+}
+
+void Lifecycle::Track(Behaviour& b) {
+    b.updateSlot_ = updating_.size();
+    updating_.push_back(&b);
+}
+
+void Lifecycle::Untrack(Behaviour& b) {
+    if (b.updateSlot_ == SIZE_MAX)
+        return;
+    updating_[b.updateSlot_] = nullptr;
+    b.updateSlot_ = SIZE_MAX;
+    holes_ = true;
+}
+
+void Lifecycle::Compact() {
+    if (!holes_ || iterating_ > 0)
+        return;
+    size_t w = 0;
+    for (Behaviour* b : updating_) {
+        if (!b)
+            continue;
+        b->updateSlot_ = w;
+        updating_[w++] = b;
+    }
+    updating_.resize(w);
+    holes_ = false;
+}
+
+void Lifecycle::RunStarts() {
+    while (!starts_.empty()) {
+        std::vector<Ref<Behaviour>> batch;
+        batch.swap(starts_);
+        std::stable_sort(batch.begin(), batch.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+            int oa = a ? a->Type().executionOrder : 0;
+            int ob = b ? b->Type().executionOrder : 0;
+            return oa < ob;
+        });
+        for (Ref<Behaviour>& ref : batch) {
+            Behaviour* b = ref.Get();
+            if (!b)
+                continue;
+            b->startQueued_ = false;
+            if (b->started_ || !b->IsActiveAndEnabled())
+                continue;
+            b->started_ = true;
+            b->OnStart();
+        }
+    }
+}
+
+template <class F>
+static void RunOver(std::vector<Behaviour*>& list, int& iterating, F call) {
+    ++iterating;
+    size_t n = list.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Behaviour* b = list[i]; b && b->IsStarted())
+            call(*b);
+    --iterating;
+}
+
+void Lifecycle::RunUpdates() {
+    RunOver(updating_, iterating_, [](Behaviour& b) { b.OnUpdate(); });
+    Compact();
+}
+
+void Lifecycle::RunLateUpdates() {
+    RunOver(updating_, iterating_, [](Behaviour& b) { b.OnLateUpdate(); });
+    Compact();
+}
+
+void Lifecycle::RunFixedUpdates() {
+    RunOver(updating_, iterating_, [](Behaviour& b) { b.OnFixedUpdate(); });
+    Compact();
+}
+
+void Lifecycle::MarkForDestroy(SceneObject& o) {
+    if (o.destroyPending_)
+        return;
+    o.destroyPending_ = true;
+    destroyObjects_.emplace_back(&o);
+}
+
+void Lifecycle::MarkForDestroy(Component& c) {
+    destroyComponents_.emplace_back(&c);
+}
+
+void Lifecycle::FlushDestroyed() {
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(destroyComponents_);
+        for (auto& ref : components)
+            if (Component* c = ref.Get())
+                DestroyComponentNow(*c);
+        std::vector<Ref<SceneObject>> objects;
+        objects.swap(destroyObjects_);
+        for (auto& ref : objects)
+            if (SceneObject* o = ref.Get())
+                DestroyNow(*o);
+    }
+    Compact();
+}
+
+void Lifecycle::CallDestroyTree(SceneObject& o) {
+    std::vector<Behaviour*> found;
+    Collect(o, found, true);
+    std::vector<Ref<Behaviour>> refs(found.begin(), found.end());
+    for (auto& ref : refs) {
+        Behaviour* b = ref.Get();
+        if (!b)
+            continue;
+        routines_.StopAll(*b);
+        CallDisable(*b);
+    }
+    for (auto& ref : refs) {
+        Behaviour* b = ref.Get();
+        if (!b || !b->loaded_)
+            continue;
+        b->loaded_ = false;
+        b->OnDestroy();
+    }
+}
+
+void Lifecycle::DestroyNow(SceneObject& o) {
+    o.destroyPending_ = true;
+    CallDestroyTree(o);
+    o.Detach();
+}
+
+void Lifecycle::DestroyComponentNow(Component& c) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        routines_.StopAll(*b);
+        CallDisable(*b);
+        if (b->loaded_) {
+            b->loaded_ = false;
+            b->OnDestroy();
+        }
+    }
+    c.Owner().RemoveComponent(c);
+}
+
+void Destroy(SceneObject& o) {
+    VELBRIN_ASSERT(o.GetScene() && "only objects in a scene are destroyed");
+    o.GetScene()->GetServices().GetLifecycle().MarkForDestroy(o);
+}
+void Destroy(Component& c) {
+    VELBRIN_ASSERT(c.Owner().GetScene() && "only components of objects in a scene are destroyed");
+    c.GetServices().GetLifecycle().MarkForDestroy(c);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Behaviour;
+class RoutineScheduler;
+class Component;
+class SceneObject;
+
+/// The engine's calls to behaviours in their deterministic order: hierarchy order (depth first, a parent
+/// before its children, components in their order), then by type execution order.
+class Lifecycle {
+  public:
+    /// routines: stopped for behaviours that are disabled or destroyed; not owned.
+    explicit Lifecycle(RoutineScheduler& routines) : routines_(routines) {}
+
+    /// Load and enable calls for the not yet loaded components of an active subtree.
+    void Activate(SceneObject& root);
+    void Deactivate(SceneObject& root);
+    void Enable(Behaviour& b);
+    void Disable(Behaviour& b);
+
+    /// Start calls for the components that have not had theirs, also those queued meanwhile.
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunFixedUpdates();
+
+    void MarkForDestroy(SceneObject& o);
+    void MarkForDestroy(Component& c);
+    /// Disable and destroy calls, then frees: for everything marked during the frame.
+    void FlushDestroyed();
+    /// At once, as when a scene is unloaded.
+    void DestroyNow(SceneObject& o);
+
+    size_t UpdatingCount() const { return updating_.size(); }
+
+  private:
+    void Collect(SceneObject& root, std::vector<Behaviour*>& out, bool includeInactive);
+    void Track(Behaviour& b);
+    void Untrack(Behaviour& b);
+    void CallDisable(Behaviour& b);
+    void CallDestroyTree(SceneObject& o);
+    void DestroyComponentNow(Component& c);
+    void Compact();
+
+    RoutineScheduler& routines_;
+    std::vector<Behaviour*> updating_;
+    std::vector<Ref<Behaviour>> starts_;
+    std::vector<Ref<SceneObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::vector<Behaviour*> scratch_;
+    int iterating_ = 0;
+    bool holes_ = false;
+};
+
+/// Destroys at the end of the frame. References read as empty from then on.
+void Destroy(SceneObject& o);
+void Destroy(Component& c);
+
+}  // namespace engine
