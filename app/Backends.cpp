@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/backend/NullBackend.h"
+#include "engine/backend/null/NullBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 
 bool ParseWindowSize(const std::optional<std::string>& text, int& width, int& height) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "engine/backend/Backend.h"
+#include "engine/platform/Backend.h"
 
 /// Pixels from "WxH" (720 x 1280 when unset); false when it does not parse.
 bool ParseWindowSize(const std::optional<std::string>& text, int& width, int& height);

@@ -7,9 +7,9 @@
 #include <iostream>
 #include <set>
 
-#include "engine/backend/NullBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
@@ -59,7 +59,7 @@ void CheckScene(const std::string& name, engine::SceneManager& scenes, Report& r
     ++r.scenes;
     CollectKeys(data, r);
     engine::Scene scene(name, scenes.BuildIndexOf(name));
-    engine::SceneBuilder builder(shown, &scene);
+    engine::SceneBuilder builder(shown, &scene, scenes.GetServices().GetAssets());
     for (auto& o : data["objects"])
         if (auto built = builder.Build(o))
             scene.AddRoot(std::move(built));
@@ -99,7 +99,7 @@ void CheckDataFile(const std::string& relative, engine::Assets& assets, const en
     }
     ++r.templates;
     CollectKeys(t->object, r);
-    engine::SceneBuilder builder(relative, nullptr);
+    engine::SceneBuilder builder(relative, nullptr, assets);
     auto root = builder.Build(t->object);
     builder.SetTemplateRoot(root.get());
     builder.Resolve();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/backend/Backend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/platform/Backend.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -92,7 +92,7 @@ LayoutReport CheckLayout() {
             }
             auto* puzzle = o.GetComponent<Puzzle>();
             auto* sprite = o.GetComponent<engine::SpriteRenderer>();
-            engine::Camera* camera = engine::Camera::Main();
+            engine::Camera* camera = engine::Camera::Main(e.GetServices());
             if (puzzle && puzzle->Enabled() && puzzle->Collider && puzzle->Collider->Enabled() && sprite &&
                 camera && modalOrder < 0) {
                 engine::Rect b = sprite->Bounds();

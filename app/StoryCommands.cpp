@@ -8,8 +8,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Harness.h"
-#include "engine/backend/NullBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "toolkit/CommandRegistry.h"

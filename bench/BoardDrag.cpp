@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -112,7 +112,7 @@ void BM_BoardFrameDuringDrag(benchmark::State& state) {
     for (int i = 0; i < 90; ++i)
         e->Frame();
 
-    engine::Camera& camera = *engine::Camera::Main();
+    engine::Camera& camera = *engine::Camera::Main(e->GetServices());
     engine::SceneObject& piece = *e->GetScenes().Find("Piece-57");
     engine::Vec3 start = camera.WorldToScreenPoint(piece.GetTransform().Position());
     engine::Input& input = e->GetInput();

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "game/puzzle/core/DragHelper.h"
 #include "game/puzzle/core/Puzzle.h"
 #include "game/puzzle/core/Slot.h"

@@ -2,8 +2,8 @@
 // and the heap allocations of a frame in which nothing is created or destroyed.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 #include "support/BenchEngine.h"
 #include "support/CountingAllocator.h"

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "engine/backend/NullBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/runtime/Engine.h"
 #include "game/start/LanguageManager.h"
 #include "support/BenchEngine.h"
 

@@ -15,12 +15,12 @@
 #include <unistd.h>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/backend/NullBackend.h"
+#include "engine/backend/null/NullBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Delegate.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Assets.h"
 #include "toolkit/StoryParser.h"
 #include "toolkit/ToolkitManager.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "toolkit/Block.h"
 #include "toolkit/Character.h"
 #include "toolkit/CustomTag.h"

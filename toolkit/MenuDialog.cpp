@@ -1,8 +1,8 @@
 #include "toolkit/MenuDialog.h"
 
 #include "engine/core/Delegate.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Reflection.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"

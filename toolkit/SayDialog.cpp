@@ -1,9 +1,9 @@
 #include "toolkit/SayDialog.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/backend/InputEvent.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Reflection.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <functional>
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Assets.h"
 #include "toolkit/CommandRegistry.h"

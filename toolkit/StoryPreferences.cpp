@@ -1,6 +1,6 @@
 #include "toolkit/StoryPreferences.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/settings/Settings.h"
 
 namespace toolkit {

@@ -1,9 +1,9 @@
 #include "toolkit/ToolkitManager.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Lifecycle.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 #include "toolkit/MusicManager.h"
 #include "toolkit/ReadLines.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/backend/NullBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/runtime/Engine.h"
 
 // A headless engine over a temporary content folder that the benchmark fills.
 class BenchEngine {

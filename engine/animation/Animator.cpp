@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 
@@ -103,7 +103,7 @@ void Animator::OnLoad() {
 }
 
 void Animator::OnLateUpdate() {
-    Advance(Time::DeltaTime());
+    Advance(GetServices().DeltaTime());
 }
 
 void Animator::Advance(float dt) {

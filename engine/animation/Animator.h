@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 
 namespace engine {

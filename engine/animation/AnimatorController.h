@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/core/Asset.h"
+#include "engine/scene/Asset.h"
 #include "engine/core/Value.h"
 
 namespace engine {

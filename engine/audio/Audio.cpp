@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioOutput.h"
+#include "engine/platform/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 
 namespace engine {

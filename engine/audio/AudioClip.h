@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Asset.h"
+#include "engine/scene/Asset.h"
 
 namespace engine {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Engine.h"
+#include "engine/scene/Services.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/render/NamedMapCodec.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/NamedMapCodec.h"
 
 namespace engine {
 namespace {
@@ -58,8 +58,9 @@ void AudioMixer::TransitionToSnapshot(const AudioMixerSnapshot& snapshot, float 
     }
     transitionTime_ = 0;
     transitionLength_ = seconds;
-    if (seconds > 0)
-        Engine::Get().GetAudio().Track(*this);
+    const Services* services = FindServices();
+    if (seconds > 0 && services)
+        services->GetAudio().Track(*this);
     else
         Advance(0);
 }

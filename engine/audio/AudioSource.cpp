@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioOutput.h"
-#include "engine/core/Engine.h"
+#include "engine/platform/AudioOutput.h"
+#include "engine/scene/Services.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ void AudioSource::Play() {
     }
     if (!clip)
         return;
-    Audio& audio = Engine::Get().GetAudio();
+    Audio& audio = GetServices().GetAudio();
     if (voice_ == 0)
         voice_ = audio.NewVoice();
     if (playing_)
@@ -31,7 +31,7 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
     if (!playing_ && shots_.empty())
         return;
-    AudioOutput& out = Engine::Get().GetAudio().Output();
+    AudioOutput& out = GetServices().GetAudio().Output();
     if (playing_)
         out.Stop(voice_);
     for (const Shot& s : shots_)
@@ -47,7 +47,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale
     }
     if (!shot)
         return;
-    Audio& audio = Engine::Get().GetAudio();
+    Audio& audio = GetServices().GetAudio();
     uint64_t voice = audio.NewVoice();
     audio.Output().Play(voice, *shot, EffectiveVolume() * volumeScale, false);
     shots_.push_back({voice, volumeScale});
@@ -55,7 +55,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale
 }
 
 bool AudioSource::IsPlaying() const {
-    return playing_ && Engine::Get().GetAudio().Output().IsPlaying(voice_);
+    return playing_ && GetServices().GetAudio().Output().IsPlaying(voice_);
 }
 
 float AudioSource::EffectiveVolume() const {
@@ -66,7 +66,7 @@ float AudioSource::EffectiveVolume() const {
 }
 
 bool AudioSource::Refresh() {
-    AudioOutput& out = Engine::Get().GetAudio().Output();
+    AudioOutput& out = GetServices().GetAudio().Output();
     float v = EffectiveVolume();
     if (playing_ && !out.IsPlaying(voice_))
         playing_ = false;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/audio/AudioOutput.h"
+#include "engine/platform/AudioOutput.h"
 
 namespace engine {
 

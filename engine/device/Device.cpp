@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/backend/Backend.h"
-#include "engine/core/Engine.h"
+#include "engine/platform/Backend.h"
 #include "engine/core/Log.h"
+#include "engine/platform/EngineOptions.h"
 
 namespace engine {
 
-Device::Device(const EngineOptions& options) : store_(options.store) {
+Device::Device(const EngineOptions& options, Backend& backend) : backend_(backend), store_(options.store) {
     if (options.language) {
         language_ = LanguageFromName(*options.language).value_or(SystemLanguage::Unknown);
     } else {
@@ -99,11 +99,11 @@ bool Device::OpenURL(std::string_view url) {
         Log::Info("Open URL refused, only http and https addresses open: " + std::string(url));
         return false;
     }
-    return Engine::Get().GetBackend().OpenURL(std::string(url));
+    return backend_.OpenURL(std::string(url));
 }
 
 void Device::Quit() {
-    Engine::Get().Quit();
+    quitRequested_ = true;
 }
 
 int Device::RandomRange(int min, int maxExclusive) {

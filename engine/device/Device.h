@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Backend;
 struct EngineOptions;
 
 /// Local calendar date and time.
@@ -19,7 +20,8 @@ struct LocalDateTime {
 /// The phone's services: language, version, clock, web pages, quitting, random numbers.
 class Device {
   public:
-    explicit Device(const EngineOptions& options);
+    /// backend: opens web addresses; not owned.
+    Device(const EngineOptions& options, Backend& backend);
 
     SystemLanguage Language() const { return language_; }
     void SetLanguage(SystemLanguage language) { language_ = language; }
@@ -36,7 +38,9 @@ class Device {
 
     /// Opens http and https addresses in the browser; anything else is refused with a log line.
     bool OpenURL(std::string_view url);
+    /// Asks the frame loop to stop after this frame.
     void Quit();
+    bool QuitRequested() const { return quitRequested_; }
 
     void Seed(uint64_t seed) { random_.seed(seed); }
     /// min..max-1; min when the range is empty.
@@ -47,6 +51,8 @@ class Device {
     float RandomValue() { return RandomRange(0.0f, 1.0f); }
 
   private:
+    Backend& backend_;
+    bool quitRequested_ = false;
     SystemLanguage language_ = SystemLanguage::English;
     bool fixedDate_ = false;
     LocalDateTime date_;

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <utility>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 namespace {

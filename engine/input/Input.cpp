@@ -1,13 +1,13 @@
 #include "engine/input/Input.h"
 
-#include <cassert>
-
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/Assert.h"
+#include "engine/device/Device.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ size_t Index(Key key) {
 }
 }  // namespace
 
-Input::Input() : pointer_(std::make_unique<PointerRouter>()) {}
+Input::Input(const Services& services) : services_(services), pointer_(std::make_unique<PointerRouter>(services)) {}
 
 Input::~Input() = default;
 
@@ -29,12 +29,12 @@ std::vector<InputEvent>& Input::BeginFrame() {
 }
 
 void Input::Dispatch() {
-    EventSystem& ui = Engine::Get().GetUI();
+    EventSystem& ui = services_.GetUI();
     ui.BeginEventHandling();
     for (const InputEvent& e : frame_) {
         switch (e.kind) {
             case InputEvent::Kind::KeyDown:
-                assert(Index(e.key) < kKeys);
+                VELBRIN_ASSERT(Index(e.key) < kKeys);
                 held_.set(Index(e.key));
                 down_.set(Index(e.key));
                 ui.OnKeyDown(e.key);
@@ -52,7 +52,7 @@ void Input::Dispatch() {
                 pointer_->Handle(e);
                 break;
             case InputEvent::Kind::Quit:
-                Engine::Get().Quit();
+                services_.GetDevice().Quit();
                 break;
             case InputEvent::Kind::Resize:
                 break;
@@ -76,13 +76,13 @@ std::optional<Vec2> Input::ScreenPointOf(const SceneObject& object) const {
     if (!object.ActiveInHierarchy())
         return std::nullopt;
     if (const auto* rect = object.GetComponent<RectTransform>()) {
-        EventSystem& ui = Engine::Get().GetUI();
+        EventSystem& ui = services_.GetUI();
         ui.Layout();
         if (!ui.IsShown(*rect))
             return std::nullopt;
         return rect->ScreenRect().Center();
     }
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Camera::Main(services_);
     if (!camera)
         return std::nullopt;
     Vec3 screen = camera->WorldToScreenPoint(object.GetTransform().Position());

@@ -5,19 +5,21 @@
 #include <optional>
 #include <vector>
 
-#include "engine/backend/InputEvent.h"
+#include "engine/platform/InputEvent.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
 class PointerRouter;
+class Services;
 class SceneObject;
 
 /// Keyboard state per frame, typed text to the selected input field, and pointer routing: a press goes to
 /// the topmost UI element under the pointer, else to the topmost collider (see PointerRouter).
 class Input {
   public:
-    Input();
+    /// services: where events go; not owned, outlives the input.
+    explicit Input(const Services& services);
     ~Input();
 
     /// Clears the per-frame state; returns the list that this frame's events are appended to.
@@ -46,6 +48,7 @@ class Input {
     std::vector<InputEvent> pending_;
     std::vector<InputEvent> frame_;
     std::bitset<kKeys> held_, down_, up_;
+    const Services& services_;
     std::unique_ptr<PointerRouter> pointer_;
 };
 

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -31,13 +31,13 @@ SceneObject* HandlerOf(SceneObject* o) {
 
 /// The place of an object in the whole hierarchy: its scene's load order, then sibling indices from the
 /// root down. A later key lies later in the hierarchy.
-std::vector<size_t> HierarchyKey(const SceneObject& o) {
+std::vector<size_t> HierarchyKey(const SceneManager& scenes, const SceneObject& o) {
     std::vector<size_t> key;
     for (const SceneObject* p = &o; p; p = p->Parent())
         key.insert(key.begin(), p->SiblingIndex());
-    std::vector<Scene*> scenes = Engine::Get().GetScenes().LoadedScenes();
+    std::vector<Scene*> loaded = scenes.LoadedScenes();
     size_t scene = 0;
-    while (scene < scenes.size() && scenes[scene] != o.GetScene())
+    while (scene < loaded.size() && loaded[scene] != o.GetScene())
         ++scene;
     key.insert(key.begin(), scene);
     return key;
@@ -48,11 +48,11 @@ int SortingOrder(const SceneObject& o) {
     return r ? r->sortingOrder : 0;
 }
 
-bool Above(const Collider2D& a, const Collider2D& b) {
+bool Above(const SceneManager& scenes, const Collider2D& a, const Collider2D& b) {
     int oa = SortingOrder(a.Owner()), ob = SortingOrder(b.Owner());
     if (oa != ob)
         return oa > ob;
-    return HierarchyKey(a.Owner()) > HierarchyKey(b.Owner());
+    return HierarchyKey(scenes, a.Owner()) > HierarchyKey(scenes, b.Owner());
 }
 
 float Distance(Vec2 a, Vec2 b) {
@@ -62,17 +62,17 @@ float Distance(Vec2 a, Vec2 b) {
 }  // namespace
 
 SceneObject* PointerRouter::TargetAt(Vec2 screen) {
-    Engine& engine = Engine::Get();
+    const Services& engine = services_;
     // The UI lies over the world: a graphic there takes the press even when nothing on it handles it.
     if (Graphic* g = engine.GetUI().Raycast(screen))
         return HandlerOf(&g->Owner());
-    Camera* camera = Camera::Main();
+    Camera* camera = Camera::Main(services_);
     if (!camera)
         return nullptr;
     Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     Collider2D* top = nullptr;
     for (Collider2D* c : engine.GetPhysics().OverlapPointAll({world.x, world.y}))
-        if (!top || Above(*c, *top))
+        if (!top || Above(services_.GetScenes(), *c, *top))
             top = c;
     return top ? HandlerOf(&top->Owner()) : nullptr;
 }
@@ -108,7 +108,7 @@ void PointerRouter::Down(const InputEvent& e, SceneObject* over) {
     PointerEvent pe = EventAt(e.position);
     Hover(over, pe);
     // A press elsewhere than on the selected control takes the selection away from it.
-    EventSystem& ui = Engine::Get().GetUI();
+    EventSystem& ui = services_.GetUI();
     SceneObject* selectable = over && over->GetComponent<Selectable>() ? over : nullptr;
     if (selectable != ui.CurrentSelected())
         ui.SetSelectedGameObject(nullptr);

@@ -2,15 +2,16 @@
 
 #include <vector>
 
-#include "engine/backend/InputEvent.h"
+#include "engine/platform/InputEvent.h"
 #include "engine/core/Math.h"
-#include "engine/core/PointerEvent.h"
+#include "engine/scene/PointerEvent.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
 class Behaviour;
 class SceneObject;
+class Services;
 
 /// Turns pointer events into the pointer calls of behaviours. A press goes to the topmost UI element under
 /// the pointer, else to the topmost collider under it (higher SpriteRenderer sortingOrder on the collider's
@@ -19,6 +20,9 @@ class SceneObject;
 /// One pointer at a time: the events of another finger are ignored until the first one lifts.
 class PointerRouter {
   public:
+    /// services: where targets are looked up; not owned, outlives the router.
+    explicit PointerRouter(const Services& services) : services_(services) {}
+
     /// Screen pixels a press must move before it becomes a drag.
     float dragThreshold = 10;
 
@@ -29,6 +33,7 @@ class PointerRouter {
     SceneObject* Pressed() const { return press_.target.Get(); }
 
   private:
+    const Services& services_;
     struct Press {
         int pointer = -1;
         Ref<SceneObject> target;

@@ -1,7 +1,7 @@
 #include "engine/physics/CircleCollider2D.h"
 
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 

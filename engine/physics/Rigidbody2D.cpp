@@ -1,22 +1,22 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/FieldCodec.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/physics/Physics2D.h"
 
 namespace engine {
 
 Rigidbody2D::~Rigidbody2D() {
     // Only an object freed without its destroy calls gets here with a body.
-    if (body_)
-        Engine::Get().GetPhysics().RemoveBody(*this, true);
+    if (const Services* services = FindServices(); body_ && services)
+        services->GetPhysics().RemoveBody(*this, true);
 }
 
 Vec2 Rigidbody2D::Position() const {
     if (body_)
-        return Engine::Get().GetPhysics().BodyPosition(*this);
+        return GetServices().GetPhysics().BodyPosition(*this);
     Vec3 p = GetTransform().Position();
     return {p.x, p.y};
 }
@@ -28,16 +28,16 @@ void Rigidbody2D::MovePosition(Vec2 position) {
 
 float Rigidbody2D::Rotation() const {
     if (body_)
-        return Engine::Get().GetPhysics().BodyAngle(*this) / Deg2Rad;
+        return GetServices().GetPhysics().BodyAngle(*this) / Deg2Rad;
     return GetTransform().EulerAngles().z;
 }
 
 void Rigidbody2D::OnEnable() {
-    Engine::Get().GetPhysics().AddBody(*this);
+    GetServices().GetPhysics().AddBody(*this);
 }
 
 void Rigidbody2D::OnDisable() {
-    Engine::Get().GetPhysics().RemoveBody(*this, false);
+    GetServices().GetPhysics().RemoveBody(*this, false);
 }
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/physics/TriggerEvents.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 
 namespace engine {

@@ -1,16 +1,16 @@
 #include "engine/render/Camera.h"
 
-#include "engine/backend/Backend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Reflection.h"
+#include "engine/platform/Backend.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 
-Camera* Camera::Main() {
+Camera* Camera::Main(const Services& services) {
     // Looked up every frame by the drawing backend, so it walks the scenes without collecting them.
     Camera* main = nullptr;
-    Engine::Get().GetScenes().VisitObjects(
+    services.GetScenes().VisitObjects(
         [&](const SceneObject& o) {
             if (main)
                 return;
@@ -24,7 +24,7 @@ Camera* Camera::Main() {
 float Camera::Aspect() const {
     if (aspect > 0)
         return aspect;
-    Vec2 s = Engine::Get().GetBackend().ScreenSize();
+    Vec2 s = GetServices().GetBackend().ScreenSize();
     return s.y > 0 ? s.x / s.y : 1;
 }
 
@@ -36,7 +36,7 @@ Rect Camera::ViewRect() const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    Vec2 s = Engine::Get().GetBackend().ScreenSize();
+    Vec2 s = GetServices().GetBackend().ScreenSize();
     if (s.x <= 0 || s.y <= 0)
         return GetTransform().Position();
     Rect view = ViewRect();
@@ -44,7 +44,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    Vec2 s = Engine::Get().GetBackend().ScreenSize();
+    Vec2 s = GetServices().GetBackend().ScreenSize();
     Rect view = ViewRect();
     if (view.width <= 0 || view.height <= 0)
         return {s.x / 2, s.y / 2, world.z};

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class Services;
 
 /// An orthographic camera looking down -z at its object's position.
 class Camera : public Behaviour {
@@ -15,7 +17,8 @@ class Camera : public Behaviour {
     float aspect = 0;
 
     /// The first enabled camera on an active object, or null.
-    static Camera* Main();
+    /// The first enabled camera in hierarchy order, or null.
+    static Camera* Main(const Services& services);
     /// View width over height: aspect when set, else the screen's.
     float Aspect() const;
     /// The visible area in world units, centred on the camera.

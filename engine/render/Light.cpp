@@ -1,6 +1,6 @@
 #include "engine/render/Light.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/core/Reflection.h"
-#include "engine/render/NamedMapCodec.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/NamedMapCodec.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Asset.h"
+#include "engine/scene/Asset.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Asset.h"
+#include "engine/scene/Asset.h"
 #include "engine/core/Math.h"
 
 namespace engine {

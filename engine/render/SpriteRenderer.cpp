@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/render/WorldBounds.h"
 
 namespace engine {

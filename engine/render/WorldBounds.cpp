@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Assets.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Template.h"
@@ -14,9 +14,11 @@ std::map<std::string, Assets::Loader>& loaders() {
     return all;
 }
 
+}  // namespace
+
 // A JSON file is a template ({"template": {...}}) or a data asset ({"type": "IntValue", ...fields}).
-std::shared_ptr<Asset> LoadJsonAsset(const std::filesystem::path& file, const std::string& path,
-                                     std::string& error) {
+std::shared_ptr<Asset> Assets::LoadJson(const std::filesystem::path& file, const std::string& path,
+                                        std::string& error) {
     nlohmann::json data;
     if (!SceneBuilder::ReadJson(file, path, data, error))
         return nullptr;
@@ -38,7 +40,7 @@ std::shared_ptr<Asset> LoadJsonAsset(const std::filesystem::path& file, const st
     std::shared_ptr<Asset> asset = type->createAsset();
     asset->path = path;
     data.erase("type");
-    SceneBuilder builder(path, nullptr);
+    SceneBuilder builder(path, nullptr, *this);
     std::string err = ReadRecord(*type, type->fromObject(asset.get()), data, builder);
     builder.Resolve();
     if (!err.empty()) {
@@ -48,11 +50,8 @@ std::shared_ptr<Asset> LoadJsonAsset(const std::filesystem::path& file, const st
     return asset;
 }
 
-const AssetLoaderRegistration jsonLoader(".json", LoadJsonAsset);
-
-}  // namespace
-
-Assets::Assets(std::filesystem::path contentRoot) : root_(std::move(contentRoot)) {}
+Assets::Assets(std::filesystem::path contentRoot, const Services* services)
+    : root_(std::move(contentRoot)), services_(services) {}
 
 void Assets::RegisterLoader(std::string extension, Loader loader) {
     loaders()[std::move(extension)] = std::move(loader);
@@ -66,8 +65,9 @@ std::shared_ptr<Asset> Assets::Load(std::string_view path, std::string& error) {
         error = std::string(path) + ": refused, the path leaves the content folder";
         return nullptr;
     }
-    auto loader = loaders().find(file->extension().string());
-    if (loader == loaders().end()) {
+    std::string extension = file->extension().string();
+    auto loader = loaders().find(extension);
+    if (extension != ".json" && loader == loaders().end()) {
         error = std::string(path) + ": no loader for this kind of file";
         return nullptr;
     }
@@ -75,10 +75,12 @@ std::shared_ptr<Asset> Assets::Load(std::string_view path, std::string& error) {
         error = std::string(path) + ": no such file";
         return nullptr;
     }
-    std::shared_ptr<Asset> asset = loader->second(*file, std::string(path), error);
+    std::shared_ptr<Asset> asset = extension == ".json" ? LoadJson(*file, std::string(path), error)
+                                                        : loader->second(*file, std::string(path), error);
     if (!asset)
         return nullptr;
     asset->path = std::string(path);
+    asset->services_ = services_;
     asset->OnLoaded();
     loaded_.emplace(std::string(path), asset);
     return asset;

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Asset.h"
+#include "engine/scene/Asset.h"
 
 namespace engine {
+
+class Services;
 
 /// Project assets by path below the content folder, loaded once and kept for the whole run.
 class Assets {
@@ -17,7 +19,8 @@ class Assets {
     using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file,
                                                         const std::string& path, std::string& error)>;
 
-    explicit Assets(std::filesystem::path contentRoot);
+    /// services: handed to every asset loaded here (not owned; may be null).
+    explicit Assets(std::filesystem::path contentRoot, const Services* services = nullptr);
 
     /// The shared asset at path, or null with a one-line error.
     std::shared_ptr<Asset> Load(std::string_view path, std::string& error);
@@ -36,8 +39,11 @@ class Assets {
     static void RegisterLoader(std::string extension, Loader loader);
 
   private:
+    std::shared_ptr<Asset> LoadJson(const std::filesystem::path& file, const std::string& path,
+                                    std::string& error);
     void LogFailure(std::string_view path, const std::string& error);
     std::filesystem::path root_;
+    const Services* services_;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> loaded_;
 };
 

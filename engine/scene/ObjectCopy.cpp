@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {

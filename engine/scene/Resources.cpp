@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Engine.h"
+#include "engine/scene/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ContentPath.h"
@@ -11,7 +11,8 @@
 
 namespace engine {
 
-Resources::Resources(const std::filesystem::path& contentRoot) : root_(contentRoot / "Resources") {}
+Resources::Resources(const std::filesystem::path& contentRoot, Assets& assets)
+    : root_(contentRoot / "Resources"), assets_(assets) {}
 
 std::optional<std::filesystem::path> Resources::Find(std::string_view name) const {
     auto base = PathInside(root_, name);
@@ -47,7 +48,7 @@ std::shared_ptr<Template> Resources::LoadTemplate(std::string_view name) const {
         return nullptr;
     std::filesystem::path relative = std::filesystem::path("Resources") / std::filesystem::path(name);
     relative += ".json";
-    return Engine::Get().GetAssets().Load<Template>(relative.generic_string());
+    return assets_.Load<Template>(relative.generic_string());
 }
 
 }  // namespace engine

@@ -8,12 +8,14 @@
 
 namespace engine {
 
+class Assets;
 class Template;
 
 /// Text resources and templates by name below the content folder's Resources/, without extension.
 class Resources {
   public:
-    explicit Resources(const std::filesystem::path& contentRoot);
+    /// assets: where templates load; not owned.
+    Resources(const std::filesystem::path& contentRoot, Assets& assets);
 
     /// The text of "Languages/spanish" (a file Languages/spanish.xml, .txt or .json); nothing when missing,
     /// unreadable or outside the folder.
@@ -23,6 +25,7 @@ class Resources {
   private:
     std::optional<std::filesystem::path> Find(std::string_view name) const;
     std::filesystem::path root_;
+    Assets& assets_;
 };
 
 }  // namespace engine

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/Assert.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 Scene::~Scene() = default;
+
+const Services& Scene::GetServices() const {
+    VELBRIN_ASSERT(services_ && "the scene belongs to a running engine");
+    return *services_;
+}
 
 SceneObject& Scene::AddRoot(std::unique_ptr<SceneObject> object) {
     object->AttachTo(this);

@@ -3,17 +3,17 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
 namespace engine {
 
-SceneBuilder::SceneBuilder(std::string file, const Scene* scene) : file_(std::move(file)), scene_(scene) {}
+SceneBuilder::SceneBuilder(std::string file, const Scene* scene, Assets& assets)
+    : file_(std::move(file)), scene_(scene), assets_(assets) {}
 
 void SceneBuilder::Error(const std::string& place, const std::string& reason) {
     errors_.push_back(file_ + ": " + (place.empty() ? "" : place + ": ") + reason);
@@ -65,7 +65,7 @@ std::unique_ptr<SceneObject> SceneBuilder::Build(const nlohmann::json& data, con
             Error(place, err.empty() ? "\"template\" must name a template file" : err);
             return nullptr;
         }
-        o = BuildTemplate(*t);
+        o = BuildTemplate(*t, assets_);
         if (!o)
             return nullptr;
         if (data.contains("name"))
@@ -180,11 +180,11 @@ SceneObject* SceneBuilder::FindObject(std::string_view path) {
 }
 
 std::shared_ptr<Asset> SceneBuilder::LoadAsset(std::string_view path, std::string& error) {
-    return Engine::Get().GetAssets().Load(path, error);
+    return assets_.Load(path, error);
 }
 
-std::unique_ptr<SceneObject> BuildTemplate(const Template& t) {
-    SceneBuilder builder(t.path, nullptr);
+std::unique_ptr<SceneObject> BuildTemplate(const Template& t, Assets& assets) {
+    SceneBuilder builder(t.path, nullptr, assets);
     auto root = builder.Build(t.object);
     if (root) {
         builder.SetTemplateRoot(root.get());

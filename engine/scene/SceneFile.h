@@ -8,10 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 
+class Assets;
 class Scene;
 class SceneObject;
 class Template;
@@ -20,8 +21,9 @@ class Template;
 /// collected as one line each ("file: place: reason") and the faulty part is left out.
 class SceneBuilder : public LoadContext {
   public:
-    /// file names the data in messages; scene (may be null) resolves paths of scene references.
-    SceneBuilder(std::string file, const Scene* scene);
+    /// file names the data in messages; scene (may be null) resolves paths of scene references; assets
+    /// loads the assets that fields name (not owned).
+    SceneBuilder(std::string file, const Scene* scene, Assets& assets);
 
     std::unique_ptr<SceneObject> Build(const nlohmann::json& object, const std::string& parentPlace = "");
     /// Resolves the references collected while building; call once everything is built.
@@ -49,6 +51,7 @@ class SceneBuilder : public LoadContext {
 
     std::string file_;
     const Scene* scene_;
+    Assets& assets_;
     SceneObject* templateRoot_ = nullptr;
     std::vector<std::pair<std::string, std::function<std::string()>>> fixups_;
     std::string currentPlace_;
@@ -57,6 +60,6 @@ class SceneBuilder : public LoadContext {
 };
 
 /// A copy of a template's objects, its references resolved within the copy; problems go to the log.
-std::unique_ptr<SceneObject> BuildTemplate(const Template& t);
+std::unique_ptr<SceneObject> BuildTemplate(const Template& t, Assets& assets);
 
 }  // namespace engine

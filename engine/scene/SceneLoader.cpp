@@ -1,17 +1,17 @@
 #include "engine/scene/SceneLoader.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Reflection.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
 
 void SceneLoader::Load(std::string name) {
-    Engine::Get().GetScenes().LoadScene(name);
+    GetServices().GetScenes().LoadScene(name);
 }
 
 void SceneLoader::LoadIndex(int buildIndex) {
-    Engine::Get().GetScenes().LoadScene(buildIndex);
+    GetServices().GetScenes().LoadScene(buildIndex);
 }
 
 namespace {

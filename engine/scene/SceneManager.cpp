@@ -1,10 +1,11 @@
 #include "engine/scene/SceneManager.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/Template.h"
 
 namespace engine {
@@ -13,8 +14,9 @@ namespace {
 constexpr size_t kObjectsPerFrame = 64;
 }  // namespace
 
-SceneManager::SceneManager(std::filesystem::path contentRoot)
-    : root_(std::move(contentRoot)), kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+SceneManager::SceneManager(std::filesystem::path contentRoot, const Services& services)
+    : root_(std::move(contentRoot)), services_(services),
+      kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1, &services)) {
     kept_->SetRunning(true);
     nlohmann::json data;
     std::string error;
@@ -82,8 +84,8 @@ bool SceneManager::Advance(AsyncOperation& op, size_t budget) {
     if (!op.builder_) {
         std::string file = "scenes/" + op.name_ + ".json";
         std::string error;
-        op.scene_ = std::make_unique<Scene>(op.name_, op.index_);
-        op.builder_ = std::make_unique<SceneBuilder>(file, op.scene_.get());
+        op.scene_ = std::make_unique<Scene>(op.name_, op.index_, &services_);
+        op.builder_ = std::make_unique<SceneBuilder>(file, op.scene_.get(), services_.GetAssets());
         if (!SceneBuilder::ReadJson(SceneFile(op.name_), file, op.data_, error)) {
             Log::Info(error);
             op.data_ = nlohmann::json::object();
@@ -120,7 +122,7 @@ void SceneManager::Activate(AsyncOperation& op) {
         scenes_.clear();
         for (auto& s : old) {
             while (!s->Roots().empty())
-                Engine::Get().GetLifecycle().DestroyNow(*s->Roots().back());
+                services_.GetLifecycle().DestroyNow(*s->Roots().back());
         }
     }
     Scene& scene = *op.scene_;
@@ -131,7 +133,7 @@ void SceneManager::Activate(AsyncOperation& op) {
         roots.emplace_back(r.get());
     for (auto& r : roots)
         if (SceneObject* o = r.Get())
-            Engine::Get().GetLifecycle().Activate(*o);
+            services_.GetLifecycle().Activate(*o);
     op.progress_ = 1;
     op.done_ = true;
     op.builder_.reset();
@@ -161,10 +163,10 @@ void SceneManager::UnloadAll() {
     background_.clear();
     for (auto& s : scenes_)
         while (!s->Roots().empty())
-            Engine::Get().GetLifecycle().DestroyNow(*s->Roots().back());
+            services_.GetLifecycle().DestroyNow(*s->Roots().back());
     scenes_.clear();
     while (!kept_->Roots().empty())
-        Engine::Get().GetLifecycle().DestroyNow(*kept_->Roots().back());
+        services_.GetLifecycle().DestroyNow(*kept_->Roots().back());
 }
 
 Scene* SceneManager::ActiveScene() const {
@@ -216,18 +218,18 @@ Scene& SceneManager::RootScene() {
 
 SceneObject& SceneManager::CreateObject(std::string name) {
     SceneObject& o = RootScene().AddRoot(std::make_unique<SceneObject>(std::move(name)));
-    Engine::Get().GetLifecycle().Activate(o);
+    services_.GetLifecycle().Activate(o);
     return o;
 }
 
 SceneObject* SceneManager::Instantiate(const Template& t, SceneObject* parent) {
-    auto copy = BuildTemplate(t);
+    auto copy = BuildTemplate(t, services_.GetAssets());
     if (!copy)
         return nullptr;
     if (parent)
         return &parent->AddChild(std::move(copy));
     SceneObject& o = RootScene().AddRoot(std::move(copy));
-    Engine::Get().GetLifecycle().Activate(o);
+    services_.GetLifecycle().Activate(o);
     return &o;
 }
 

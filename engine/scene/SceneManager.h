@@ -10,12 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Event.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 class Scene;
 class SceneBuilder;
+class Services;
 class Template;
 
 enum class LoadMode { Single, Additive };
@@ -44,8 +45,11 @@ class AsyncOperation {
 /// The build list, the loaded scenes and the objects kept alive across loads.
 class SceneManager {
   public:
-    explicit SceneManager(std::filesystem::path contentRoot);
+    /// services: handed to every scene's components; not owned, outlives the manager.
+    SceneManager(std::filesystem::path contentRoot, const Services& services);
     ~SceneManager();
+
+    const Services& GetServices() const { return services_; }
 
     /// At the end of the frame.
     void LoadScene(std::string_view name, LoadMode mode = LoadMode::Single);
@@ -123,6 +127,7 @@ class SceneManager {
     static const std::vector<std::unique_ptr<SceneObject>>& RootsOf(const Scene& s);
 
     std::filesystem::path root_;
+    const Services& services_;
     std::vector<std::string> build_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> kept_;

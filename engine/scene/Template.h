@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Asset.h"
+#include "engine/scene/Asset.h"
 
 namespace engine {
 

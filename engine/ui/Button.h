@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/SceneEvent.h"
+#include "engine/scene/SceneEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

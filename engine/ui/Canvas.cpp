@@ -1,18 +1,18 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/Engine.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 
 namespace engine {
 
-void Canvas::OnEnable() { Engine::Get().GetUI().MarkCanvasesChanged(); }
+void Canvas::OnEnable() { GetServices().GetUI().MarkCanvasesChanged(); }
 
-void Canvas::OnDisable() { Engine::Get().GetUI().MarkCanvasesChanged(); }
+void Canvas::OnDisable() { GetServices().GetUI().MarkCanvasesChanged(); }
 
 float Canvas::ScaleFactorFor(Vec2 screen) const {
     if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "engine/backend/Backend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/platform/Backend.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -81,7 +81,7 @@ void EventSystem::Layout() {
     canvases_.clear();
     drawList_.clear();
     selectables_.clear();
-    Engine& engine = Engine::Get();
+    const Services& engine = services_;
     if (canvasesChanged_) {
         canvasesChanged_ = false;
         roots_.clear();

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/backend/InputEvent.h"
+#include "engine/platform/InputEvent.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,11 +16,15 @@ class Graphic;
 class RectTransform;
 class SceneObject;
 class Selectable;
+class Services;
 
 /// The UI's layout and selection model: places the canvases' rectangles, finds the graphic under a
 /// screen point, and keeps the selected control that the keyboard drives.
 class EventSystem {
   public:
+    /// services: the scenes laid out and the screen; not owned, outlive the system.
+    explicit EventSystem(const Services& services) : services_(services) {}
+
     /// Selected when event handling starts, if it was set while nothing is selected. Each setting applies
     /// once.
     Ref<SceneObject> firstSelected;
@@ -54,6 +58,7 @@ class EventSystem {
     void OnText(std::string_view text);
 
   private:
+    const Services& services_;
     void LayoutTree(SceneObject& object, Rect parent, Vec2 unit, CanvasGroup::Effect group, bool isCanvas);
     void Navigate(Key direction);
     void CollectCanvas(SceneObject& object);

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backend/Backend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
+#include "engine/platform/Backend.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -40,9 +39,9 @@ char32_t After(std::string_view text, size_t caretByte) {
     return caretByte < text.size() ? utf8::Next(text, caretByte) : 0;
 }
 
-void SetTextInput(bool on) {
-    if (Engine::Exists())
-        Engine::Get().GetBackend().SetTextInput(on);
+void SetTextInput(const Services* services, bool on) {
+    if (services)
+        services->GetBackend().SetTextInput(on);
 }
 
 }  // namespace
@@ -61,7 +60,7 @@ bool InputField::CaretVisible() const {
     if (caretBlinkRate <= 0)
         return true;
     double period = 1.0 / caretBlinkRate;
-    return std::fmod(Time::Now() - lastEdit_, period) < period / 2;
+    return std::fmod(GetServices().Now() - lastEdit_, period) < period / 2;
 }
 
 std::string InputField::DisplayText() const {
@@ -162,14 +161,14 @@ void InputField::BeginEdit() {
     editing_ = true;
     caret_ = utf8::Length(text);
     Touch();
-    SetTextInput(true);
+    SetTextInput(FindServices(), true);
 }
 
 void InputField::EndEdit() {
     if (!editing_)
         return;
     editing_ = false;
-    SetTextInput(false);
+    SetTextInput(FindServices(), false);
     onEndEdit.Invoke(text);
 }
 
@@ -193,8 +192,8 @@ void InputField::UpdateDisplay() {
 }
 
 void InputField::Touch() {
-    if (Engine::Exists())
-        lastEdit_ = Time::Now();
+    if (const Services* services = FindServices())
+        lastEdit_ = services->Now();
 }
 
 void InputField::OnSelect() {
@@ -208,7 +207,7 @@ void InputField::OnDeselect() {
 void InputField::OnDisable() {
     // Hiding the field drops the edit without announcing an end that the player did not make.
     if (editing_)
-        SetTextInput(false);
+        SetTextInput(FindServices(), false);
     editing_ = false;
     Selectable::OnDisable();
 }

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
-#include "engine/core/SceneEvent.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneEvent.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Lifecycle.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
@@ -21,7 +21,7 @@ CanvasGroup& GroupOf(SceneObject& o) {
 }  // namespace
 
 void Popup::OnStart() {
-    EventSystem& ui = Engine::Get().GetUI();
+    EventSystem& ui = GetServices().GetUI();
     previousSelection_ = ui.CurrentSelected();
     for (Selectable* control : Owner().GetComponentsInChildren<Selectable>())
         if (control->IsInteractable()) {
@@ -34,7 +34,7 @@ void Popup::OnStart() {
 void Popup::OnUpdate() {
     if (closing_ || elapsed_ >= appearDuration)
         return;
-    elapsed_ += Engine::Get().DeltaTime();
+    elapsed_ += GetServices().DeltaTime();
     float t = appearDuration > 0 ? std::min(1.0f, elapsed_ / appearDuration) : 1;
     // Eases out, overshooting a little, as a popup does on a phone.
     float s = 1 - (1 - t) * (1 - t);
@@ -47,7 +47,7 @@ void Popup::Close() {
     if (closing_)
         return;
     closing_ = true;
-    EventSystem& ui = Engine::Get().GetUI();
+    EventSystem& ui = GetServices().GetUI();
     if (ui.CurrentSelected() && ui.CurrentSelected()->GetComponentInParent<Popup>() == this)
         ui.SetSelectedGameObject(previousSelection_.Get());
     Destroy(Owner());

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Popup.h"
@@ -55,7 +55,7 @@ SceneObject* ScreenManager::ShowPopup(const std::string& name) {
         if (!popup || popup->object.value("name", "") != name)
             continue;
         SceneObject* parent = popupParent ? popupParent.Get() : &Owner();
-        SceneObject* copy = Engine::Get().GetScenes().Instantiate(*popup, parent);
+        SceneObject* copy = GetServices().GetScenes().Instantiate(*popup, parent);
         if (copy)
             open_.push_back(copy);
         return copy;
@@ -86,7 +86,7 @@ size_t ScreenManager::OpenPopupCount() const {
 void ScreenManager::OnUpdate() {
     if (!entering_)
         return;
-    elapsed_ += Engine::Get().DeltaTime();
+    elapsed_ += GetServices().DeltaTime();
     if (elapsed_ >= transitionDuration)
         FinishTransition();
     else

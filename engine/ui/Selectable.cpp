@@ -1,7 +1,7 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -13,7 +13,8 @@ bool Selectable::IsInteractable() const {
 }
 
 bool Selectable::IsSelected() const {
-    return Engine::Exists() && Engine::Get().GetUI().CurrentSelected() == &Owner();
+    const Services* services = FindServices();
+    return services && services->GetUI().CurrentSelected() == &Owner();
 }
 
 Selectable::SelectionState Selectable::State() const {
@@ -45,7 +46,7 @@ Color Selectable::StateColor() const {
 }
 
 void Selectable::Select() {
-    Engine::Get().GetUI().SetSelectedGameObject(&Owner());
+    GetServices().GetUI().SetSelectedGameObject(&Owner());
 }
 
 void Selectable::OnLoad() {
@@ -58,7 +59,7 @@ void Selectable::OnDisable() {
     pointerDown_ = false;
     // A hidden control keeps no focus, so that selecting it again later starts afresh.
     if (IsSelected())
-        Engine::Get().GetUI().SetSelectedGameObject(nullptr);
+        GetServices().GetUI().SetSelectedGameObject(nullptr);
 }
 
 void Selectable::OnPointerEnter(const PointerEvent&) {

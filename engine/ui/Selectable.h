@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/backend/InputEvent.h"
-#include "engine/core/Component.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/core/SceneEvent.h"
+#include "engine/scene/SceneEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 

@@ -2,7 +2,7 @@
 
 #include <typeindex>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "game/menu/Stores.h"
 
 /// Records the store a build is made for; it has no behaviour.

@@ -1,9 +1,9 @@
 #include "game/menu/CharacterCosmetic.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Lifecycle.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/SceneManager.h"
 #include "game/menu/Cosmetics.h"

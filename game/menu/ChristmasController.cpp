@@ -1,7 +1,7 @@
 #include "game/menu/ChristmasController.h"
 
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "game/menu/SeasonController.h"
 
 namespace {

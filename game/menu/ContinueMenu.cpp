@@ -1,7 +1,7 @@
 #include "game/menu/ContinueMenu.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Reflection.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Reflection.h"
 #include "engine/device/Device.h"
 #include "engine/scene/SceneManager.h"
 #include "game/menu/StoryManager.h"

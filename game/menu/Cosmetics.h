@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 
 /// The scene's collection of hairstyles that characters can wear: the children of its child "Hairs".

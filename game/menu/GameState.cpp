@@ -1,7 +1,7 @@
 #include "game/menu/GameState.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 
 namespace {
 

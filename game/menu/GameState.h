@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 /// Holds one text that the scenes set and read.
 class GameState : public engine::Behaviour {

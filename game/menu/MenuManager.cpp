@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/render/HtmlColor.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"

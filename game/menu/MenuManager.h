@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneEvent.h"
+#include "engine/scene/SceneEvent.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Template.h"
 

@@ -1,8 +1,8 @@
 #include "game/menu/SeasonController.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 
 engine::Ref<SeasonController> SeasonController::singleton;

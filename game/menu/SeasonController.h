@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 
 /// Carries the menu character's head across into the seasonal scene: its object outlives scene loads, and

@@ -1,8 +1,8 @@
 #include "game/menu/StoryManager.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Lifecycle.h"
-#include "engine/core/Reflection.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 

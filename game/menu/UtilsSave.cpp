@@ -1,7 +1,7 @@
 #include "game/menu/UtilsSave.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Reflection.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "toolkit/MusicManager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 /// The way out of a story scene: stops the toolkit's music and ambience and loads another scene.
 class UtilsSave : public engine::Behaviour {

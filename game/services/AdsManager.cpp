@@ -3,10 +3,10 @@
 #include <functional>
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
-#include "engine/core/Reflection.h"
+#include "engine/runtime/MainThreadQueue.h"
+#include "engine/scene/Reflection.h"
 #include "engine/device/Device.h"
 #include "sdk/ads/AdNetwork.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneEvent.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneEvent.h"
 #include "sdk/ads/AdError.h"
 #include "sdk/ads/AdRequest.h"
 #include "sdk/ads/InterstitialAd.h"

@@ -1,6 +1,6 @@
 #include "game/services/PlayGamesManager.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "engine/social/Social.h"
 #include "sdk/games/PlayGamesPlatform.h"
 

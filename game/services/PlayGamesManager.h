@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 /// Signs the player in to the game service and opens its list of achievements. Placed in the scenes that
 /// need the service; the first sign-in attempt of a run serves every later scene.

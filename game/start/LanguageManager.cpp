@@ -2,7 +2,7 @@
 
 #include "game/start/LanguageResource.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/settings/Settings.h"

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/settings/Settings.h"
 #include "game/start/LanguageManager.h"
 

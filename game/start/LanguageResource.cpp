@@ -2,7 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Resources.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/scene/Template.h"

@@ -1,8 +1,8 @@
 #include "game/start/LogoManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "engine/settings/Settings.h"
 
 namespace Velbrin::Utils::Logo {

@@ -1,6 +1,6 @@
 #include "game/start/TextoUI.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/start/LanguageManager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 /// Shows the text of a key of the language table on the text display of its object.
 class TextoUI : public engine::Behaviour {

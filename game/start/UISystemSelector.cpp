@@ -1,8 +1,8 @@
 #include "game/start/UISystemSelector.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "engine/ui/EventSystem.h"
 
 void UISystemSelector::OnLoad() {

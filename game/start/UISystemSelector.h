@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 /// Makes its object the selected element of the UI whenever it is enabled.
 class UISystemSelector : public engine::Behaviour {

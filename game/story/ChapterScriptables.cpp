@@ -1,6 +1,6 @@
 #include "game/story/ChapterScriptables.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Asset.h"
+#include "engine/scene/Asset.h"
 #include "game/story/ChapterData.h"
 
 /// The chapter catalogue: the chapters and special episodes that the main menu offers, in menu order. Made

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 /// Keeps its object only in development builds (every build type but Release): for ways into samples and
 /// tools that players of a store build never see.

@@ -5,10 +5,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Services.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void Pointer::OnDrag(const engine::PointerEvent& e) {
     engine::Log::Info(Describe(e));
     newRotation = Movement(e);
     engine::Vec3 right{1, 0, 0};
-    if (engine::Camera* camera = engine::Camera::Main())
+    if (engine::Camera* camera = engine::Camera::Main(GetServices()))
         right = camera->GetTransform().Rotation().Rotate(right);
     float angle = -(newRotation.x * right.x + newRotation.y * right.y);
     engine::Transform& player = Player->GetTransform();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 /// Buttons at the end of a scene: play it again, or go on.
 class RepeterManager : public engine::Behaviour {

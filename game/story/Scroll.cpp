@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Reflection.h"
-#include "engine/core/Time.h"
+#include "engine/scene/Reflection.h"
+#include "engine/runtime/Time.h"
 #include "engine/render/Renderer.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 /// Scrolls the texture of its object's renderer sideways while moving, as a background behind a runner.
 class Scroll : public engine::Behaviour {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Delegate.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "game/story/InputDialog.h"
 #include "toolkit/CommandRegistry.h"
 

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "engine/core/Lifecycle.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneObject.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/ads/InterstitialView.h"
 

@@ -1,7 +1,7 @@
 #include "sdk/common/OverlayParts.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "sdk/games/AchievementCatalog.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 
 namespace games {
 namespace {

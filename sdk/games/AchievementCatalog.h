@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Asset.h"
+#include "engine/scene/Asset.h"
 
 namespace games {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Lifecycle.h"
-#include "engine/core/MainThreadQueue.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneEvent.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/runtime/MainThreadQueue.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneEvent.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"

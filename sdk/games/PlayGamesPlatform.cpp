@@ -1,7 +1,7 @@
 #include "sdk/games/PlayGamesPlatform.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/MainThreadQueue.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/MainThreadQueue.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Assets.h"
 #include "engine/settings/Settings.h"

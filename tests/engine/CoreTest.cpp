@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Event.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "support/TestEngine.h"
 

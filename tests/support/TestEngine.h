@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "engine/backend/NullBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace testing_support {

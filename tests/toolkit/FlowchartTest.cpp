@@ -2,7 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "support/TestEngine.h"
 #include "toolkit/Flowchart.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Routine.h"
+#include "engine/scene/Routine.h"
 #include "toolkit/Command.h"
 
 namespace engine {

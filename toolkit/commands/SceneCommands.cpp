@@ -1,8 +1,8 @@
 #include "toolkit/commands/SceneCommands.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "toolkit/CommandRegistry.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Routine.h"
+#include "engine/scene/Routine.h"
 #include "toolkit/Command.h"
 #include "toolkit/CommandArgs.h"
 

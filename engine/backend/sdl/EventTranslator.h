@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "engine/backend/InputEvent.h"
+#include "engine/platform/InputEvent.h"
 
 namespace engine {
 

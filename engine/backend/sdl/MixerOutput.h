@@ -7,7 +7,7 @@
 
 #include <SDL_mixer.h>
 
-#include "engine/audio/AudioOutput.h"
+#include "engine/platform/AudioOutput.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/audio/AudioOutput.h"
+#include "engine/platform/AudioOutput.h"
 
 namespace engine {
 

@@ -15,7 +15,7 @@
 #include "engine/backend/sdl/ThaiWordBreaker.h"
 #include "engine/backend/sdl/UiPainter.h"
 #include "engine/backend/sdl/WorldPainter.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -128,7 +128,7 @@ void SdlBackend::Present(Engine& engine) {
             SDL_EnableScreenSaver();
     }
 
-    Camera* camera = Camera::Main();
+    Camera* camera = Camera::Main(engine.GetServices());
     p.video->Begin(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
     if (camera)
         p.world->Draw(engine, *camera, p.video->Height());

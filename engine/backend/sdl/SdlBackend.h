@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/Backend.h"
+#include "engine/platform/Backend.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/NineSlice.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
 

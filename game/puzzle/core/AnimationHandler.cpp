@@ -1,6 +1,6 @@
 #include "game/puzzle/core/AnimationHandler.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "game/puzzle/core/Puzzle.h"
 #include "game/puzzle/core/PuzzleAnimator.h"

@@ -1,6 +1,6 @@
 #include "game/puzzle/core/AudioClipHandler.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/core/GameAudio.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 

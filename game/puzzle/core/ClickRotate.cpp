@@ -1,6 +1,6 @@
 #include "game/puzzle/core/ClickRotate.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/core/PuzzleAnimator.h"
 
 namespace {

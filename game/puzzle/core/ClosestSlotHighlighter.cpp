@@ -1,6 +1,6 @@
 #include "game/puzzle/core/ClosestSlotHighlighter.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/core/DragHelper.h"
 #include "game/puzzle/core/Puzzle.h"
 #include "game/puzzle/core/Slot.h"

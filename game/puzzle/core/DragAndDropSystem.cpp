@@ -1,6 +1,6 @@
 #include "game/puzzle/core/DragAndDropSystem.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/puzzle/core/DragHelper.h"
 #include "game/puzzle/core/Puzzle.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneEvent.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneEvent.h"
 #include "game/puzzle/core/NativeEvent.h"
 
 /// Raises Response whenever Event is raised, while the component is enabled.

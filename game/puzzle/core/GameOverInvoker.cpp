@@ -1,7 +1,7 @@
 #include "game/puzzle/core/GameOverInvoker.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Reflection.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Reflection.h"
 #include "engine/input/Input.h"
 
 namespace {

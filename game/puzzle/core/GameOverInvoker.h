@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/core/NativeEvent.h"
 
 /// The space key raises game over at once, whatever is left on the board.

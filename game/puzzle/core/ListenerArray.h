@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Component.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/core/Ref.h"
 
 /// The components that implement a listener interface, gathered once. A listener whose object has been

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 #include "game/puzzle/core/IMatchSuccessListener.h"
 #include "game/puzzle/core/IntValue.h"

@@ -1,6 +1,6 @@
 #include "game/puzzle/core/NativeEvent.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/puzzle/core/Puzzle.h"

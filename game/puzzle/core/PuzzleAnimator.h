@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/scene/Routine.h"
 
 class Interpolator;
 class Puzzle;

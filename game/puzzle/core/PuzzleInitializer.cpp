@@ -1,8 +1,8 @@
 #include "game/puzzle/core/PuzzleInitializer.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "engine/device/Device.h"
 #include "game/puzzle/core/Puzzle.h"
 #include "game/puzzle/core/PuzzleAnimator.h"

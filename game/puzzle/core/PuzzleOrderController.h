@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/core/IBeginDragListener.h"
 
 /// Draws the most recently touched piece on top of all others.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/core/IBeginDragListener.h"
 #include "game/puzzle/core/IDropListener.h"
 

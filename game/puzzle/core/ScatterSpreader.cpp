@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/runtime/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "game/puzzle/core/Puzzle.h"
 

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Asset.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/scene/Asset.h"
+#include "engine/scene/FieldCodec.h"
 
 /// A data asset holding one ordered list, shared by every scene that refers to the asset. List may be
 /// replaced by another owner's sequence; the asset then shares it (no copy).

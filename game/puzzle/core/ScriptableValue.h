@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Asset.h"
+#include "engine/scene/Asset.h"
 #include "engine/core/Event.h"
 #include "game/puzzle/core/CallbackCodecs.h"
 

@@ -1,6 +1,6 @@
 #include "game/puzzle/core/SlotSystem.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/core/Slot.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/puzzle/view/BestTimeRecorder.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/view/PuzzleRecords.h"
 #include "game/puzzle/view/Timer.h"
 #include "game/start/LanguageManager.h"

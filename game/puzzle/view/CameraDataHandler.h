@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/view/CameraData.h"
 
 /// Adapts part of a scene to the camera's visible area, once per scene load.

@@ -1,6 +1,6 @@
 #include "game/puzzle/view/CameraDataManager.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/view/CameraDataHandler.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/puzzle/view/Celebration.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/view/AnimationHelper.h"
 #include "game/puzzle/view/Interpolator.h"
 #include "game/puzzle/view/Yielder.h"

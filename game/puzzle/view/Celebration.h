@@ -5,9 +5,9 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/scene/Routine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/puzzle/core/NativeEvent.h"
 

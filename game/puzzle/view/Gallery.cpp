@@ -1,7 +1,7 @@
 #include "game/puzzle/view/Gallery.h"
 
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "game/puzzle/view/GalleryAnimator.h"
 #include "game/puzzle/view/GalleryItemView.h"
 #include "game/puzzle/view/GalleryViewRecycler.h"

@@ -1,6 +1,6 @@
 #include "game/puzzle/view/GalleryAnimator.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "game/puzzle/view/Gallery.h"
 #include "game/puzzle/view/GalleryItemView.h"

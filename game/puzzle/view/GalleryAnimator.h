@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

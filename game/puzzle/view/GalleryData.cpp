@@ -1,6 +1,6 @@
 #include "game/puzzle/view/GalleryData.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/core/ScriptableList.h"
 
 namespace {

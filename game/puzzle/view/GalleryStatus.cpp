@@ -1,7 +1,7 @@
 #include "game/puzzle/view/GalleryStatus.h"
 
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "game/puzzle/view/Gallery.h"
 #include "game/puzzle/view/PuzzleRecords.h"
 

@@ -1,6 +1,6 @@
 #include "game/puzzle/view/GalleryViewHolder.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "game/puzzle/view/GalleryItemView.h"
 
 namespace engine {

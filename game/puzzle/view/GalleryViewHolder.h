@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/core/Ref.h"
 
 class GalleryItemView;

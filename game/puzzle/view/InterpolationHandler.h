@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/scene/FieldCodec.h"
 #include "game/puzzle/view/InterpolationData.h"
 #include "game/puzzle/view/InterpolationIndex.h"
 

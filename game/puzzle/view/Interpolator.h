@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "game/puzzle/view/FloatInterpolationHandler.h"
 #include "game/puzzle/view/Vector3InterpolationHandler.h"

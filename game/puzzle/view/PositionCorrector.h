@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 /// Keeps the top edge of a scaled object where it was: moves the object down by half its growth in height.
 class PositionCorrector : public engine::Behaviour {

@@ -1,6 +1,6 @@
 #include "game/puzzle/view/PuzzleBoundsPositionHandler.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 
 namespace {
 

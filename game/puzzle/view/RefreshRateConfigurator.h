@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 /// Sets the engine's target frame rate when loaded.
 class RefreshRateConfigurator : public engine::Behaviour {

@@ -1,6 +1,6 @@
 #include "game/puzzle/view/ScaleData.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 
 namespace {
 

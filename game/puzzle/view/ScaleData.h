@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Asset.h"
+#include "engine/scene/Asset.h"
 
 /// How the board's scale follows the screen's aspect ratio: minScale at and below minAspect, maxScale at and
 /// above maxAspect, straight in between.

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Routine.h"
+#include "engine/scene/Routine.h"
 #include "game/puzzle/core/NativeEvent.h"
 
 /// Counts whole seconds of game time from the game scene's first frame until game over.

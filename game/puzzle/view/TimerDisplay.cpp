@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/view/Timer.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Routine.h"
+#include "engine/scene/Routine.h"
 
 /// Shared wait objects for the puzzle's routines: one per distinct duration, made on first use and kept.
 class Yielder {

@@ -4,10 +4,10 @@
 #include <map>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioOutput.h"
+#include "engine/platform/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/backend/NullBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "support/TestEngine.h"

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioOutput.h"
+#include "engine/platform/AudioOutput.h"
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Lifecycle.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/runtime/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"

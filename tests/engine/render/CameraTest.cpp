@@ -15,7 +15,7 @@ TEST(Camera, FollowsTheScreenUnlessItsAspectIsSet) {
                  {}, {500, 1000});
     e->GetScenes().LoadScene("Main");
     e.Frames(1);
-    Camera* cam = Camera::Main();
+    Camera* cam = Camera::Main(e->GetServices());
     ASSERT_NE(cam, nullptr);
     EXPECT_FLOAT_EQ(cam->Aspect(), 0.5f);
     EXPECT_EQ(cam->ViewRect(), (Rect{-1.5f, -5, 5, 10}));

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <sstream>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Reflection.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Reflection.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -204,7 +204,7 @@ engine::Vec3 Board::SlotPosition(int i) const {
 }
 
 engine::Vec2 Board::ScreenOf(engine::Vec3 world) {
-    engine::Vec3 s = engine::Camera::Main()->WorldToScreenPoint(world);
+    engine::Vec3 s = engine::Camera::Main(e->GetServices())->WorldToScreenPoint(world);
     return {s.x, s.y};
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "game/puzzle/core/IBeginDragListener.h"
 #include "game/puzzle/core/IDragListener.h"

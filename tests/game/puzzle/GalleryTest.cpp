@@ -105,7 +105,7 @@ struct Shown {
         return x;
     }
     void Drag(float dx) {
-        engine::Vec3 s = engine::Camera::Main()->WorldToScreenPoint({0, 1, 0});
+        engine::Vec3 s = engine::Camera::Main(e->GetServices())->WorldToScreenPoint({0, 1, 0});
         auto& input = e->GetInput();
         input.Inject({.kind = engine::InputEvent::Kind::PointerDown, .position = {s.x, s.y}});
         e.Frames(1);

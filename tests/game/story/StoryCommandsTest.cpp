@@ -6,7 +6,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/InputField.h"

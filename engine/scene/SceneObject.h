@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -121,4 +121,4 @@ T* Component::GetComponent() const {
 
 }  // namespace engine
 
-#include "engine/core/Reflection.h"
+#include "engine/scene/Reflection.h"

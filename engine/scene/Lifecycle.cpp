@@ -1,13 +1,14 @@
-#include "engine/core/Lifecycle.h"
+#include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
 
-#include "engine/core/Component.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/RoutineScheduler.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/Assert.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 namespace {
@@ -63,7 +64,7 @@ void Lifecycle::Deactivate(SceneObject& root) {
     std::vector<Ref<Behaviour>> refs(found.begin(), found.end());
     for (Ref<Behaviour>& ref : refs) {
         if (Behaviour* b = ref.Get()) {
-            Engine::Get().GetRoutines().StopAll(*b);
+            routines_.StopAll(*b);
             CallDisable(*b);
         }
     }
@@ -202,7 +203,7 @@ void Lifecycle::CallDestroyTree(SceneObject& o) {
         Behaviour* b = ref.Get();
         if (!b)
             continue;
-        Engine::Get().GetRoutines().StopAll(*b);
+        routines_.StopAll(*b);
         CallDisable(*b);
     }
     for (auto& ref : refs) {
@@ -222,7 +223,7 @@ void Lifecycle::DestroyNow(SceneObject& o) {
 
 void Lifecycle::DestroyComponentNow(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-        Engine::Get().GetRoutines().StopAll(*b);
+        routines_.StopAll(*b);
         CallDisable(*b);
         if (b->loaded_) {
             b->loaded_ = false;
@@ -233,10 +234,12 @@ void Lifecycle::DestroyComponentNow(Component& c) {
 }
 
 void Destroy(SceneObject& o) {
-    Engine::Get().GetLifecycle().MarkForDestroy(o);
+    VELBRIN_ASSERT(o.GetScene() && "only objects in a scene are destroyed");
+    o.GetScene()->GetServices().GetLifecycle().MarkForDestroy(o);
 }
 void Destroy(Component& c) {
-    Engine::Get().GetLifecycle().MarkForDestroy(c);
+    VELBRIN_ASSERT(c.Owner().GetScene() && "only components of objects in a scene are destroyed");
+    c.GetServices().GetLifecycle().MarkForDestroy(c);
 }
 
 }  // namespace engine

@@ -1,18 +1,18 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
-#include <cassert>
+#include "engine/core/Assert.h"
 #include <chrono>
 #include <cmath>
 #include <string>
 #include <thread>
 
 #include "engine/audio/Audio.h"
-#include "engine/backend/Backend.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
-#include "engine/core/RoutineScheduler.h"
-#include "engine/core/Time.h"
+#include "engine/platform/Backend.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/runtime/MainThreadQueue.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/runtime/Time.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
@@ -30,22 +30,37 @@ Engine* current = nullptr;
 
 Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
     : options_(std::move(options)), backend_(std::move(backend)) {
-    assert(!current && "one engine at a time");
+    VELBRIN_ASSERT(!current && "one engine at a time");
     current = this;
     mainThread_ = std::make_unique<MainThreadQueue>();
-    lifecycle_ = std::make_unique<Lifecycle>();
     routines_ = std::make_unique<RoutineScheduler>();
+    lifecycle_ = std::make_unique<Lifecycle>(*routines_);
     settings_ = std::make_unique<Settings>(options_.settingsPath.empty() ? Settings::DefaultPath()
                                                                          : options_.settingsPath);
-    device_ = std::make_unique<Device>(options_);
-    resources_ = std::make_unique<Resources>(options_.content);
-    assets_ = std::make_unique<Assets>(options_.content);
+    device_ = std::make_unique<Device>(options_, *backend_);
+    assets_ = std::make_unique<Assets>(options_.content, &services_);
+    resources_ = std::make_unique<Resources>(options_.content, *assets_);
     render_ = std::make_unique<RenderSettings>();
     physics_ = std::make_unique<Physics2D>();
-    input_ = std::make_unique<Input>();
-    ui_ = std::make_unique<EventSystem>();
+    input_ = std::make_unique<Input>(services_);
+    ui_ = std::make_unique<EventSystem>(services_);
     audio_ = std::make_unique<Audio>(backend_->GetAudioOutput());
-    scenes_ = std::make_unique<SceneManager>(options_.content);
+    scenes_ = std::make_unique<SceneManager>(options_.content, services_);
+    services_ = {.clock = &clock_,
+                 .lifecycle = lifecycle_.get(),
+                 .routines = routines_.get(),
+                 .scenes = scenes_.get(),
+                 .assets = assets_.get(),
+                 .resources = resources_.get(),
+                 .physics = physics_.get(),
+                 .input = input_.get(),
+                 .ui = ui_.get(),
+                 .audio = audio_.get(),
+                 .render = render_.get(),
+                 .settings = settings_.get(),
+                 .device = device_.get(),
+                 .mainThread = mainThread_.get(),
+                 .backend = backend_.get()};
 }
 
 Engine::~Engine() {
@@ -61,12 +76,16 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() {
-    assert(current && "no engine is running");
+    VELBRIN_ASSERT(current && "no engine is running");
     return *current;
 }
 
 bool Engine::Exists() {
     return current != nullptr;
+}
+
+bool Engine::QuitRequested() const {
+    return quit_ || device_->QuitRequested();
 }
 
 void Engine::Frame() {
@@ -75,11 +94,11 @@ void Engine::Frame() {
     Clock::time_point t = Clock::now();
     float real = std::chrono::duration<float>(t - last).count();
     last = t;
-    unscaledDelta_ = options_.frameDuration > 0 ? options_.frameDuration : std::min(real, 0.1f);
-    unscaledNow_ += unscaledDelta_;
-    float frameDelta = unscaledDelta_ * timeScale_;
-    now_ += frameDelta;
-    ++frame_;
+    clock_.unscaledDeltaTime = options_.frameDuration > 0 ? options_.frameDuration : std::min(real, 0.1f);
+    clock_.unscaledNow += clock_.unscaledDeltaTime;
+    float frameDelta = clock_.unscaledDeltaTime * clock_.timeScale;
+    clock_.now += frameDelta;
+    ++clock_.frameCount;
 
     mainThread_->RunPending();
 
@@ -97,12 +116,12 @@ void Engine::Frame() {
     droppingSteps_ = stepsOwed > kMaxFixedStepsPerFrame;
     while (physicsDebt_ + 1e-7 >= Time::kFixedDeltaTime) {
         physicsDebt_ -= Time::kFixedDeltaTime;
-        delta_ = Time::kFixedDeltaTime;
+        clock_.deltaTime = Time::kFixedDeltaTime;
         lifecycle_->RunFixedUpdates();
         physics_->Step(Time::kFixedDeltaTime);
-        routines_->ResumeFixedStep(now_, frame_);
+        routines_->ResumeFixedStep(clock_.now, clock_.frameCount);
     }
-    delta_ = frameDelta;
+    clock_.deltaTime = frameDelta;
 
     std::vector<InputEvent>& events = input_->BeginFrame();
     backend_->Poll(events);
@@ -110,20 +129,20 @@ void Engine::Frame() {
 
     lifecycle_->RunStarts();
     lifecycle_->RunUpdates();
-    routines_->ResumeFrame(now_, frame_);
+    routines_->ResumeFrame(clock_.now, clock_.frameCount);
     lifecycle_->RunLateUpdates();
     audio_->Update(frameDelta);
     ui_->Layout();
 
     backend_->Present(*this);
-    routines_->ResumeEndOfFrame(now_, frame_);
+    routines_->ResumeEndOfFrame(clock_.now, clock_.frameCount);
     lifecycle_->FlushDestroyed();
     scenes_->ProcessPending();
 }
 
 void Engine::Run() {
     using Clock = std::chrono::steady_clock;
-    while (!quit_) {
+    while (!QuitRequested()) {
         Clock::time_point start = Clock::now();
         Frame();
         int fps = render_->TargetFrameRate();

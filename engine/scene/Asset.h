@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Services;
+
 /// Project data loaded once per run and shared by everyone that refers to it.
 class Asset : public Object {
   public:
@@ -13,6 +15,12 @@ class Asset : public Object {
     std::string path;
     /// Called once, after the asset's fields have been read.
     virtual void OnLoaded() {}
+    /// The services of the engine whose asset store loaded it; null for an asset made outside one.
+    const Services* FindServices() const { return services_; }
+
+  private:
+    friend class Assets;
+    const Services* services_ = nullptr;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/InputEvent.h"
+#include "engine/platform/InputEvent.h"
 #include "engine/core/Math.h"
 
 namespace engine {

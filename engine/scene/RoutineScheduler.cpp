@@ -1,8 +1,8 @@
-#include "engine/core/RoutineScheduler.h"
+#include "engine/scene/RoutineScheduler.h"
 
 #include <algorithm>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/core/Log.h"
 
 namespace engine {

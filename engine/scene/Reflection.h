@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/FieldCodec.h"
-#include "engine/core/Value.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 
@@ -19,59 +19,6 @@ class Object;
 class Component;
 class Behaviour;
 class Asset;
-
-struct FieldInfo {
-    std::string name;
-    /// Reads the field from scene data; returns an error text, empty on success.
-    std::function<std::string(void* self, const nlohmann::json& data, LoadContext& ctx)> read;
-    std::function<nlohmann::json(const void* self)> write;
-};
-
-struct MethodInfo {
-    std::string name;
-    /// Argument kind: the index of the variant alternative in Value, 0 for none.
-    size_t argument = 0;
-    std::function<Value(void* self, const Value& argument)> invoke;
-};
-
-enum class TypeKind { Component, Asset, Record };
-
-/// What the engine knows of one registered type.
-struct TypeInfo {
-    std::string name;
-    TypeKind kind = TypeKind::Component;
-    std::type_index id = typeid(void);
-    std::function<std::unique_ptr<Component>()> createComponent;
-    std::function<std::shared_ptr<Asset>()> createAsset;
-    /// The address of the registered type within an object of it.
-    void* (*fromObject)(Object*) = nullptr;
-    bool (*isInstance)(const Object*) = nullptr;
-    std::vector<FieldInfo> fields;
-    std::vector<MethodInfo> methods;
-    /// Lower values load, enable and start earlier than higher ones among the same batch.
-    int executionOrder = 0;
-
-    const FieldInfo* FindField(std::string_view field) const;
-    const MethodInfo* FindMethod(std::string_view method) const;
-};
-
-class TypeRegistry {
-  public:
-    static TypeRegistry& Get();
-    TypeInfo& Add(std::string name, std::type_index id);
-    const TypeInfo* Find(std::string_view name) const;
-    const TypeInfo* Find(std::type_index id) const;
-    std::vector<const TypeInfo*> All() const;
-
-  private:
-    std::vector<std::unique_ptr<TypeInfo>> types_;
-};
-
-/// Converts a Value to a method's parameter type; false when the kinds do not fit.
-template <class P>
-bool FromValue(const Value& v, P& out);
-template <class R>
-Value ToValue(R&& r);
 
 template <class T>
 class Reflect {
@@ -146,8 +93,6 @@ class Reflect {
     const TypeInfo& Info() const { return info_; }
 
   private:
-    template <class P>
-    static size_t ValueIndex();
     TypeInfo& info_;
 };
 
@@ -161,11 +106,4 @@ const TypeInfo& RegisteredType() {
     return *info;
 }
 
-/// Calls a registered method by name. Returns false when the method is not there or the argument kind is
-/// wrong; a method without a parameter ignores the argument.
-bool InvokeMethod(Object& target, const TypeInfo& type, std::string_view method, const Value& argument,
-                  Value* result = nullptr);
-
 }  // namespace engine
-
-#include "engine/core/ReflectionValues.h"

@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/EngineOptions.h"
+#include "engine/scene/Services.h"
+
 namespace engine {
 
 class Assets;
@@ -22,21 +25,6 @@ class Resources;
 class RoutineScheduler;
 class SceneManager;
 class Settings;
-
-struct EngineOptions {
-    std::filesystem::path content = "content";
-    /// Empty: the player's data folder.
-    std::filesystem::path settingsPath;
-    /// The device language by its English name ("Thai"); unset: from the environment's locale.
-    std::optional<std::string> language;
-    /// Local date and time "YYYY-MM-DD HH:MM"; unset: the clock.
-    std::optional<std::string> date;
-    std::optional<uint64_t> seed;
-    /// "google" or "other".
-    std::string store = "google";
-    /// Seconds per frame; 0 follows the real clock.
-    float frameDuration = 0;
-};
 
 /// The running engine: owns every subsystem and runs the frame loop. One exists at a time.
 class Engine {
@@ -57,18 +45,21 @@ class Engine {
     /// Frames until Quit, pacing to the target frame rate.
     void Run();
     void Quit() { quit_ = true; }
-    bool QuitRequested() const { return quit_; }
+    bool QuitRequested() const;
 
     const EngineOptions& Options() const { return options_; }
     void SetFrameDuration(float seconds) { options_.frameDuration = seconds; }
-    float DeltaTime() const { return delta_; }
-    double Now() const { return now_; }
+    float DeltaTime() const { return clock_.deltaTime; }
+    double Now() const { return clock_.now; }
     /// 0..: game time per second of real time; 0 stands game time, physics and timed waits still.
-    float TimeScale() const { return timeScale_; }
-    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
-    float UnscaledDeltaTime() const { return unscaledDelta_; }
-    double UnscaledNow() const { return unscaledNow_; }
-    uint64_t FrameCount() const { return frame_; }
+    float TimeScale() const { return clock_.timeScale; }
+    void SetTimeScale(float scale) { clock_.SetTimeScale(scale); }
+    float UnscaledDeltaTime() const { return clock_.unscaledDeltaTime; }
+    double UnscaledNow() const { return clock_.unscaledNow; }
+    uint64_t FrameCount() const { return clock_.frameCount; }
+
+    /// What scenes hand their components.
+    const Services& GetServices() const { return services_; }
 
     SceneManager& GetScenes() { return *scenes_; }
     Settings& GetSettings() { return *settings_; }
@@ -87,12 +78,8 @@ class Engine {
 
   private:
     EngineOptions options_;
-    float delta_ = 0;
-    double now_ = 0;
-    float timeScale_ = 1;
-    float unscaledDelta_ = 0;
-    double unscaledNow_ = 0;
-    uint64_t frame_ = 0;
+    Clock clock_;
+    Services services_;
     double physicsDebt_ = 0;
     bool droppingSteps_ = false;
     bool quit_ = false;

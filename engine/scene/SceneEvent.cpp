@@ -1,8 +1,8 @@
-#include "engine/core/SceneEvent.h"
+#include "engine/scene/SceneEvent.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 

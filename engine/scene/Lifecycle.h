@@ -8,6 +8,7 @@
 namespace engine {
 
 class Behaviour;
+class RoutineScheduler;
 class Component;
 class SceneObject;
 
@@ -15,6 +16,9 @@ class SceneObject;
 /// before its children, components in their order), then by type execution order.
 class Lifecycle {
   public:
+    /// routines: stopped for behaviours that are disabled or destroyed; not owned.
+    explicit Lifecycle(RoutineScheduler& routines) : routines_(routines) {}
+
     /// Load and enable calls for the not yet loaded components of an active subtree.
     void Activate(SceneObject& root);
     void Deactivate(SceneObject& root);
@@ -45,6 +49,7 @@ class Lifecycle {
     void DestroyComponentNow(Component& c);
     void Compact();
 
+    RoutineScheduler& routines_;
     std::vector<Behaviour*> updating_;
     std::vector<Ref<Behaviour>> starts_;
     std::vector<Ref<SceneObject>> destroyObjects_;

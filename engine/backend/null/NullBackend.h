@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/backend/Backend.h"
+#include "engine/platform/Backend.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/MainThreadQueue.h"
+#include "engine/runtime/MainThreadQueue.h"
 
 namespace engine {
 

@@ -3,14 +3,15 @@
 #include <cstdint>
 
 #include "engine/core/Object.h"
-#include "engine/core/PointerEvent.h"
-#include "engine/core/Routine.h"
+#include "engine/scene/PointerEvent.h"
+#include "engine/scene/Routine.h"
 
 namespace engine {
 
 class SceneObject;
 class Transform;
 class Collider2D;
+class Services;
 struct TypeInfo;
 
 /// A part of a scene object, owned by it.
@@ -19,6 +20,10 @@ class Component : public Object {
     SceneObject& Owner() const { return *owner_; }
     Transform& GetTransform() const;
     const TypeInfo& Type() const { return *type_; }
+    /// The engine's services, through the scene of this component's object; asserts that it is in one.
+    const Services& GetServices() const;
+    /// Null while the object is in no scene of a running engine.
+    const Services* FindServices() const;
 
     template <class T>
     T* GetComponent() const;
@@ -84,4 +89,4 @@ class Behaviour : public Component {
 
 }  // namespace engine
 
-#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneObject.h"

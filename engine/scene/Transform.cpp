@@ -1,6 +1,6 @@
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 

@@ -1,16 +1,20 @@
-#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 #include <algorithm>
-#include <cassert>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/Assert.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 namespace {
 bool IsLive(const SceneObject& o) {
     return o.GetScene() && o.GetScene()->IsRunning();
+}
+
+Lifecycle& LifecycleOf(const SceneObject& o) {
+    return o.GetScene()->GetServices().GetLifecycle();
 }
 }  // namespace
 
@@ -37,9 +41,9 @@ void SceneObject::SetActive(bool active) {
     if (!parentActive || !IsLive(*this))
         return;
     if (active)
-        Engine::Get().GetLifecycle().Activate(*this);
+        LifecycleOf(*this).Activate(*this);
     else
-        Engine::Get().GetLifecycle().Deactivate(*this);
+        LifecycleOf(*this).Deactivate(*this);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view childName) const {
@@ -60,7 +64,7 @@ size_t SceneObject::SiblingIndex() const {
 std::unique_ptr<SceneObject> SceneObject::Release() {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
-    assert(it != siblings.end());
+    VELBRIN_ASSERT(it != siblings.end());
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     return self;
@@ -93,11 +97,11 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     bool isActive = ActiveInHierarchy();
     if (IsLive(*this) && wasActive != isActive) {
         if (isActive)
-            Engine::Get().GetLifecycle().Activate(*this);
+            LifecycleOf(*this).Activate(*this);
         else
-            Engine::Get().GetLifecycle().Deactivate(*this);
+            LifecycleOf(*this).Deactivate(*this);
     } else if (IsLive(*this) && isActive) {
-        Engine::Get().GetLifecycle().Activate(*this);
+        LifecycleOf(*this).Activate(*this);
     }
 }
 
@@ -107,7 +111,7 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     children_.push_back(std::move(child));
     c.AttachTo(scene_);
     if (IsLive(c) && c.ActiveInHierarchy())
-        Engine::Get().GetLifecycle().Activate(c);
+        LifecycleOf(c).Activate(c);
     return c;
 }
 
@@ -125,14 +129,14 @@ void SceneObject::Detach() {
 }
 
 Component* SceneObject::AddComponent(const TypeInfo& type) {
-    assert(type.createComponent && "the type can not be created");
+    VELBRIN_ASSERT(type.createComponent && "the type can not be created");
     std::unique_ptr<Component> c = type.createComponent();
     c->owner_ = this;
     c->type_ = &type;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     if (IsLive(*this) && ActiveInHierarchy())
-        Engine::Get().GetLifecycle().Activate(*this);
+        LifecycleOf(*this).Activate(*this);
     return raw;
 }
 

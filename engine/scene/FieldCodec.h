@@ -244,7 +244,7 @@ std::string HexColor(Color c, bool withAlpha);
 
 }  // namespace engine
 
-#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 template <class T>
 template <class U>

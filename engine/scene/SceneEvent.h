@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Event.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/core/Value.h"
 
 namespace engine {

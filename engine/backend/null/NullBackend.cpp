@@ -1,9 +1,9 @@
-#include "engine/backend/NullBackend.h"
+#include "engine/backend/null/NullBackend.h"
 
 #include <map>
 
 #include "engine/audio/SilentOutput.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
