@@ -15,8 +15,9 @@
 namespace {
 
 // The road of a first start, with a picture of each step: splash, loading view, language screen, a tap on
-// thai, continue, the menu, the game service's achievements over it; then a whole picture puzzle from the
-// menu: the help, the gallery, the advert on Play, the board, the last piece, the celebration and the result.
+// thai, continue, the menu hub, the name and hair colour, the greeting, the chapters, the game service's
+// achievements over the menu, the menu again in December; then a whole picture puzzle from the menu: the
+// help, the gallery, the advert on Play, the board, the last piece, the celebration and the result.
 // The puzzle is played with the shuffle of seed 7, whose turns the taps below undo.
 const char* kFirstStart = R"(start
 frames 20
@@ -32,12 +33,35 @@ screenshot language-thai.png
 click Continue
 frames 30
 screenshot menu.png
-seconds 1
-call PlayGamesManager.ShowAchievements
+click Play
+frames 30
+click Continue
+frames 30
+type InputName มะลิ
+drag Handle 120 40 4
+frames 2
+screenshot name.png
+click Done
+frames 40
+screenshot greeting.png
+click Chapters
+frames 20
+screenshot chapters.png
+click Back
+frames 30
+click ButtonLogros
 frames 2
 screenshot achievements.png
 click CloseAchievements
 frames 1
+device date 2026-12-24 18:00
+call MenuManager.OpenScene Menu
+frames 2
+click Play
+frames 40
+screenshot december.png
+click Back
+frames 30
 click Puzzle
 wait HelpClose
 seconds 0.5
