@@ -18,6 +18,7 @@ void Advance(Harness& h, const ScriptArgs& a);
 void Choose(Harness& h, const ScriptArgs& a);
 void PrintVariables(Harness& h, const ScriptArgs& a);
 void PrintFlowchart(Harness& h, const ScriptArgs& a);
+void PrintHistory(Harness& h, const ScriptArgs& a);
 
 /// `velbrin flowchart SCENE|FILE`: the blocks and commands of a scene's flowcharts, as an editor lists them.
 int RunFlowchart(const CommandLine& cl);
