@@ -30,7 +30,8 @@ constexpr VelbrinCommand kCommands[] = {
     {"play", "", "the game (a window; offscreen with screenshots where there is no display)", Play},
     {"run", "SCRIPT", "a scripted run, headless; SCRIPT - reads the commands from standard input", RunScript},
     {"check", "", "validate all content", Check},
-    {"flowchart", "SCENE", "list the flowcharts of a scene (or a .story file): blocks, items, summaries", RunFlowchart},
+    {"flowchart", "SCENE", "list the flowcharts of a scene (or a .story file): blocks, items, summaries",
+     RunFlowchart},
 };
 
 }  // namespace

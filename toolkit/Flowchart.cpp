@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Reflection.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Reflection.h"
 #include "toolkit/StoryParser.h"
 #include "toolkit/ToolkitManager.h"
 

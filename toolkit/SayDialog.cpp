@@ -1,10 +1,10 @@
 #include "toolkit/SayDialog.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"

@@ -3,8 +3,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflection.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "toolkit/MusicManager.h"
 #include "toolkit/ReadLines.h"
 

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement& Bind(int i, std::string_view text) {
@@ -31,7 +31,7 @@ public:
     }
     int Int(int col) const { return sqlite3_column_int(stmt_, col); }
 
-private:
+  private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -52,8 +52,10 @@ std::filesystem::path Settings::DefaultPath() {
 
 Settings::Settings(const std::filesystem::path& file) {
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (Open(file)) return;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ec);
+    if (Open(file))
+        return;
     if (std::filesystem::exists(file, ec)) {
         auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
         std::filesystem::path aside = file;
@@ -66,14 +68,16 @@ Settings::Settings(const std::filesystem::path& file) {
         }
         Log::Info("Settings file was damaged; moved aside to " + aside.filename().string() +
                   ", starting with empty settings");
-        if (Open(file)) return;
+        if (Open(file))
+            return;
     }
     Log::Info("Settings file cannot be opened; settings are kept for this run only");
     Open(":memory:");
 }
 
 bool Settings::Open(const std::filesystem::path& file) {
-    if (db_) sqlite3_close(db_);
+    if (db_)
+        sqlite3_close(db_);
     db_ = nullptr;
     if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
         sqlite3_close(db_);
@@ -97,7 +101,9 @@ bool Settings::Open(const std::filesystem::path& file) {
     return ok;
 }
 
-Settings::~Settings() { sqlite3_close(db_); }
+Settings::~Settings() {
+    sqlite3_close(db_);
+}
 
 bool Settings::HasKey(std::string_view key) const {
     Statement s(db_, "SELECT 1 FROM settings WHERE key = ?");
@@ -106,7 +112,8 @@ bool Settings::HasKey(std::string_view key) const {
 
 int Settings::GetInt(std::string_view key, int fallback) const {
     Statement s(db_, "SELECT value FROM settings WHERE key = ? AND kind = 1");
-    if (!s.Bind(1, key).Row()) return fallback;
+    if (!s.Bind(1, key).Row())
+        return fallback;
     int v = fallback;
     std::string t = s.Text(0);
     std::from_chars(t.data(), t.data() + t.size(), v);
@@ -115,7 +122,8 @@ int Settings::GetInt(std::string_view key, int fallback) const {
 
 float Settings::GetFloat(std::string_view key, float fallback) const {
     Statement s(db_, "SELECT value FROM settings WHERE key = ? AND kind = 2");
-    if (!s.Bind(1, key).Row()) return fallback;
+    if (!s.Bind(1, key).Row())
+        return fallback;
     float v = fallback;
     std::string t = s.Text(0);
     std::from_chars(t.data(), t.data() + t.size(), v);
@@ -135,22 +143,30 @@ std::string Settings::FormatFloat(float value) {
 
 const char* Settings::KindName(Kind kind) {
     switch (kind) {
-        case Kind::Int: return "int";
-        case Kind::Float: return "float";
-        case Kind::String: return "string";
+        case Kind::Int:
+            return "int";
+        case Kind::Float:
+            return "float";
+        case Kind::String:
+            return "string";
     }
     return "unknown";
 }
 
 void Settings::Write(std::string_view key, Kind kind, const std::string& text) {
-    Statement s(db_, "INSERT INTO settings (key, kind, value) VALUES (?, ?, ?) "
-                     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+    Statement s(db_,
+                "INSERT INTO settings (key, kind, value) VALUES (?, ?, ?) "
+                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
     if (s.Bind(1, key).Bind(2, static_cast<int>(kind)).Bind(3, text).Run() != SQLITE_DONE)
         Log::Info("Settings: could not store " + std::string(key) + ": " + sqlite3_errmsg(db_));
 }
 
-void Settings::SetInt(std::string_view key, int value) { Write(key, Kind::Int, std::to_string(value)); }
-void Settings::SetFloat(std::string_view key, float value) { Write(key, Kind::Float, FormatFloat(value)); }
+void Settings::SetInt(std::string_view key, int value) {
+    Write(key, Kind::Int, std::to_string(value));
+}
+void Settings::SetFloat(std::string_view key, float value) {
+    Write(key, Kind::Float, FormatFloat(value));
+}
 void Settings::SetString(std::string_view key, std::string_view value) {
     Write(key, Kind::String, std::string(value));
 }
@@ -160,12 +176,15 @@ void Settings::DeleteKey(std::string_view key) {
     s.Bind(1, key).Run();
 }
 
-void Settings::DeleteAll() { sqlite3_exec(db_, "DELETE FROM settings", nullptr, nullptr, nullptr); }
+void Settings::DeleteAll() {
+    sqlite3_exec(db_, "DELETE FROM settings", nullptr, nullptr, nullptr);
+}
 
 std::vector<Settings::Entry> Settings::All() const {
     std::vector<Entry> all;
     Statement s(db_, "SELECT key, kind, value FROM settings ORDER BY key");
-    while (s.Row()) all.push_back({s.Text(0), static_cast<Kind>(s.Int(1)), s.Text(2)});
+    while (s.Row())
+        all.push_back({s.Text(0), static_cast<Kind>(s.Int(1)), s.Text(2)});
     return all;
 }
 

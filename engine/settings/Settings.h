@@ -12,7 +12,7 @@ namespace engine {
 /// The persistent store of the player's settings: integer, float and text values under text keys. Every
 /// write is its own transaction. Reading a key as another type than it was stored with gives the default.
 class Settings {
-public:
+  public:
     enum class Kind { Int = 1, Float = 2, String = 3 };
     struct Entry {
         std::string key;
@@ -45,7 +45,7 @@ public:
     /// "int", "float" or "string".
     static const char* KindName(Kind kind);
 
-private:
+  private:
     bool Open(const std::filesystem::path& file);
     void Write(std::string_view key, Kind kind, const std::string& text);
 

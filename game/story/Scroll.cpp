@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/scene/Reflection.h"
-#include "engine/runtime/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Reflection.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "sdk/ads/InterstitialView.h"
 
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflection.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
-#include "engine/scene/Lifecycle.h"
-#include "engine/runtime/MainThreadQueue.h"
-#include "engine/scene/Reflection.h"
-#include "engine/scene/SceneEvent.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/MainThreadQueue.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneEvent.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

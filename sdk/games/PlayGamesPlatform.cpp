@@ -1,8 +1,8 @@
 #include "sdk/games/PlayGamesPlatform.h"
 
+#include "engine/device/Device.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/MainThreadQueue.h"
-#include "engine/device/Device.h"
 #include "engine/scene/Assets.h"
 #include "engine/settings/Settings.h"
 #include "engine/social/Social.h"

@@ -15,10 +15,10 @@
 #include "engine/backend/sdl/ThaiWordBreaker.h"
 #include "engine/backend/sdl/UiPainter.h"
 #include "engine/backend/sdl/WorldPainter.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 
