@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <cfloat>
 #include <charconv>
-#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -13,31 +15,97 @@ namespace {
 
 class Statement {
   public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    Statement(sqlite3* db, const std::string& sql) {
+        rc_ = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr);
+    }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement& Bind(int i, std::string_view text) {
         sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
-    Statement& Bind(int i, int value) {
-        sqlite3_bind_int(stmt_, i, value);
+    Statement& Bind(int i, int64_t value) {
+        sqlite3_bind_int64(stmt_, i, value);
         return *this;
     }
-    bool Row() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
-    int Run() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR; }
+    Statement& Bind(int i, double value) {
+        sqlite3_bind_double(stmt_, i, value);
+        return *this;
+    }
+    bool Row() { return Step() == SQLITE_ROW; }
+    /// SQLITE_ROW, SQLITE_DONE or the error.
+    int Step() {
+        if (rc_ == SQLITE_OK || rc_ == SQLITE_ROW)
+            rc_ = sqlite3_step(stmt_);
+        return rc_;
+    }
+    int Result() const { return rc_; }
     std::string Text(int col) const {
         auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
         return t ? std::string(t, static_cast<size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
     }
-    int Int(int col) const { return sqlite3_column_int(stmt_, col); }
+    int64_t Int(int col) const { return sqlite3_column_int64(stmt_, col); }
+    double Real(int col) const { return sqlite3_column_double(stmt_, col); }
+    int Type(int col) const { return sqlite3_column_type(stmt_, col); }
 
   private:
     sqlite3_stmt* stmt_ = nullptr;
+    int rc_;
 };
 
-const char* kSchema =
-    "PRAGMA journal_mode=WAL;"
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value TEXT NOT NULL);";
+// Values live in a column without a declared type, so that SQLite keeps each one in its own type.
+const char* kCreate = "CREATE TABLE IF NOT EXISTS main.entries (key TEXT PRIMARY KEY, value NOT NULL)";
+
+bool HasTable(sqlite3* db, const std::string& schema, const char* table) {
+    Statement s(db, "SELECT 1 FROM " + schema + ".sqlite_schema WHERE type = 'table' AND name = ?");
+    return s.Bind(1, std::string_view(table)).Row();
+}
+
+// Copies the entries of schema into main.entries: from a store of today, or from one of the first layout,
+// which kept every value as text beside a number for its kind. Returns the SQLite result.
+int CopyEntries(sqlite3* db, const std::string& schema, int& unknownKinds) {
+    unknownKinds = 0;
+    if (schema != "main" && HasTable(db, schema, "entries")) {
+        std::string copy =
+            "INSERT OR REPLACE INTO main.entries SELECT key, value FROM " + schema + ".entries";
+        return sqlite3_exec(db, copy.c_str(), nullptr, nullptr, nullptr);
+    }
+    if (!HasTable(db, schema, "settings"))
+        return SQLITE_OK;
+    Statement unknown(db, "SELECT count(*) FROM " + schema + ".settings WHERE kind NOT IN (1, 2, 3)");
+    if (unknown.Row())
+        unknownKinds = static_cast<int>(unknown.Int(0));
+    int rc =
+        sqlite3_exec(db,
+                     ("INSERT OR REPLACE INTO main.entries SELECT key, CASE kind WHEN 1 THEN CAST(value AS "
+                      "INTEGER) WHEN 2 THEN CAST(value AS REAL) ELSE CAST(value AS TEXT) END FROM " +
+                      schema + ".settings WHERE kind IN (1, 2, 3)")
+                         .c_str(),
+                     nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && unknownKinds > 0)
+        Log::Info("Settings: " + std::to_string(unknownKinds) +
+                  " stored entries of an unknown kind cannot be read and are left out");
+    return rc;
+}
+
+std::string Reason(sqlite3* db, int rc) {
+    return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+}
+
+// A URI for SQLite: the characters that a URI gives a meaning to are escaped.
+std::string FileUri(const std::filesystem::path& file, const char* query) {
+    std::string uri = "file:";
+    for (char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* kHex = "0123456789abcdef";
+            uri += '%';
+            uri += kHex[(c >> 4) & 0xf];
+            uri += kHex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
 
 }  // namespace
 
@@ -50,88 +118,180 @@ std::filesystem::path Settings::DefaultPath() {
     return base / "velbrin" / "settings.db";
 }
 
-Settings::Settings(const std::filesystem::path& file) {
+Settings::Settings(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout)
+    : busyTimeout_(busyTimeout) {
+    if (file == ":memory:") {
+        OpenInMemory({});
+        return;
+    }
     std::error_code ec;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
-    if (Open(file))
+    std::string why;
+    Outcome outcome = OpenFile(file, why);
+    if (outcome == Outcome::Damaged) {
+        MoveAside(file);
         return;
-    if (std::filesystem::exists(file, ec)) {
-        auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-        std::filesystem::path aside = file;
-        aside += ".damaged-" + std::to_string(stamp);
-        std::filesystem::rename(file, aside, ec);
-        for (const char* extra : {"-wal", "-shm"}) {
-            std::filesystem::path side = file;
-            side += extra;
-            std::filesystem::remove(side, ec);
-        }
-        Log::Info("Settings file was damaged; moved aside to " + aside.filename().string() +
-                  ", starting with empty settings");
-        if (Open(file))
+    }
+    switch (outcome) {
+        case Outcome::Open:
             return;
+        case Outcome::Busy:
+            Log::Info("Settings file is in use by another program (" + why + "); " +
+                      (OpenInMemory(file) ? "using a copy in memory for this run, changes are not kept"
+                                          : "settings are kept in memory for this run only, starting empty"));
+            return;
+        case Outcome::Unwritable:
+            Log::Info("Settings file cannot be written (" + why + "); " +
+                      (OpenInMemory(file) ? "using a copy in memory for this run, changes are not kept"
+                                          : "settings are kept in memory for this run only, starting empty"));
+            return;
+        default:
+            Log::Info("Settings file cannot be opened (" + why +
+                      "); settings are kept in memory for this run only");
+            OpenInMemory({});
     }
-    Log::Info("Settings file cannot be opened; settings are kept for this run only");
-    Open(":memory:");
-}
-
-bool Settings::Open(const std::filesystem::path& file) {
-    if (db_)
-        sqlite3_close(db_);
-    db_ = nullptr;
-    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 2000);
-    bool ok = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (ok) {
-        Statement check(db_, "PRAGMA quick_check");
-        ok = check.Row() && check.Text(0) == "ok";
-    }
-    if (ok) {
-        Statement probe(db_, "SELECT key, kind, value FROM settings LIMIT 1");
-        ok = probe.Run() != SQLITE_ERROR;
-    }
-    if (!ok) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
-    return ok;
 }
 
 Settings::~Settings() {
+    Close();
+}
+
+void Settings::Close() {
     sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+Settings::Outcome Settings::OpenFile(const std::filesystem::path& file, std::string& why) {
+    Close();
+    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
+        rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        Statement check(db_, "PRAGMA quick_check");
+        if (check.Row() && check.Text(0) != "ok")
+            rc = SQLITE_CORRUPT;
+        else if (check.Result() != SQLITE_ROW)
+            rc = check.Result();
+    }
+    if (rc == SQLITE_OK && !HasTable(db_, "main", "entries")) {
+        int unknownKinds = 0;
+        rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db_, kCreate, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            rc = CopyEntries(db_, "main", unknownKinds);
+        if (rc == SQLITE_OK && HasTable(db_, "main", "settings"))
+            rc = sqlite3_exec(db_, "DROP TABLE main.settings", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        Statement probe(db_, "SELECT key, value FROM entries LIMIT 1");
+        rc = probe.Step();
+        rc = rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+    if (rc == SQLITE_OK)
+        return Outcome::Open;
+    why = Reason(db_, rc);
+    bool damaged = (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
+    if (damaged && db_) {
+        // Closing would delete the journal, which may hold what the damaged store lacks: it goes aside with
+        // it.
+        int keep = 1;
+        sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
+    }
+    Close();
+    if (damaged)
+        return Outcome::Damaged;
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Outcome::Busy;
+        default: {
+            std::error_code ec;
+            return std::filesystem::is_regular_file(file, ec) ? Outcome::Unwritable : Outcome::Unopenable;
+        }
+    }
+}
+
+bool Settings::OpenInMemory(const std::filesystem::path& copyOf) {
+    Close();
+    sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    sqlite3_exec(db_, kCreate, nullptr, nullptr, nullptr);
+    if (copyOf.empty())
+        return true;
+    // A folder that cannot be written may still hold a store that can be read only as it is on disk.
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        Statement attach(db_, "ATTACH DATABASE ? AS source");
+        if (attach.Bind(1, FileUri(copyOf, query)).Step() != SQLITE_DONE)
+            continue;
+        int unknownKinds = 0;
+        bool copied = CopyEntries(db_, "source", unknownKinds) == SQLITE_OK;
+        sqlite3_exec(db_, "DETACH DATABASE source", nullptr, nullptr, nullptr);
+        if (copied)
+            return true;
+        sqlite3_exec(db_, "DELETE FROM entries", nullptr, nullptr, nullptr);
+    }
+    return false;
+}
+
+void Settings::MoveAside(const std::filesystem::path& file) {
+    auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+    std::filesystem::path aside = file;
+    aside += ".damaged-" + std::to_string(stamp);
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) {
+        Log::Info("Settings file is damaged and cannot be moved aside (" + ec.message() +
+                  "); settings are kept in memory for this run only");
+        OpenInMemory({});
+        return;
+    }
+    // The journal files belong to the damaged store: beside a new one they would be read into it.
+    for (const char* side : {"-wal", "-shm"}) {
+        std::filesystem::path from = file, to = aside;
+        from += side;
+        to += side;
+        if (std::filesystem::exists(from, ec))
+            std::filesystem::rename(from, to, ec);
+    }
+    Log::Info("Settings file was damaged; moved aside to " + aside.filename().string() +
+              ", starting with empty settings");
+    std::string why;
+    if (OpenFile(file, why) != Outcome::Open) {
+        Log::Info("Settings file cannot be opened (" + why +
+                  "); settings are kept in memory for this run only");
+        OpenInMemory({});
+    }
 }
 
 bool Settings::HasKey(std::string_view key) const {
-    Statement s(db_, "SELECT 1 FROM settings WHERE key = ?");
+    Statement s(db_, "SELECT 1 FROM entries WHERE key = ?");
     return s.Bind(1, key).Row();
 }
 
 int Settings::GetInt(std::string_view key, int fallback) const {
-    Statement s(db_, "SELECT value FROM settings WHERE key = ? AND kind = 1");
+    Statement s(db_, "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'integer'");
     if (!s.Bind(1, key).Row())
         return fallback;
-    int v = fallback;
-    std::string t = s.Text(0);
-    std::from_chars(t.data(), t.data() + t.size(), v);
-    return v;
+    int64_t v = s.Int(0);
+    bool fits = v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(v) : fallback;
 }
 
 float Settings::GetFloat(std::string_view key, float fallback) const {
-    Statement s(db_, "SELECT value FROM settings WHERE key = ? AND kind = 2");
+    Statement s(db_, "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'real'");
     if (!s.Bind(1, key).Row())
         return fallback;
-    float v = fallback;
-    std::string t = s.Text(0);
-    std::from_chars(t.data(), t.data() + t.size(), v);
-    return v;
+    double v = s.Real(0);
+    return std::isfinite(v) && std::fabs(v) <= FLT_MAX ? static_cast<float>(v) : fallback;
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
-    Statement s(db_, "SELECT value FROM settings WHERE key = ? AND kind = 3");
+    Statement s(db_, "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'text'");
     return s.Bind(1, key).Row() ? s.Text(0) : std::string(fallback);
 }
 
@@ -153,38 +313,61 @@ const char* Settings::KindName(Kind kind) {
     return "unknown";
 }
 
-void Settings::Write(std::string_view key, Kind kind, const std::string& text) {
-    Statement s(db_,
-                "INSERT INTO settings (key, kind, value) VALUES (?, ?, ?) "
-                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-    if (s.Bind(1, key).Bind(2, static_cast<int>(kind)).Bind(3, text).Run() != SQLITE_DONE)
-        Log::Info("Settings: could not store " + std::string(key) + ": " + sqlite3_errmsg(db_));
+namespace {
+
+template <class T>
+void Write(sqlite3* db, std::string_view key, T value) {
+    Statement s(db,
+                "INSERT INTO entries (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = "
+                "excluded.value");
+    if (s.Bind(1, key).Bind(2, value).Step() != SQLITE_DONE)
+        Log::Info("Settings: could not store " + std::string(key) + ": " + sqlite3_errmsg(db));
 }
 
+}  // namespace
+
 void Settings::SetInt(std::string_view key, int value) {
-    Write(key, Kind::Int, std::to_string(value));
+    Write(db_, key, static_cast<int64_t>(value));
 }
 void Settings::SetFloat(std::string_view key, float value) {
-    Write(key, Kind::Float, FormatFloat(value));
+    Write(db_, key, static_cast<double>(value));
 }
 void Settings::SetString(std::string_view key, std::string_view value) {
-    Write(key, Kind::String, std::string(value));
+    Write(db_, key, value);
 }
 
 void Settings::DeleteKey(std::string_view key) {
-    Statement s(db_, "DELETE FROM settings WHERE key = ?");
-    s.Bind(1, key).Run();
+    Statement s(db_, "DELETE FROM entries WHERE key = ?");
+    s.Bind(1, key).Step();
 }
 
 void Settings::DeleteAll() {
-    sqlite3_exec(db_, "DELETE FROM settings", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "DELETE FROM entries", nullptr, nullptr, nullptr);
 }
 
 std::vector<Settings::Entry> Settings::All() const {
     std::vector<Entry> all;
-    Statement s(db_, "SELECT key, kind, value FROM settings ORDER BY key");
-    while (s.Row())
-        all.push_back({s.Text(0), static_cast<Kind>(s.Int(1)), s.Text(2)});
+    Statement s(db_, "SELECT key, value FROM entries ORDER BY key");
+    while (s.Row()) {
+        switch (s.Type(1)) {
+            case SQLITE_INTEGER:
+                all.push_back({s.Text(0), Kind::Int, std::to_string(s.Int(1))});
+                break;
+            case SQLITE_FLOAT: {
+                double v = s.Real(1);
+                bool isFloat = std::isfinite(v) && std::fabs(v) <= FLT_MAX;
+                all.push_back(
+                    {s.Text(0), Kind::Float, isFloat ? FormatFloat(static_cast<float>(v)) : s.Text(1)});
+                break;
+            }
+            case SQLITE_TEXT:
+                all.push_back({s.Text(0), Kind::String, s.Text(1)});
+                break;
+            default:
+                // Blobs cannot be stored through this class; nothing can read them as a setting.
+                break;
+        }
+    }
     return all;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,8 +10,9 @@ struct sqlite3;
 
 namespace engine {
 
-/// The persistent store of the player's settings: integer, float and text values under text keys. Every
-/// write is its own transaction. Reading a key as another type than it was stored with gives the default.
+/// The persistent store of the player's settings: integer, float and text values under text keys, each in
+/// SQLite's own type. Every write is its own transaction. Reading a key as another type than it was stored
+/// with gives the default.
 class Settings {
   public:
     enum class Kind { Int = 1, Float = 2, String = 3 };
@@ -21,7 +23,12 @@ class Settings {
         std::string value;
     };
 
-    explicit Settings(const std::filesystem::path& file);
+    /// Opens or creates the store. A store that SQLite finds damaged is moved aside and play starts empty;
+    /// one that another program holds past busyTimeout, or that cannot be written, is copied into memory for
+    /// the run; one that cannot be opened at all leaves an empty store in memory. Each says so in one log
+    /// line.
+    explicit Settings(const std::filesystem::path& file,
+                      std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(2000));
     ~Settings();
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
@@ -46,10 +53,15 @@ class Settings {
     static const char* KindName(Kind kind);
 
   private:
-    bool Open(const std::filesystem::path& file);
-    void Write(std::string_view key, Kind kind, const std::string& text);
+    enum class Outcome { Open, Damaged, Busy, Unwritable, Unopenable };
+    Outcome OpenFile(const std::filesystem::path& file, std::string& why);
+    /// An empty store in memory, or a copy of the readable store file.
+    bool OpenInMemory(const std::filesystem::path& copyOf);
+    void MoveAside(const std::filesystem::path& file);
+    void Close();
 
     sqlite3* db_ = nullptr;
+    std::chrono::milliseconds busyTimeout_;
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/device/Device.h"
-#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/MainThreadQueue.h"
 #include "engine/scene/Lifecycle.h"
@@ -11,12 +10,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneEvent.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/common/OverlayParts.h"
+#include "sdk/games/AchievementsInput.h"
 #include "sdk/games/GamesTexts.h"
 #include "sdk/games/PlayGamesPlatform.h"
 
@@ -69,8 +71,15 @@ void OnClick(engine::SceneObject& o, AchievementsView& view, Method method) {
         }));
 }
 
-const GamesTexts& Texts() {
-    return GamesTexts::For(engine::Engine::Get().GetDevice().Language());
+bool Within(const engine::SceneObject& o, const engine::SceneObject& root) {
+    for (const engine::SceneObject* at = &o; at; at = at->Parent())
+        if (at == &root)
+            return true;
+    return false;
+}
+
+const GamesTexts& Texts(const engine::Services& services) {
+    return GamesTexts::For(services.GetDevice().Language());
 }
 
 }  // namespace
@@ -88,6 +97,7 @@ void AchievementsView::Open() {
     engine::SceneObject& added = e.GetScenes().KeptScene().AddRoot(std::move(root));
     e.GetLifecycle().Activate(added);
     shown = &added;
+    view->previousSelection_ = e.GetUI().CurrentSelected();
     view->Refresh();
 }
 
@@ -98,7 +108,10 @@ void AchievementsView::RefreshOpen() {
 
 void AchievementsView::Build() {
     engine::SceneObject& root = Owner();
-    Fill(sdk::UiChild(root, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0}), kBackdrop, true);
+    engine::SceneObject& backdrop = sdk::UiChild(root, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Fill(backdrop, kBackdrop, true);
+    backdrop.AddComponent<AchievementsInput>()->view = this;
+    backdrop_ = &backdrop;
 
     engine::SceneObject& list =
         sdk::UiChild(root, "List", {0, 0}, {1, 1}, {0, -kHeaderHeight / 2}, {0, -kHeaderHeight});
@@ -172,7 +185,7 @@ void AchievementsView::Build() {
 }
 
 void AchievementsView::Refresh() {
-    const GamesTexts& texts = Texts();
+    const GamesTexts& texts = Texts(GetServices());
     PlayGamesPlatform& platform = PlayGamesPlatform::Instance();
     bool signedIn = platform.LocalUserAuthenticated();
     list_->SetActive(signedIn);
@@ -209,13 +222,19 @@ void AchievementsView::Refresh() {
 }
 
 void AchievementsView::Close() {
+    if (shown.Get() != &Owner())
+        return;
+    engine::EventSystem& ui = GetServices().GetUI();
+    engine::SceneObject* selected = ui.CurrentSelected();
+    if (!selected || selected == backdrop_.Get())
+        ui.SetSelectedGameObject(previousSelection_.Get());
     engine::Destroy(Owner());
     shown.Reset();
 }
 
 void AchievementsView::SignIn() {
     engine::Ref<AchievementsView> target(this);
-    engine::MainThreadQueue* mainThread = &engine::Engine::Get().GetMainThread();
+    engine::MainThreadQueue* mainThread = &GetServices().GetMainThread();
     PlayGamesPlatform::Instance().AuthenticateLocalUser([target, mainThread](bool) {
         mainThread->Post([target] {
             if (AchievementsView* v = target.Get())
@@ -242,21 +261,24 @@ void AchievementsView::ScrollBy(float pixels) {
     scroll = std::clamp(scroll + pixels, 0.0f, MaxScroll());
 }
 
-void AchievementsView::OnDrag(const engine::PointerEvent& e) {
+void AchievementsView::ScrollByPixels(float pixels) {
     if (float unit = UnitY(); unit > 0)
-        ScrollBy(e.delta.y / unit);
+        ScrollBy(pixels / unit);
+}
+
+void AchievementsView::ScrollRows(int count) {
+    ScrollBy(static_cast<float>(count) * (kRowHeight + kRowGap));
 }
 
 void AchievementsView::OnUpdate() {
-    engine::Input& input = engine::Engine::Get().GetInput();
-    if (input.GetKeyDown(engine::Key::Escape)) {
-        Close();
+    // Closed this frame, it lets the selection go back.
+    if (shown.Get() != &Owner())
         return;
-    }
-    if (input.GetKeyDown(engine::Key::Down))
-        ScrollBy(kRowHeight + kRowGap);
-    if (input.GetKeyDown(engine::Key::Up))
-        ScrollBy(-(kRowHeight + kRowGap));
+    // The list is modal: the keys must not reach the game's controls underneath.
+    engine::EventSystem& ui = GetServices().GetUI();
+    engine::SceneObject* selected = ui.CurrentSelected();
+    if (!selected || !Within(*selected, Owner()))
+        ui.SetSelectedGameObject(backdrop_.Get());
     scroll = std::clamp(scroll, 0.0f, MaxScroll());
     rows_->anchoredPosition.y = scroll;
 

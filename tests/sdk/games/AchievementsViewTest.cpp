@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/games/AchievementsView.h"
@@ -78,6 +79,35 @@ TEST(AchievementsView, OpensOnceOverSceneLoadsAndTheCloseControlOrTheBackKeyClos
     g.e->GetInput().Inject({.kind = engine::InputEvent::Kind::KeyDown, .key = engine::Key::Escape});
     g.e.Frames(2);
     EXPECT_FALSE(g.e->GetScenes().Find("Achievements"));
+}
+
+TEST(AchievementsView, KeepsTheKeysFromTheGameWhileOpenAndGivesTheSelectionBackWhenClosed) {
+    Games g;
+    g.SignIn();
+    engine::SceneObject& gameButton = g.e->GetScenes().CreateObject("GameButton");
+    int presses = 0;
+    gameButton.AddComponent<engine::Button>()->onClick.AddListener(
+        engine::SceneEvent<>::Handler::Closure([&presses] { ++presses; }));
+    engine::EventSystem& ui = g.e->GetUI();
+    ui.SetSelectedGameObject(&gameButton);
+
+    g.platform.ShowAchievementsUI();
+    g.e.Frames(1);
+    auto key = [&](engine::Key k) {
+        g.e->GetInput().Inject({.kind = engine::InputEvent::Kind::KeyDown, .key = k});
+        g.e->GetInput().Inject({.kind = engine::InputEvent::Kind::KeyUp, .key = k});
+        g.e.Frames(1);
+    };
+    key(engine::Key::Return);
+    key(engine::Key::Left);
+    key(engine::Key::Return);
+    EXPECT_EQ(presses, 0);
+    key(engine::Key::Escape);
+    g.e.Frames(1);
+    EXPECT_FALSE(g.e->GetScenes().Find("Achievements"));
+    EXPECT_EQ(ui.CurrentSelected(), &gameButton);
+    key(engine::Key::Return);
+    EXPECT_EQ(presses, 1);
 }
 
 TEST(AchievementsView, WithoutASignedInPlayerOffersASignInThatThenShowsTheList) {
