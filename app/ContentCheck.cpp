@@ -174,6 +174,7 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
         return 1;
     }
     out << "content ok: " << r.scenes << " scenes, " << r.templates << " templates, " << r.assets
-        << " data assets, " << r.languages << " languages, " << r.stories << " story files, " << r.labelKeys.size() << " label keys\n";
+        << " data assets, " << r.languages << " languages, " << r.stories << " story files, "
+        << r.labelKeys.size() << " label keys\n";
     return 0;
 }

@@ -8,15 +8,16 @@
 #include "app/Backends.h"
 #include "app/GameServices.h"
 #include "app/Harness.h"
-#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/runtime/BackendModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
 
 // The road of a first start, with a picture of each step: splash, loading view, language screen, a tap on
-// thai, continue, the menu, the game service's achievements over it; then a whole picture puzzle from the
-// menu: the help, the gallery, the advert on Play, the board, the last piece, the celebration and the result.
+// thai, continue, the menu hub, the name and hair colour, the greeting, the chapters, the game service's
+// achievements over the menu, the menu again in December; then a whole picture puzzle from the menu: the
+// help, the gallery, the advert on Play, the board, the last piece, the celebration and the result.
 // The puzzle is played with the shuffle of seed 7, whose turns the taps below undo.
 const char* kFirstStart = R"(start
 frames 20
@@ -32,12 +33,35 @@ screenshot language-thai.png
 click Continue
 frames 30
 screenshot menu.png
-seconds 1
-call PlayGamesManager.ShowAchievements
+click Play
+frames 30
+click Continue
+frames 30
+type InputName มะลิ
+drag Handle 120 40 4
+frames 2
+screenshot name.png
+click Done
+frames 40
+screenshot greeting.png
+click Chapters
+frames 20
+screenshot chapters.png
+click Back
+frames 30
+click ButtonLogros
 frames 2
 screenshot achievements.png
 click CloseAchievements
 frames 1
+device date 2026-12-24 18:00
+call MenuManager.OpenScene Menu
+frames 2
+click Play
+frames 40
+screenshot december.png
+click Back
+frames 30
 click Puzzle
 wait HelpClose
 seconds 0.5
@@ -161,12 +185,17 @@ int PlayOffscreen(CommandLine cl) {
 int Play(const CommandLine& cl) {
     if (!HasDisplay())
         return PlayOffscreen(cl);
-    engine::SdlOptions options;
+    engine::WindowOptions options;
     if (!ParseWindowSize(cl.window, options.width, options.height)) {
         std::cerr << "velbrin: --window needs WxH, for example 720x1280\n";
         return 2;
     }
-    auto backend = engine::MakeSdlBackend(options);
+    std::string error;
+    auto backend = engine::LoadWindowBackend(options, error);
+    if (!backend) {
+        std::cerr << "velbrin: cannot draw: " << error << "\n";
+        return 1;
+    }
     if (backend->Headless())
         return PlayOffscreen(cl);
     engine::Engine engine(cl.options, std::move(backend));

@@ -76,6 +76,7 @@ else
   Mira: Guardaremos el deseo para otro día.                                         #demo.027
 @Transition to Mixer Snapshot mixer=story/demo/Hilltop.mixer.json snapshotName=Calm transitionTime=3
 Mira (happy): Gracias por venir, {$PlayerName}. «{$kiteName}» y yo te esperamos mañana.   #demo.028
+call ChapterManager.ShowInsertial
 @active EndCanvas/Panel true
 
 == AskKiteName

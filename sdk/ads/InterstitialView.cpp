@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/input/Input.h"
 #include "sdk/ads/InterstitialAd.h"
 #include "sdk/common/OverlayParts.h"
 
@@ -84,6 +85,11 @@ void InterstitialView::OnEnable() {
 }
 
 void InterstitialView::OnUpdate() {
+    // The phone's Back key closes a full-screen advert as its close control does.
+    if (engine::Engine::Get().GetInput().GetKeyDown(engine::Key::Escape)) {
+        ad_->OnOverlayClosed();
+        return;
+    }
     shownFor += engine::Time::UnscaledDeltaTime();
     if (autoCloseDelay <= 0 || shownFor < autoCloseDelay)
         return;
