@@ -393,6 +393,8 @@ constexpr HarnessCommand kCommands[] = {
     {"print field", "TYPE.FIELD [NAME]", "a field of the first active component of TYPE", PrintField},
     {"advance", "", "tap the dialogue: complete the line being written, else go on", Advance},
     {"choose", "N", "take choice N (from 1) of the menu shown", Choose},
+    {"read", "[LINES]",
+     "tap through the lines until a choice, an input or a quiet story (at most LINES lines)", Read},
     {"print variables", "[FLOWCHART]", "the story variables, sorted: variable NAME TYPE VALUE",
      PrintVariables},
     {"print flowchart", "", "the block and item number where each flowchart stands", PrintFlowchart},
