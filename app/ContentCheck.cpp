@@ -9,11 +9,11 @@
 
 #include "engine/backend/null/NullBackend.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "game/start/GameTexts.h"
 #include "game/start/LanguageResource.h"

@@ -9,15 +9,15 @@
 #include "app/ScriptReader.h"
 #include "app/StoryTranscript.h"
 #include "app/UiAccess.h"
-#include "engine/platform/Backend.h"
-#include "engine/scene/Component.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Reflection.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Backend.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 
 Harness::Harness(const CommandLine& cl, std::istream& script, std::ostream& out)
     : cl_(cl), script_(script), out_(out) {}

@@ -12,6 +12,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
+#include "game/story/InputDialog.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/MenuDialog.h"
@@ -79,6 +80,30 @@ void Advance(Harness& h, const ScriptArgs&) {
         throw ScriptError{"no line is being written or waiting"};
     dialog->Advance();
     h.Frames(1);
+}
+
+void Read(Harness& h, const ScriptArgs& a) {
+    // A story that shows nothing for this long has ended or waits for the player elsewhere.
+    constexpr int kQuietFrames = 600;
+    int64_t lines =
+        a.Count() > 0 ? a.Whole(0, "the number of lines", 1, Harness::kMaxFrames) : Harness::kMaxFrames;
+    int quiet = 0;
+    for (int64_t frame = 0; frame < Harness::kMaxFrames && lines > 0 && quiet < kQuietFrames; ++frame) {
+        toolkit::MenuDialog* menu = toolkit::MenuDialog::GetMenuDialog();
+        InputDialog* input = InputDialog::activeInputDialog.Get();
+        if ((menu && menu->IsShowing()) || (input && input->Owner().ActiveInHierarchy()))
+            return;
+        toolkit::SayDialog* dialog = toolkit::SayDialog::GetSayDialog();
+        if (dialog && (dialog->IsWriting() || dialog->IsWaitingForInput())) {
+            if (dialog->IsWaitingForInput())
+                --lines;
+            dialog->Advance();
+            quiet = 0;
+        } else {
+            ++quiet;
+        }
+        h.Frames(1);
+    }
 }
 
 void Choose(Harness& h, const ScriptArgs& a) {

@@ -1,9 +1,9 @@
 #include "engine/scene/SceneManager.h"
 
-#include "engine/scene/Lifecycle.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Services.h"
 #include "engine/scene/Template.h"
@@ -15,7 +15,8 @@ constexpr size_t kObjectsPerFrame = 64;
 }  // namespace
 
 SceneManager::SceneManager(std::filesystem::path contentRoot, const Services& services)
-    : root_(std::move(contentRoot)), services_(services),
+    : root_(std::move(contentRoot)),
+      services_(services),
       kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1, &services)) {
     kept_->SetRunning(true);
     nlohmann::json data;
