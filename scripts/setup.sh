@@ -7,14 +7,22 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-i
           libbox2d-dev libcli11-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libthai-dev libharfbuzz-dev
           fonts-thai-tlwg fonts-dejavu-core fontconfig libgtest-dev libbenchmark-dev xvfb xauth
           librsvg2-bin imagemagick abcmidi fluidsynth fluid-soundfont-gm vorbis-tools sox)
+say() { echo "setup: $*"; }
+
+say "checking the Debian packages the game builds with"
+# The content tools (tools/): pictures from SVG, sounds, music from ABC notation. Only for changing content.
+if [[ ${CONTENT_TOOLS:-0} == 1 ]]; then
+    packages+=(librsvg2-bin sox abcmidi fluidsynth fluid-soundfont-gm vorbis-tools bc)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
     if [[ $(id -u) -ne 0 ]]; then sudo=sudo; else sudo=; fi
+    say "updating the package lists"
     $sudo apt-get update -qq
+    say "installing ${#missing[@]} packages, a few minutes on a fresh machine: ${missing[*]}"
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
@@ -22,5 +30,8 @@ build_dir=${BUILD_DIR:-build}
 extra=()
 if [[ ${SANITIZE:-0} == 1 ]]; then extra+=(-DVELBRIN_SANITIZE=ON); build_dir=build-sanitize; fi
 if [[ ${CI:-} == true ]]; then extra+=(-DVELBRIN_WERROR=ON); fi
+say "configuring the build in $build_dir/"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" >/dev/null
+say "building (the first build takes a few minutes)"
 cmake --build "$build_dir" -j "${JOBS:-$(nproc)}"
+say "built"

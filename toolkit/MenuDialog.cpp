@@ -30,6 +30,8 @@ void SetLabel(engine::Button& button, const std::string& text) {
 }  // namespace
 
 MenuDialog* MenuDialog::GetMenuDialog() {
+    if (!engine::Engine::Exists())
+        return nullptr;
     auto& engine = engine::Engine::Get();
     // A menu hides its object between choices, so hidden ones count.
     auto found = engine.GetScenes().FindObjectsOfType<MenuDialog>(true);

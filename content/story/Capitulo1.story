@@ -15,9 +15,11 @@
 @var Teamwork = false
 @var Tantrum = false
 @var Laughs = 0
+@var lang = ""
 
 == Inicio
 $PlayerName = call ChapterManager.GetUserName
+$lang = call ChapterManager.GetLanguajeCode
 @active Backgrounds/Bg-Aula true
 @music story/audio/music/verano.ogg fade=1
 @ambience story/audio/ambience/instituto.ogg
@@ -122,6 +124,7 @@ call Backgrounds/Bg-Carretera:Scroll.PersonajeHaMuerto
 Tomi: Tengo hambre. Siempre que estoy triste tengo hambre.   #c1.060
 Lucia: Tú siempre tienes hambre, Tomi. Estés como estés.   #c1.061
 @sound story/audio/sfx/telefono.ogg
+@active World/Prop-telefono true
 : Tu móvil vibra en el bolsillo. Número desconocido.   #c1.062
 Lucia: ¿No lo coges? Puede ser importante. O alguien que vende seguros.   #c1.063
 ? ¿Contestas?   #c1.064
@@ -141,6 +144,7 @@ Lucia: ¿No lo coges? Puede ser importante. O alguien que vende seguros.   #c1.0
       Lucia: Sabia decisión. La última vez que contesté uno, acabé apuntada a yoga.   #c1.074
       Adriana (sad): Hablando de cosas serias: sin inscripción, habrá que pasar la audición.   #c1.075
       Adriana: Es dentro de una semana, en el muelle. Y los Tiburones también se presentan.   #c1.076
+@active World/Prop-telefono false
 Tomi: Pues yo sé dónde podemos ensayar. Pero no os va a gustar.   #c1.077
 : Tomi señala el faro con la barbilla, como si tuviera miedo de que el faro le viera señalar.   #c1.078
 Tomi: El faro viejo. Está vacío desde hace años. Don Faustino, el farero, todavía tiene la llave.   #c1.079
@@ -249,16 +253,25 @@ Adriana: Es verdad... Nos llamábamos «Paco y los demás». Y Paco ya no está.
 Tomi: Yo propuse «Los Espectros del Faro». Nadie me votó.   #c1.140
 Lucia: Te votaste tú. Dos veces.   #c1.141
 : Adriana te mira de arriba abajo, con la cabeza ladeada.   #c1.142
-@active Stage/PlayerFigure true
+@hide Lucia fade=0
+@hide Tomi fade=0
+@hide Mateo fade=0
+@hide Adriana fade=0
+@active World/PlayerFigure true
 Adriana (happy): Date la vuelta, {$PlayerName}. A ver si tienes pinta de portada de disco.   #c1.143
-? Arrastra para girarte. Cuando acabes, elige.   #c1.144
+: Arrastra para girarte. Cuando acabes, elige.   #c1.144
+@wait 3
+? Adriana: ¿Y bien? ¿Qué pose eliges?   #c1.212
   * Posar como una estrella de rock.   #c1.145
       Adriana (happy): ¡Perfecto! Ese pelo queda genial con los focos.   #c1.146
   * Posar con cara de misterio.   #c1.147
       Lucia (happy): Parece que acabas de ver al fantasma del faro.   #c1.148
-@active Stage/PlayerFigure false
+@active World/PlayerFigure false
+@show Adriana happy at=center
+@show Lucia happy at=left
+@show Mateo neutral at=right
 Adriana: Tú eres la voz nueva, así que tú nos bautizas. ¿Cómo se llama esta banda?   #c1.149
-@Set Variable From Input Variable=$BandName Label="" Placeholder="..."
+call AskBandName
 Adriana (surprised): «{$BandName}»...   #c1.150
 Lucia (happy): «{$BandName}». Suena a cartel de festival.   #c1.151
 Tomi (sad): Suena mejor que Los Espectros del Faro. Lo reconozco con dolor.   #c1.152
@@ -365,6 +378,21 @@ Adriana: Mañana a las cinco, en el faro. Y esta vez, {$PlayerName}, si suena el
 -> Fin
 
 == Fin
+call ChapterOutcome.Keep BandName
+call ChapterOutcome.Keep Instrument
+call ChapterOutcome.Keep FestivalSlot
+call ChapterOutcome.Keep Believer
+call ChapterOutcome.Keep Teamwork
 call ChapterManager.UnlockArchivement CgkIZRfpSHSUcltYmw
 @music story/audio/music/verano.ogg fade=2
 @active Canvas/EndPanel true
+
+== AskBandName
+if $lang == "english"
+  @Set Variable From Input Variable=$BandName Label="The band's name" Placeholder="The Lighthouses"
+else if $lang == "portuguese"
+  @Set Variable From Input Variable=$BandName Label="O nome da banda" Placeholder="Os Faróis"
+else if $lang == "thai"
+  @Set Variable From Input Variable=$BandName Label="ชื่อวง" Placeholder="ประภาคาร"
+else
+  @Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"

@@ -19,9 +19,19 @@
 @var KnowsMarina = false
 @var CloseToAdriana = 0
 @var Riddle = ""
+@var lang = ""
 
 == Inicio
 $PlayerName = call ChapterManager.GetUserName
+$lang = call ChapterManager.GetLanguajeCode
+call ChapterOutcome.Bring BandName
+call ChapterOutcome.Bring Instrument
+call ChapterOutcome.Bring FestivalSlot
+call ChapterOutcome.Bring Believer
+call ChapterOutcome.Bring Teamwork
+if $BandName == ""
+  : La banda todavía no tiene nombre. ¿Cómo se llama?   #c2.203
+  call AskBandName
 @active Backgrounds/Bg-Almacen true
 @music story/audio/music/ensayo.ogg fade=1
 : Ha pasado una semana. {$BandName} ensaya cada tarde en el almacén del faro.   #c2.001
@@ -224,6 +234,7 @@ Tomi: ¡Y era verdad! Bueno, era un pulpo dibujado en una moto. Pero era un pulp
 @active Backgrounds/Bg-FaroNoche true
 @music story/audio/music/misterio.ogg fade=2
 @ambience story/audio/ambience/viento.ogg
+@Transition to Mixer Snapshot mixer=story/chapters/Velbrin.mixer.json snapshotName=Night transitionTime=2
 : Esa noche, Tomi os reta a quedaros en el faro hasta medianoche para oír el piano.   #c2.118
 @show Tomi surprised at=right
 @hide Lucia
@@ -234,6 +245,7 @@ else
 : Don Faustino duerme abajo. Os escondéis en el almacén con una linterna y una bolsa de patatas.   #c2.121
 : A las doce en punto no suena el piano. Suena otra cosa.   #c2.122
 @sound story/audio/sfx/telefono_viejo.ogg
+@active World/Prop-telefono true
 : En el rincón hay un teléfono negro, antiguo, de los de rueda. Está sonando.   #c2.123
 Tomi (surprised): Ese teléfono no tiene cable. Míralo. ¡No tiene cable!   #c2.124
 ? El teléfono sigue sonando.   #c2.125
@@ -249,7 +261,7 @@ Voz: Por fin alguien contesta.   #c2.133
 Voz: Os he oído tocar cada tarde. Tocáis bien. Pero os falta saber escuchar.   #c2.134
 Voz: Responde y te diré algo que necesitas saber.   #c2.135
 Voz: Dos veces al día llego y dos veces me voy. Nunca me muevo del sitio. ¿Qué soy?   #c2.136
-@Set Variable From Input Variable=$Riddle Label="" Placeholder="..."
+call AskRiddle
 if $Riddle == "marea" or $Riddle == "la marea" or $Riddle == "Marea" or $Riddle == "La marea" or $Riddle == "tide" or $Riddle == "the tide" or $Riddle == "Tide" or $Riddle == "The tide" or $Riddle == "maré" or $Riddle == "a maré" or $Riddle == "Maré" or $Riddle == "A maré" or $Riddle == "น้ำขึ้นน้ำลง" or $Riddle == "กระแสน้ำ"
   call ChapterManager.UnlockArchivement CgkIvkAfPMriJQidiG
   Voz: La marea. Eso es. Como vosotros: vais y venís, pero sois de aquí.   #c2.137
@@ -258,6 +270,7 @@ else
   Voz: «{$Riddle}»... No. Pero me gusta cómo suena tu voz.   #c2.139
   Voz: Era la marea. Escucha a quien se quiere ir, {$PlayerName}.   #c2.140
 @sound story/audio/sfx/cuelgue.ogg
+@active World/Prop-telefono false
 : Clic. Silencio. Tomi se ha comido todas las patatas sin darse cuenta.   #c2.141
 -> Farero
 
@@ -285,10 +298,12 @@ Faustino: Ella tocaba el piano en la sala redonda. Los barcos decían que el far
       $KnowsMarina = true
       call ChapterManager.UnlockArchivement CgkIrJcajwUOCLsWzC
       Faustino (sad): Una que compuso ella. No tenía nombre. La llamaba «la de la marea».   #c2.154
+      @active World/Prop-foto true
       : Saca de la cartera una foto vieja: una mujer joven sonriendo junto a un piano.   #c2.155
       : Por detrás, con letra redonda: «Marina. Verano de 1987».   #c2.156
       Faustino: Ese verano me regaló una caja de música con la canción dentro. Nunca he sabido abrirla.   #c2.157
       Faustino (happy): Si la oís otra vez... decidme si todavía suena bonita.   #c2.158
+      @active World/Prop-foto false
       Tomi (sad): Don Faustino... yo creo que sí la oímos. El primer día.   #c2.159
       Faustino: Lo sé. Yo también la oigo, algunas noches. Pero no se lo digáis a nadie. Pensarán que estoy loco.   #c2.160
   * No insistir. Darle las buenas noches.   #c2.161
@@ -317,6 +332,7 @@ Faustino: Ella tocaba el piano en la sala redonda. Los barcos decían que el far
 @hide Tomi
 @music story/audio/music/tension.ogg fade=1
 @ambience stop fade=1
+@Transition to Mixer Snapshot mixer=story/chapters/Velbrin.mixer.json snapshotName=Day transitionTime=1
 : Al día siguiente, el ensayo empieza mal. Adriana llega tarde y con los ojos rojos.   #c2.170
 @show Adriana sad at=center
 @show Mateo angry at=right
@@ -372,5 +388,29 @@ Lucia: Nadie. O {$PlayerName}. O el fantasma, que por lo visto toca de maravilla
 -> Fin
 
 == Fin
+call ChapterOutcome.Keep FestivalSlot
+call ChapterOutcome.Keep MateoInBand
+call ChapterOutcome.Keep KnowsMarina
+call ChapterOutcome.Keep CloseToAdriana
 call ChapterManager.UnlockArchivement CgkIooLuYUEtCMpGjA
 @active Canvas/EndPanel true
+
+== AskRiddle
+if $lang == "english"
+  @Set Variable From Input Variable=$Riddle Label="Your answer" Placeholder="..."
+else if $lang == "portuguese"
+  @Set Variable From Input Variable=$Riddle Label="Sua resposta" Placeholder="..."
+else if $lang == "thai"
+  @Set Variable From Input Variable=$Riddle Label="คำตอบของเธอ" Placeholder="..."
+else
+  @Set Variable From Input Variable=$Riddle Label="Tu respuesta" Placeholder="..."
+
+== AskBandName
+if $lang == "english"
+  @Set Variable From Input Variable=$BandName Label="The band's name" Placeholder="The Lighthouses"
+else if $lang == "portuguese"
+  @Set Variable From Input Variable=$BandName Label="O nome da banda" Placeholder="Os Faróis"
+else if $lang == "thai"
+  @Set Variable From Input Variable=$BandName Label="ชื่อวง" Placeholder="ประภาคาร"
+else
+  @Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"

@@ -20,9 +20,21 @@
 @var Persuasion = 0
 @var Supported = false
 @var LastKiss = false
+@var lang = ""
 
 == Inicio
 $PlayerName = call ChapterManager.GetUserName
+$lang = call ChapterManager.GetLanguajeCode
+call ChapterOutcome.Bring BandName
+call ChapterOutcome.Bring Instrument
+call ChapterOutcome.Bring FestivalSlot
+call ChapterOutcome.Bring Teamwork
+call ChapterOutcome.Bring MateoInBand
+call ChapterOutcome.Bring KnowsMarina
+call ChapterOutcome.Bring CloseToAdriana
+if $BandName == ""
+  : La banda todavía no tiene nombre. ¿Cómo se llama?   #c3.202
+  call AskBandName
 @active Backgrounds/Bg-Playa true
 @music story/audio/music/verano.ogg fade=1
 @ambience story/audio/ambience/olas.ogg
@@ -268,6 +280,7 @@ Tomi (sad): Me voy a equivocar. Voy a tocar un do experimental delante de todo e
 @hide Lucia
 @music story/audio/music/concierto.ogg fade=1
 @ambience story/audio/ambience/gente.ogg
+@Set Mixer Parameter mixer=story/chapters/Velbrin.mixer.json parameterName=MusicVolume parameterValue=2
 : Se apagan las luces. Alguien grita «¡{$BandName}!». Luego lo grita más gente.   #c3.134
 : Subís al escenario. Te tiemblan las piernas. Desde aquí, el mar parece negro y la gente, infinita.   #c3.135
 if $Supported
@@ -278,6 +291,7 @@ else
 Adriana (happy): ¡Buenas noches, Velbrin! ¡Somos {$BandName}!   #c3.138
 : A la tercera canción, el amplificador suelta un zumbido largo. Y se apaga.   #c3.139
 @sound story/audio/sfx/zumbido.ogg
+@active World/Prop-amplificador true
 @music stop fade=0.3
 if not $Teamwork
   Lucia (angry): ¡El castillo de arena! ¡Sabía que no aguantaría!   #c3.140
@@ -291,6 +305,7 @@ Lucia (surprised): ¡Se ha muerto el ampli! ¡En pleno concierto!   #c3.141
   * Revisar los cables uno a uno.   #c3.146
       : Te agachas y revisas los cables con la linterna del móvil. Uno estaba flojo. Lo aprietas.   #c3.147
       : Tarda un minuto eterno, pero el ampli vuelve a encenderse. La gente aplaude igual.   #c3.148
+@active World/Prop-amplificador false
 @music story/audio/music/concierto.ogg fade=0.5
 if $Instrument == "guitar"
   : Llega el solo final. Das un paso al frente con la guitarra.   #c3.149
@@ -382,5 +397,16 @@ Adriana: Y tú escríbeme también. Cartas de verdad, con sello. Que los mensaje
 -> Fin
 
 == Fin
+call ChapterOutcome.Keep LastKiss
 call ChapterManager.UnlockArchivement CgkIlKeQapILeAfffL
 @active Canvas/EndPanel true
+
+== AskBandName
+if $lang == "english"
+  @Set Variable From Input Variable=$BandName Label="The band's name" Placeholder="The Lighthouses"
+else if $lang == "portuguese"
+  @Set Variable From Input Variable=$BandName Label="O nome da banda" Placeholder="Os Faróis"
+else if $lang == "thai"
+  @Set Variable From Input Variable=$BandName Label="ชื่อวง" Placeholder="ประภาคาร"
+else
+  @Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"

@@ -13,9 +13,16 @@
 @var Code = ""
 @var Tries = 0
 @var BoxOpen = false
+@var lang = ""
 
 == Inicio
 $PlayerName = call ChapterManager.GetUserName
+$lang = call ChapterManager.GetLanguajeCode
+call ChapterOutcome.Bring BandName
+call ChapterOutcome.Bring KnowsMarina
+if $BandName == ""
+  : La banda todavía no tiene nombre. ¿Cómo se llama?   #sp1.107
+  call AskBandName
 @active Backgrounds/Bg-FaroNavidad true
 @music story/audio/music/navidad.ogg fade=1
 @ambience story/audio/ambience/viento.ogg
@@ -93,6 +100,7 @@ Lucia (happy): Qué casualidad, ¿verdad? Qué casualidad tan grande. Yo no he h
 -> Regalo
 
 == Regalo
+@active World/Prop-regalo true
 @show Adriana happy at=center
 Adriana: ¿Qué me has traído? ¡Dímelo ya, que no aguanto!   #sp1.049
 ? ¿Qué le regalas a Adriana?   #sp1.050
@@ -115,6 +123,7 @@ Adriana: ¿Qué me has traído? ¡Dímelo ya, que no aguanto!   #sp1.049
       Adriana (angry): ¿¡Cómo que qué regalo!?   #sp1.061
       Lucia (happy): Está de broma. Lleva una semana envolviendo algo. Fatal, por cierto.   #sp1.062
       -> Regalo
+@active World/Prop-regalo false
 Adriana: El mío para ti es este. Ábrelo.   #sp1.063
 : Es una púa roja, como la de verano. Por un lado pone «{$BandName}». Por el otro, «Lisboa - Velbrin».   #sp1.064
 -> Caja
@@ -125,6 +134,7 @@ Adriana: El mío para ti es este. Ábrelo.   #sp1.063
 @hide Lucia
 @music story/audio/music/misterio.ogg fade=2
 @show Faustino neutral at=right
+@active World/Prop-cajamusica true
 : Más tarde, Don Faustino os llama a su cuarto. Sobre la mesa hay una caja de madera con un candado de cuatro números.   #sp1.065
 Faustino: La caja de música de Marina. Quiero que suene en el concierto. Pero nunca supe la combinación.   #sp1.066
 Faustino (sad): He probado su cumpleaños, el mío, el día de la boda... Nada. Marina era así. Le gustaban los secretos.   #sp1.067
@@ -138,7 +148,7 @@ else
 ? Faustino: ¿Quieres probar tú?   #sp1.070
   * Probar una combinación.   #sp1.071
       : Giras las ruedecillas del candado, una a una.   #sp1.072
-      @Set Variable From Input Variable=$Code Label="" Placeholder="0000"
+      call AskCode
       $Tries += 1
       if $Code == "1987"
         -> Abierta
@@ -166,6 +176,7 @@ Faustino (happy): Esta noche la tocáis entera. Con final. Ella nunca le puso fi
 
 == Concierto
 @hide Faustino
+@active World/Prop-cajamusica false
 @music story/audio/music/navidad.ogg fade=2
 @ambience stop fade=1
 : A las ocho, el almacén del faro está lleno. Vecinos con bufandas, niños con gorros, y Bruno en primera fila con un tupé con purpurina.   #sp1.084
@@ -208,3 +219,23 @@ Faustino: Marina habría odiado esa máquina. Y se habría reído toda la noche.
 
 == Fin
 @active Canvas/EndPanel true
+
+== AskCode
+if $lang == "english"
+  @Set Variable From Input Variable=$Code Label="The combination (four digits)" Placeholder="0000"
+else if $lang == "portuguese"
+  @Set Variable From Input Variable=$Code Label="A combinação (quatro dígitos)" Placeholder="0000"
+else if $lang == "thai"
+  @Set Variable From Input Variable=$Code Label="รหัส (ตัวเลขสี่หลัก)" Placeholder="0000"
+else
+  @Set Variable From Input Variable=$Code Label="La combinación (cuatro cifras)" Placeholder="0000"
+
+== AskBandName
+if $lang == "english"
+  @Set Variable From Input Variable=$BandName Label="The band's name" Placeholder="The Lighthouses"
+else if $lang == "portuguese"
+  @Set Variable From Input Variable=$BandName Label="O nome da banda" Placeholder="Os Faróis"
+else if $lang == "thai"
+  @Set Variable From Input Variable=$BandName Label="ชื่อวง" Placeholder="ประภาคาร"
+else
+  @Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"

@@ -1,6 +1,6 @@
 // Una tarde de cometas en la colina de Velbrin: la muestra que recorre cada orden de la historia.
 @flowchart demo
-@character Mira name="Mira" color=#F4873F portraits=neutral,happy art=story/art/mira
+@character Mira name="Mira" color=#1F4E85 portraits=neutral,happy art=story/art/mira
 @var PlayerName = ""
 @var lang = ""
 @var kiteName = ""
@@ -76,6 +76,7 @@ else
   Mira: Guardaremos el deseo para otro día.                                         #demo.027
 @Transition to Mixer Snapshot mixer=story/demo/Hilltop.mixer.json snapshotName=Calm transitionTime=3
 Mira (happy): Gracias por venir, {$PlayerName}. «{$kiteName}» y yo te esperamos mañana.   #demo.028
+call ChapterManager.ShowInsertial
 @active EndCanvas/Panel true
 
 == AskKiteName

@@ -2,10 +2,10 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Lifecycle.h"
-#include "engine/scene/Reflection.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/ObjectCopy.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "game/menu/Cosmetics.h"
 
 namespace {

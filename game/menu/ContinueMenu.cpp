@@ -1,8 +1,8 @@
 #include "game/menu/ContinueMenu.h"
 
+#include "engine/device/Device.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
-#include "engine/device/Device.h"
 #include "engine/scene/SceneManager.h"
 #include "game/menu/StoryManager.h"
 #include "game/services/AdsManager.h"

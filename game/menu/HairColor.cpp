@@ -1,10 +1,10 @@
 #include "game/menu/HairColor.h"
 
+#include "engine/render/HtmlColor.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/render/HtmlColor.h"
-#include "engine/render/Renderer.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/ColorPicker.h"
 

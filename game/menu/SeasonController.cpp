@@ -2,8 +2,8 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 
 engine::Ref<SeasonController> SeasonController::singleton;
 

@@ -1,8 +1,8 @@
 #include "game/menu/UtilsSave.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Canvas.h"
 #include "toolkit/MusicManager.h"
 
@@ -19,7 +19,7 @@ void UtilsSave::BackScene() {
     StopSceneMusic();
     if (auto* canvas = GetComponent<engine::Canvas>())
         canvas->SetEnabled(false);
-    engine::Engine::Get().GetScenes().LoadScene(back_scene);
+    GetServices().GetScenes().LoadScene(back_scene);
 }
 
 void UtilsSave::StopSceneMusic() {

@@ -3,11 +3,11 @@
 #include <functional>
 #include <utility>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/MainThreadQueue.h"
 #include "engine/scene/Reflection.h"
-#include "engine/device/Device.h"
 #include "sdk/ads/AdNetwork.h"
 
 std::string AdsManager::appIds = "vba-pub-7730418265190342~5092837461";

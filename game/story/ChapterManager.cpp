@@ -1,8 +1,8 @@
 #include "game/story/ChapterManager.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
 #include "engine/social/Social.h"
 #include "engine/ui/Text.h"
@@ -34,14 +34,10 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-engine::Settings& Stored() {
-    return engine::Engine::Get().GetSettings();
-}
-
 }  // namespace
 
 void ChapterManager::OnLoad() {
-    username = Stored().GetString("PlayerName");
+    username = GetServices().GetSettings().GetString("PlayerName");
     languaje = GetLanguajeCode();
 }
 
@@ -60,16 +56,16 @@ void ChapterManager::OnStart() {
 }
 
 std::string ChapterManager::GetLanguajeCode() {
-    std::string lang = Stored().GetString("lang");
+    std::string lang = GetServices().GetSettings().GetString("lang");
     return lang == "spanish" ? std::string() : lang;
 }
 
 std::string ChapterManager::GetUserName() {
-    return Stored().GetString("PlayerName");
+    return GetServices().GetSettings().GetString("PlayerName");
 }
 
 void ChapterManager::ChangeScene(std::string scenename) {
-    engine::Engine::Get().GetScenes().LoadScene(scenename);
+    GetServices().GetScenes().LoadScene(scenename);
 }
 
 void ChapterManager::UnlockArchivement(std::string idArchivement) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -31,7 +32,8 @@ constexpr const char* kTemplate = "InputDialog";
 InputDialog* InputDialog::GetInputDialog() {
     if (activeInputDialog)
         return activeInputDialog.Get();
-    engine::Engine& e = engine::Engine::Get();
+    // Class-level, so no scene of its own to ask: the running engine's services.
+    const engine::Services& e = engine::Engine::Get().GetServices();
     if (InputDialog* found = e.GetScenes().FindObjectOfType<InputDialog>())
         activeInputDialog = found;
     if (!activeInputDialog)
@@ -60,7 +62,7 @@ void InputDialog::InitializeInputField(const std::string& label, const std::stri
         Callback("");
         return;
     }
-    engine::Engine::Get().GetUI().SetSelectedGameObject(&Input->Owner());
+    GetServices().GetUI().SetSelectedGameObject(&Input->Owner());
     if (Input->placeholder)
         if (auto* hint = Input->placeholder->GetComponent<engine::Text>())
             hint->text = placeholder;
@@ -91,5 +93,5 @@ void InputDialog::HideSayDialog() {
 
 void InputDialog::OnEnable() {
     // Laid out now, so the dialog does not show for a frame at its template's size.
-    engine::Engine::Get().GetUI().Layout();
+    GetServices().GetUI().Layout();
 }

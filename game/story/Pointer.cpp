@@ -5,11 +5,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Services.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/story/RepeterManager.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ const auto registered = engine::Reflect<RepeterManager>("RepeterManager")
 }  // namespace
 
 void RepeterManager::Repet() {
-    engine::SceneManager& scenes = engine::Engine::Get().GetScenes();
+    engine::SceneManager& scenes = GetServices().GetScenes();
     scenes.LoadScene(scenes.ActiveScene()->Name());
 }
 
 void RepeterManager::Continue() {
-    engine::Engine::Get().GetScenes().LoadScene(scene);
+    GetServices().GetScenes().LoadScene(scene);
 }

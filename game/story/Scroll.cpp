@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/scene/Reflection.h"
-#include "engine/runtime/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/Services.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void Scroll::OnStart() {
 
 void Scroll::PersonajeEmpiezaACorrer() {
     enMovimiento = true;
-    tiempoInicio = static_cast<float>(engine::Time::Now());
+    tiempoInicio = static_cast<float>(GetServices().Now());
 }
 
 void Scroll::PersonajeHaMuerto() {
@@ -34,7 +34,7 @@ void Scroll::OnUpdate() {
     if (!enMovimiento)
         return;
     // From the start time rather than summed per frame, so the offset does not drift with the frame rate.
-    float t = static_cast<float>(engine::Time::Now()) - tiempoInicio;
+    float t = static_cast<float>(GetServices().Now()) - tiempoInicio;
     if (auto* renderer = GetComponent<engine::Renderer>())
         if (engine::Material* material = renderer->GetMaterial())
             material->mainTextureOffset = {std::fmod(t * velocidad, 1.0f), 0};

@@ -1,9 +1,9 @@
 #include "sdk/common/OverlayParts.h"
 
-#include "engine/runtime/Engine.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace sdk {

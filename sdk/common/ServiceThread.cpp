@@ -43,10 +43,11 @@ void ServiceThread::Start() {
 
 void ServiceThread::Pump(double now) {
     std::unique_lock lock(mutex_);
-    auto due = std::stable_partition(scheduled_.begin(), scheduled_.end(),
-                                     [now](const Job& j) { return j.due <= now + 1e-9; });
-    if (due == scheduled_.begin())
+    auto isDue = [now](const Job& j) { return j.due <= now + 1e-9; };
+    // A frame with nothing due allocates nothing: the partition would take a buffer even then.
+    if (std::none_of(scheduled_.begin(), scheduled_.end(), isDue))
         return;
+    auto due = std::stable_partition(scheduled_.begin(), scheduled_.end(), isDue);
     batch_.assign(std::make_move_iterator(scheduled_.begin()), std::make_move_iterator(due));
     scheduled_.erase(scheduled_.begin(), due);
     std::sort(batch_.begin(), batch_.end(),

@@ -1,7 +1,7 @@
 #include "sdk/common/ServiceThreadPump.h"
 
-#include "engine/scene/Reflection.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Reflection.h"
 #include "sdk/common/ServiceThread.h"
 
 namespace sdk {

@@ -42,6 +42,9 @@ class Statement {
 }  // namespace
 
 std::filesystem::path AchievementStore::BesideSettings(const std::filesystem::path& settingsFile) {
+    // Settings kept in memory only: so is the service's progress.
+    if (settingsFile == ":memory:")
+        return settingsFile;
     std::filesystem::path stem = settingsFile.stem();
     return settingsFile.parent_path() / (stem.string() + ".games.db");
 }

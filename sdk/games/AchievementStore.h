@@ -21,7 +21,7 @@ class AchievementStore {
     AchievementStore(const AchievementStore&) = delete;
     AchievementStore& operator=(const AchievementStore&) = delete;
 
-    /// settings.db -> settings.games.db in the same folder.
+    /// settings.db -> settings.games.db in the same folder; ":memory:" stays in memory.
     static std::filesystem::path BesideSettings(const std::filesystem::path& settingsFile);
 
     /// Records progress (percent, 100 unlocks; progress never goes back). True when this report unlocked it.

@@ -1,22 +1,25 @@
 #include "sdk/games/AchievementsView.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "engine/runtime/Engine.h"
-#include "engine/scene/Lifecycle.h"
-#include "engine/runtime/MainThreadQueue.h"
-#include "engine/scene/Reflection.h"
-#include "engine/scene/SceneEvent.h"
 #include "engine/device/Device.h"
-#include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/MainThreadQueue.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneEvent.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/common/OverlayParts.h"
+#include "sdk/games/AchievementsInput.h"
 #include "sdk/games/GamesTexts.h"
 #include "sdk/games/PlayGamesPlatform.h"
 
@@ -25,6 +28,7 @@ namespace {
 
 const auto registered = engine::Reflect<AchievementsView>("AchievementsView")
                             .Field("scroll", &AchievementsView::scroll)
+                            .Field("velocity", &AchievementsView::velocity)
                             .Method("Close", &AchievementsView::Close)
                             .Method("SignIn", &AchievementsView::SignIn);
 
@@ -34,6 +38,9 @@ constexpr float kHeaderHeight = 220;
 constexpr float kMargin = 24;
 constexpr float kRowHeight = 156;
 constexpr float kRowGap = 14;
+// Per real second, the share of a fling's speed that remains; below kRest it stops.
+constexpr float kFlingKept = 0.02f;
+constexpr float kRest = 20;
 
 constexpr engine::Color kBackdrop{0.07f, 0.08f, 0.11f, 1};
 constexpr engine::Color kHeader{0.11f, 0.12f, 0.17f, 1};
@@ -69,8 +76,15 @@ void OnClick(engine::SceneObject& o, AchievementsView& view, Method method) {
         }));
 }
 
-const GamesTexts& Texts() {
-    return GamesTexts::For(engine::Engine::Get().GetDevice().Language());
+bool Within(const engine::SceneObject& o, const engine::SceneObject& root) {
+    for (const engine::SceneObject* at = &o; at; at = at->Parent())
+        if (at == &root)
+            return true;
+    return false;
+}
+
+const GamesTexts& Texts(const engine::Services& services) {
+    return GamesTexts::For(services.GetDevice().Language());
 }
 
 }  // namespace
@@ -88,6 +102,7 @@ void AchievementsView::Open() {
     engine::SceneObject& added = e.GetScenes().KeptScene().AddRoot(std::move(root));
     e.GetLifecycle().Activate(added);
     shown = &added;
+    view->previousSelection_ = e.GetUI().CurrentSelected();
     view->Refresh();
 }
 
@@ -98,7 +113,10 @@ void AchievementsView::RefreshOpen() {
 
 void AchievementsView::Build() {
     engine::SceneObject& root = Owner();
-    Fill(sdk::UiChild(root, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0}), kBackdrop, true);
+    engine::SceneObject& backdrop = sdk::UiChild(root, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Fill(backdrop, kBackdrop, true);
+    backdrop.AddComponent<AchievementsInput>()->view = this;
+    backdrop_ = &backdrop;
 
     engine::SceneObject& list =
         sdk::UiChild(root, "List", {0, 0}, {1, 1}, {0, -kHeaderHeight / 2}, {0, -kHeaderHeight});
@@ -172,7 +190,7 @@ void AchievementsView::Build() {
 }
 
 void AchievementsView::Refresh() {
-    const GamesTexts& texts = Texts();
+    const GamesTexts& texts = Texts(GetServices());
     PlayGamesPlatform& platform = PlayGamesPlatform::Instance();
     bool signedIn = platform.LocalUserAuthenticated();
     list_->SetActive(signedIn);
@@ -209,13 +227,19 @@ void AchievementsView::Refresh() {
 }
 
 void AchievementsView::Close() {
+    if (shown.Get() != &Owner())
+        return;
+    engine::EventSystem& ui = GetServices().GetUI();
+    engine::SceneObject* selected = ui.CurrentSelected();
+    if (!selected || selected == backdrop_.Get())
+        ui.SetSelectedGameObject(previousSelection_.Get());
     engine::Destroy(Owner());
     shown.Reset();
 }
 
 void AchievementsView::SignIn() {
     engine::Ref<AchievementsView> target(this);
-    engine::MainThreadQueue* mainThread = &engine::Engine::Get().GetMainThread();
+    engine::MainThreadQueue* mainThread = &GetServices().GetMainThread();
     PlayGamesPlatform::Instance().AuthenticateLocalUser([target, mainThread](bool) {
         mainThread->Post([target] {
             if (AchievementsView* v = target.Get())
@@ -242,21 +266,39 @@ void AchievementsView::ScrollBy(float pixels) {
     scroll = std::clamp(scroll + pixels, 0.0f, MaxScroll());
 }
 
-void AchievementsView::OnDrag(const engine::PointerEvent& e) {
+void AchievementsView::ScrollByPixels(float pixels) {
     if (float unit = UnitY(); unit > 0)
-        ScrollBy(e.delta.y / unit);
+        ScrollBy(pixels / unit);
+}
+
+void AchievementsView::Fling(float pixelsPerSecond) {
+    float unit = UnitY();
+    velocity = unit > 0 ? pixelsPerSecond / unit : 0;
+}
+
+void AchievementsView::ScrollRows(int count) {
+    velocity = 0;
+    ScrollBy(static_cast<float>(count) * (kRowHeight + kRowGap));
 }
 
 void AchievementsView::OnUpdate() {
-    engine::Input& input = engine::Engine::Get().GetInput();
-    if (input.GetKeyDown(engine::Key::Escape)) {
-        Close();
+    // Closed this frame, it lets the selection go back.
+    if (shown.Get() != &Owner())
         return;
+    // The list is modal: the keys must not reach the game's controls underneath.
+    engine::EventSystem& ui = GetServices().GetUI();
+    engine::SceneObject* selected = ui.CurrentSelected();
+    if (!selected || !Within(*selected, Owner()))
+        ui.SetSelectedGameObject(backdrop_.Get());
+    if (velocity != 0) {
+        float dt = GetServices().GetClock().unscaledDeltaTime;
+        float before = scroll;
+        ScrollBy(velocity * dt);
+        velocity *= std::pow(kFlingKept, dt);
+        // An edge or a crawl ends the fling.
+        if (scroll == before || std::abs(velocity) < kRest)
+            velocity = 0;
     }
-    if (input.GetKeyDown(engine::Key::Down))
-        ScrollBy(kRowHeight + kRowGap);
-    if (input.GetKeyDown(engine::Key::Up))
-        ScrollBy(-(kRowHeight + kRowGap));
     scroll = std::clamp(scroll, 0.0f, MaxScroll());
     rows_->anchoredPosition.y = scroll;
 

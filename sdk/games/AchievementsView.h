@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Image;
@@ -15,12 +15,15 @@ namespace games {
 
 /// The service's list of achievements over the game: a full-screen canvas "Achievements", kept alive across
 /// scene loads, with a header (title, how many are unlocked, a close control "CloseAchievements") and one
-/// card per achievement, scrolled by dragging or with the arrow keys. Without a signed-in player it offers
-/// a sign-in ("SignIn") instead. The back key (Escape) closes it too.
+/// card per achievement, scrolled by dragging or with the arrow keys (see AchievementsInput). Without a
+/// signed-in player it offers a sign-in ("SignIn") instead. While open it keeps the UI's selection, and gives
+/// the one before back when it closes.
 class AchievementsView : public engine::Behaviour {
   public:
     /// Reference pixels that the list is scrolled down from its top.
     float scroll = 0;
+    /// Reference pixels per real second that a fling still carries the list; it slows down by itself.
+    float velocity = 0;
 
     /// Main thread: opens the view, or brings the open one up to date.
     static void Open();
@@ -31,11 +34,15 @@ class AchievementsView : public engine::Behaviour {
     void SignIn();
     /// By reference pixels, clamped to the list.
     void ScrollBy(float pixels);
+    /// By screen pixels up the screen.
+    void ScrollByPixels(float pixels);
+    /// A fling of screen pixels per real second up the screen: the list goes on moving and slows down.
+    void Fling(float pixelsPerSecond);
+    /// By whole cards, down the list for positive counts.
+    void ScrollRows(int count);
     /// Reference pixels that the list can scroll: 0 when it fits.
     float MaxScroll() const;
 
-    bool HandlesPointer() const override { return true; }
-    void OnDrag(const engine::PointerEvent& e) override;
     void OnUpdate() override;
 
   private:
@@ -53,6 +60,8 @@ class AchievementsView : public engine::Behaviour {
     void Refresh();
 
     engine::Ref<engine::SceneObject> list_;
+    engine::Ref<engine::SceneObject> backdrop_;
+    engine::Ref<engine::SceneObject> previousSelection_;
     engine::Ref<engine::SceneObject> prompt_;
     engine::Ref<engine::RectTransform> rows_;
     engine::Ref<engine::RectTransform> thumb_;

@@ -1,8 +1,9 @@
 #include "sdk/games/PlayGamesPlatform.h"
 
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/MainThreadQueue.h"
-#include "engine/device/Device.h"
 #include "engine/scene/Assets.h"
 #include "engine/settings/Settings.h"
 #include "engine/social/Social.h"
@@ -83,7 +84,11 @@ void PlayGamesPlatform::ReportProgress(const std::string& achievementId, double 
     engine::MainThreadQueue* mainThread = &engine::Engine::Get().GetMainThread();
     thread_.Post(Options().reportDelay, [this, achievementId, progress, done = std::move(done), mainThread,
                                          store = store_, catalog = catalog_] {
-        bool accepted = authenticated_ && catalog->Find(achievementId);
+        bool known = catalog->Find(achievementId) != nullptr;
+        // A mistyped identifier in a chapter would otherwise go unnoticed.
+        if (!known)
+            engine::Log::Info("Game services: this game has no achievement \"" + achievementId + "\"");
+        bool accepted = authenticated_ && known;
         bool unlockedNow = accepted && store->Report(achievementId, progress);
         if (unlockedNow)
             mainThread->Post([this, achievementId] { AnnounceUnlock(achievementId); });
@@ -96,6 +101,8 @@ void PlayGamesPlatform::AnnounceUnlock(const std::string& achievementId) {
     if (!catalog_)
         return;
     const AchievementDefinition* a = catalog_->Find(achievementId);
+    if (!a)
+        return;
     const GamesTexts& texts = GamesTexts::For(engine::Engine::Get().GetDevice().Language());
     AchievementToast::Show(texts.toast + a->title.In(texts.language), Options().toastDuration);
     AchievementsView::RefreshOpen();

@@ -99,7 +99,8 @@ portrait bruno    '#edc29b' '#cf9f78' '#a23b4a' '#3a1a20' '#3a6b4f' quiff  '#d9b
 portrait faustino '#d9a57e' '#b7825c' '#9c7452' '#5e4430' '#4a5a6a' old    '#ece8e0' '#24304a'
 portrait player   '#ebbe98' '#cc9c78' '#f2c14e' '#8a6a1e' '#4a3a2a' short  '#6f6f6f' '#6f6f6f'
 
-# The player's figure, turned by dragging on stage: the body, and the hair alone in light grey for tinting.
+# The player's figure, turned by dragging on stage, in three layers: the body, the band's star on the shirt and
+# the hair alone in light grey, which the game tints with the stored hair colour.
 figure() {
     echo "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='900' viewBox='0 0 400 900'>"
     echo "$1"
@@ -115,6 +116,8 @@ figure "<rect x='140' y='560' width='50' height='300' rx='22' fill='#35506e'/><r
 <path d='M 178 184 Q 200 200 222 184' stroke='$ink' stroke-width='5' fill='none' stroke-linecap='round'/>" >"$work/body.svg"
 figure "<path d='M 122 150 Q 116 48 200 44 Q 284 48 278 150 Q 268 100 232 88 Q 190 110 146 112 Q 130 126 122 150 Z' fill='#e6e6e6'/>
 <path d='M 150 80 Q 200 58 250 70' stroke='#ffffff' stroke-width='6' fill='none'/>" >"$work/hair.svg"
+figure "<path d='M 200 360 L 214 398 L 254 398 L 222 422 L 234 460 L 200 436 L 166 460 L 178 422 L 146 398 L 186 398 Z' fill='#e0604f'/>" >"$work/star.svg"
 rsvg-convert -w 400 -h 900 "$work/body.svg" -o "$out/player/figure.png"
+rsvg-convert -w 400 -h 900 "$work/star.svg" -o "$out/player/figure_star.png"
 rsvg-convert -w 400 -h 900 "$work/hair.svg" -o "$out/player/figure_hair.png"
 find "$out" -name "*.png" | wc -l

@@ -17,10 +17,10 @@ std::unique_ptr<SdlVideo> SdlVideo::OpenWindow(int width, int height, const std:
         error = "SDL found only its " + driver + " driver";
         return nullptr;
     }
-    // A portrait window taller than the screen is shrunk, keeping its shape, so that nothing falls off it.
+    // The window keeps the phone's shape at a size that sits on the desktop with room around it.
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        float fit = std::min({1.0f, usable.w * 0.95f / width, usable.h * 0.95f / height});
+        float fit = std::min({1.0f, usable.w * 0.8f / width, usable.h * 0.8f / height});
         width = static_cast<int>(width * fit);
         height = static_cast<int>(height * fit);
     }

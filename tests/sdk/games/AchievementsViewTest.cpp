@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/games/AchievementsView.h"
@@ -80,6 +81,35 @@ TEST(AchievementsView, OpensOnceOverSceneLoadsAndTheCloseControlOrTheBackKeyClos
     EXPECT_FALSE(g.e->GetScenes().Find("Achievements"));
 }
 
+TEST(AchievementsView, KeepsTheKeysFromTheGameWhileOpenAndGivesTheSelectionBackWhenClosed) {
+    Games g;
+    g.SignIn();
+    engine::SceneObject& gameButton = g.e->GetScenes().CreateObject("GameButton");
+    int presses = 0;
+    gameButton.AddComponent<engine::Button>()->onClick.AddListener(
+        engine::SceneEvent<>::Handler::Closure([&presses] { ++presses; }));
+    engine::EventSystem& ui = g.e->GetUI();
+    ui.SetSelectedGameObject(&gameButton);
+
+    g.platform.ShowAchievementsUI();
+    g.e.Frames(1);
+    auto key = [&](engine::Key k) {
+        g.e->GetInput().Inject({.kind = engine::InputEvent::Kind::KeyDown, .key = k});
+        g.e->GetInput().Inject({.kind = engine::InputEvent::Kind::KeyUp, .key = k});
+        g.e.Frames(1);
+    };
+    key(engine::Key::Return);
+    key(engine::Key::Left);
+    key(engine::Key::Return);
+    EXPECT_EQ(presses, 0);
+    key(engine::Key::Escape);
+    g.e.Frames(1);
+    EXPECT_FALSE(g.e->GetScenes().Find("Achievements"));
+    EXPECT_EQ(ui.CurrentSelected(), &gameButton);
+    key(engine::Key::Return);
+    EXPECT_EQ(presses, 1);
+}
+
 TEST(AchievementsView, WithoutASignedInPlayerOffersASignInThatThenShowsTheList) {
     Games g({.signIn = SignInOutcome::Fail});
     g.SignIn();
@@ -117,4 +147,15 @@ TEST(AchievementsView, ScrollsWithinTheListOnly) {
     EXPECT_FLOAT_EQ(view->scroll, view->MaxScroll() - 170);
     EXPECT_FLOAT_EQ(g.e->GetScenes().Find("Rows")->GetComponent<engine::RectTransform>()->anchoredPosition.y,
                     view->scroll);
+
+    // A fling towards the end stops there; one back slows to a stop on its own.
+    view->Fling(3000);
+    g.e.Frames(60);
+    EXPECT_FLOAT_EQ(view->scroll, view->MaxScroll());
+    EXPECT_EQ(view->velocity, 0);
+    view->Fling(-1000);
+    g.e.Frames(3 * 60);
+    EXPECT_EQ(view->velocity, 0);
+    EXPECT_GT(view->scroll, 0);
+    EXPECT_LT(view->scroll, view->MaxScroll() - 170);
 }
