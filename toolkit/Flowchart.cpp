@@ -25,6 +25,7 @@ const auto registration =
     engine::Reflect<Flowchart>("Flowchart")
         .Field("source", &Flowchart::source)
         .Field("runOnStart", &Flowchart::runOnStart)
+        .Field("languageFrom", &Flowchart::languageFrom)
         .Method("ExecuteBlock",
                 static_cast<bool (Flowchart::*)(const std::string&)>(&Flowchart::ExecuteBlock))
         .Method("StopAllBlocks", &Flowchart::StopAllBlocks);
@@ -341,6 +342,8 @@ void Flowchart::ReadLanguage() {
         return;
     }
     Localization::SetActiveLanguage(std::get<std::string>(code));
+    if (SaveMenu* menu = SaveMenu::Find())
+        menu->Refresh();
 }
 
 void Flowchart::OnStart() {

@@ -323,6 +323,11 @@ void SaveMenu::CycleSkip() {
     Refresh();
 }
 
+bool SaveMenu::IsPanelOpen() const {
+    return (optionsPanel && optionsPanel->ActiveInHierarchy()) ||
+           (historyPanel && historyPanel->ActiveInHierarchy());
+}
+
 void SaveMenu::Refresh() {
     for (LabelText* label : Owner().GetComponentsInChildren<LabelText>(true))
         label->Refresh();

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "toolkit/Character.h"
 #include "toolkit/ReadLines.h"
+#include "toolkit/SaveMenu.h"
 #include "toolkit/StoryEvents.h"
 #include "toolkit/StoryPreferences.h"
 #include "toolkit/TextReveal.h"
@@ -168,7 +169,9 @@ void SayDialog::OnUpdate() {
         }
     }
     auto& input = engine::Engine::Get().GetInput();
-    bool pressed = input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return);
+    SaveMenu* menu = SaveMenu::Find();
+    bool pressed = (input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return)) &&
+                   !(menu && menu->IsPanelOpen());
     if (writing_) {
         if (pressed) {
             Reveal(total_);
