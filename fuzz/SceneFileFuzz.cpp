@@ -10,8 +10,9 @@
 #include "engine/scene/SceneObject.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // References to assets resolve against the game's content, as in a run from the source tree.
-    static engine::Assets assets("content");
+    // References to assets resolve against the game's content, as in a run from the source tree. Kept to the
+    // end, as the engine keeps its assets: destroyed among the statics, they would outlive the object table.
+    static engine::Assets& assets = *new engine::Assets("content");
     nlohmann::json j;
     std::string error;
     if (!engine::SceneBuilder::ParseJson({reinterpret_cast<const char*>(data), size}, "fuzz.json", j, error))

@@ -22,7 +22,7 @@ for list in "${seeds[@]}"; do
     echo "fuzz $name: $each s"
     if ! "$build/fuzz/fuzz_$name" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=0 -artifact_prefix="$work/$name-crash/" "$corpus" >"$work/$name.log" 2>&1; then
-        tail -n 40 "$work/$name.log"
+        grep -m1 -A30 -E "ERROR|runtime error|deadly signal|timeout" "$work/$name.log" || tail -n 30 "$work/$name.log"
         mkdir -p "tests/fuzz/$name"
         for crash in "$work/$name-crash"/*; do
             [[ -f $crash ]] || continue

@@ -95,7 +95,13 @@ std::unique_ptr<SceneObject> SceneBuilder::Build(const nlohmann::json& data, con
         Error(parentPlace, "an object must be a JSON object");
         return nullptr;
     }
-    std::string name = data.value("name", std::string("Object"));
+    std::string name = "Object";
+    if (data.contains("name")) {
+        if (data["name"].is_string())
+            name = data["name"].get<std::string>();
+        else
+            Error(parentPlace, "name: expected a text");
+    }
     std::string place = parentPlace.empty() ? name : parentPlace + "/" + name;
     std::unique_ptr<SceneObject> o;
 
@@ -185,11 +191,20 @@ void SceneBuilder::BuildComponents(SceneObject& o, const nlohmann::json& list, c
                 continue;
             }
             currentPlace_ = place + ": " + typeName + "." + key;
-            std::string err = field->read(self, value, *this);
+            std::string err = ReadField(*field, self, value);
             if (!err.empty())
                 Error(place, typeName + "." + key + ": " + err);
         }
         currentPlace_.clear();
+    }
+}
+
+std::string SceneBuilder::ReadField(const FieldInfo& field, void* self, const nlohmann::json& value) {
+    // A codec that meets a value of another type than it expects is a fault of the data, told like the rest.
+    try {
+        return field.read(self, value, *this);
+    } catch (const nlohmann::json::exception&) {
+        return "a value of the wrong type";
     }
 }
 
