@@ -398,6 +398,7 @@ constexpr HarnessCommand kCommands[] = {
     {"print variables", "[FLOWCHART]", "the story variables, sorted: variable NAME TYPE VALUE",
      PrintVariables},
     {"print flowchart", "", "the block and item number where each flowchart stands", PrintFlowchart},
+    {"print history", "", "the lines and choices of the history backlog, oldest first", PrintHistory},
     {"screen", "WxH", "the screen size of an undrawn run; scenes loaded later fit it", Screen},
     {"check layout", "", "controls and resting pieces that leave the screen or lie on each other",
      CheckLayoutNow},

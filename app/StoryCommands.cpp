@@ -17,6 +17,7 @@
 #include "toolkit/Flowchart.h"
 #include "toolkit/MenuDialog.h"
 #include "toolkit/SayDialog.h"
+#include "toolkit/StoryHistory.h"
 
 namespace fs = std::filesystem;
 
@@ -141,6 +142,15 @@ void PrintFlowchart(Harness& h, const ScriptArgs&) {
         if (!any)
             h.Line("flowchart " + f->localizationId + " idle");
     }
+}
+
+void PrintHistory(Harness& h, const ScriptArgs&) {
+    for (const auto& e : toolkit::StoryHistory::Get().Entries())
+        h.Line(std::string("history ") +
+               (e.choice         ? "choice: "
+                : e.name.empty() ? ""
+                                 : e.name + ": ") +
+               e.text);
 }
 
 int CheckStories(const fs::path& content, engine::Assets& assets, std::vector<std::string>& problems) {
