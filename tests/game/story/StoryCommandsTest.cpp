@@ -9,6 +9,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/story/InputDialog.h"
@@ -245,6 +246,23 @@ TEST(SetVariableFromInput, WaitsForATextThatIsNotEmptyThenStoresItAndHidesTheDia
     EXPECT_EQ(s.Var("n"), "12");
     EXPECT_EQ(s.Var("b"), "true");
     EXPECT_FALSE(dialog->Owner().ActiveSelf());
+}
+
+TEST(SetVariableFromInput, TwoInputsInARowEachTakeTheirAnswer) {
+    Story s(
+        "== Start\n@Set Variable From Input Variable=$n\n@Set Variable From Input Variable=$s\n$b = true\n",
+        true, kDialog);
+    s.Run();
+    engine::InputField& field = *InputDialog::GetInputDialog()->Input;
+    for (const char* answer : {"3", "tres"}) {
+        field.BeginEdit();
+        s.e->GetUI().OnText(answer);
+        field.EndEdit();
+        s.e.Frames(1);
+    }
+    EXPECT_EQ(s.Var("n"), "3");
+    EXPECT_EQ(s.Var("s"), "tres");
+    EXPECT_EQ(s.Var("b"), "true");
 }
 
 TEST(SetVariableFromInput, WithoutADialogOrAVariableTheStoryGoesOnAndStoresNothing) {
