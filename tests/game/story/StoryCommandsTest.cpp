@@ -265,6 +265,17 @@ TEST(SetVariableFromInput, TwoInputsInARowEachTakeTheirAnswer) {
     EXPECT_EQ(s.Var("b"), "true");
 }
 
+TEST(SetVariableFromInput, AStoryStoppedWhileAskingClosesTheDialogAndDropsALateAnswer) {
+    Story s("== Start\n$n = 5\n@Set Variable From Input Variable=$n\n", true, kDialog);
+    s.Run();
+    InputDialog& dialog = *InputDialog::GetInputDialog();
+    ASSERT_TRUE(dialog.Owner().ActiveSelf());
+    s.flowchart->StopAllBlocks();
+    EXPECT_FALSE(dialog.Owner().ActiveSelf());
+    dialog.OnEndEdit("9");
+    EXPECT_EQ(s.Var("n"), "5");
+}
+
 TEST(SetVariableFromInput, WithoutADialogOrAVariableTheStoryGoesOnAndStoresNothing) {
     Story s(
         "== Start\n@Set Variable From Input Variable=$n Label=\"?\"\n@Set Variable From Input "
