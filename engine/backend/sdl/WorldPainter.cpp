@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/Engine.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -83,12 +83,15 @@ WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures)
 
 WorldPainter::Shadow WorldPainter::ShadowOf(Engine& engine, int height) const {
     const RenderSettings& settings = engine.GetRender();
+    // The first enabled light, found without gathering a list: a frame allocates nothing.
     const Light* light = nullptr;
-    for (const Light* l : engine.GetScenes().FindObjectsOfType<Light>())
-        if (l->IsActiveAndEnabled()) {
-            light = l;
-            break;
-        }
+    engine.GetScenes().VisitObjects(
+        [&](const SceneObject& o) {
+            for (const auto& c : o.Components())
+                if (auto* l = dynamic_cast<const Light*>(c.get()); l && !light && l->enabled)
+                    light = l;
+        },
+        false);
     Shadow shadow;
     if (!light || light->shadows == LightShadows::None || settings.shadows == ShadowQuality::Disable)
         return shadow;
@@ -221,16 +224,18 @@ void WorldPainter::Draw(Engine& engine, const Camera& camera, int height) {
             for (const auto& c : o.Components()) {
                 if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
                     if (s->enabled && s->sprite)
-                        items_.push_back({s->sortingOrder, s, nullptr});
+                        items_.push_back({s->sortingOrder, s, nullptr, items_.size()});
                 } else if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
                     if (r->enabled && r->MaterialCount() > 0)
-                        items_.push_back({r->sortingOrder, nullptr, r});
+                        items_.push_back({r->sortingOrder, nullptr, r, items_.size()});
                 }
             }
         },
         false);
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const Item& a, const Item& b) { return a.order < b.order; });
+    // std::sort with the hierarchy as the tie-break: as stable as stable_sort, without its buffer.
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
 
     float pixelsPerUnit = camera.orthographicSize > 0 ? height / (2 * camera.orthographicSize) : 0;
     Shadow shadow = ShadowOf(engine, height);

@@ -27,6 +27,8 @@ class WorldPainter {
         int order;
         const SpriteRenderer* sprite;
         const Renderer* renderer;
+        /// Hierarchy order, which breaks ties of sorting order.
+        size_t sequence;
     };
     /// A picture placed on the screen (SDL pixels): its patches, turned about pivot by angle (degrees
     /// clockwise) and mirrored about it.
