@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/backend/null/NullBackend.h"
-#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/runtime/BackendModule.h"
 
 bool ParseWindowSize(const std::optional<std::string>& text, int& width, int& height) {
     width = 720;
@@ -23,12 +23,15 @@ bool ParseWindowSize(const std::optional<std::string>& text, int& width, int& he
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl, bool drawing, std::string& error) {
     if (!drawing)
         return std::make_unique<engine::NullBackend>();
-    engine::SdlOptions options;
+    engine::WindowOptions options;
     if (!ParseWindowSize(cl.window, options.width, options.height)) {
         error = "--window needs WxH, for example 720x1280";
         return nullptr;
     }
     options.offscreen = true;
     options.sound = false;
-    return engine::MakeSdlBackend(options);
+    auto backend = engine::LoadWindowBackend(options, error);
+    if (!backend)
+        error = "cannot draw: " + error;
+    return backend;
 }

@@ -9,11 +9,11 @@
 
 #include "engine/backend/null/NullBackend.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "game/start/GameTexts.h"
 #include "game/start/LanguageResource.h"
@@ -145,6 +145,7 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
         return 1;
     }
     engine::SceneManager& scenes = engine.GetScenes();
+    r.problems = scenes.BuildListErrors();
     if (scenes.BuildList().empty())
         r.problems.push_back("build.json: no scenes");
     for (const std::string& name : scenes.BuildList())
@@ -174,6 +175,7 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
         return 1;
     }
     out << "content ok: " << r.scenes << " scenes, " << r.templates << " templates, " << r.assets
-        << " data assets, " << r.languages << " languages, " << r.stories << " story files, " << r.labelKeys.size() << " label keys\n";
+        << " data assets, " << r.languages << " languages, " << r.stories << " story files, "
+        << r.labelKeys.size() << " label keys\n";
     return 0;
 }

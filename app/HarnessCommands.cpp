@@ -10,17 +10,17 @@
 #include "app/LayoutCheck.h"
 #include "app/StoryCommands.h"
 #include "app/UiAccess.h"
-#include "engine/platform/Backend.h"
 #include "engine/backend/null/NullBackend.h"
-#include "engine/scene/Component.h"
-#include "engine/runtime/Engine.h"
-#include "engine/scene/Reflection.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Backend.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/ContentPath.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/settings/Settings.h"
 
 namespace {
@@ -393,8 +393,12 @@ constexpr HarnessCommand kCommands[] = {
     {"print field", "TYPE.FIELD [NAME]", "a field of the first active component of TYPE", PrintField},
     {"advance", "", "tap the dialogue: complete the line being written, else go on", Advance},
     {"choose", "N", "take choice N (from 1) of the menu shown", Choose},
-    {"print variables", "[FLOWCHART]", "the story variables, sorted: variable NAME TYPE VALUE", PrintVariables},
+    {"read", "[LINES]",
+     "tap through the lines until a choice, an input or a quiet story (at most LINES lines)", Read},
+    {"print variables", "[FLOWCHART]", "the story variables, sorted: variable NAME TYPE VALUE",
+     PrintVariables},
     {"print flowchart", "", "the block and item number where each flowchart stands", PrintFlowchart},
+    {"print history", "", "the lines and choices of the history backlog, oldest first", PrintHistory},
     {"screen", "WxH", "the screen size of an undrawn run; scenes loaded later fit it", Screen},
     {"check layout", "", "controls and resting pieces that leave the screen or lie on each other",
      CheckLayoutNow},

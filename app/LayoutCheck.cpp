@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/platform/Backend.h"
-#include "engine/runtime/Engine.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -53,12 +53,25 @@ const engine::Canvas* RootCanvas(const engine::SceneObject& o) {
     return root;
 }
 
-bool Modal(const engine::Canvas& c, engine::Vec2 screen) {
-    auto* image = c.Owner().GetComponent<engine::Image>();
-    if (!image || !image->Enabled() || !image->raycastTarget)
-        return false;
-    engine::Rect r = image->ScreenRect();
+bool FullScreen(engine::Rect r, engine::Vec2 screen) {
     return r.width >= screen.x - kTolerance && r.height >= screen.y - kTolerance;
+}
+
+bool Covers(const engine::SceneObject& o, engine::Vec2 screen) {
+    auto* image = o.GetComponent<engine::Image>();
+    return image && image->Enabled() && image->raycastTarget && o.ActiveInHierarchy() &&
+           FullScreen(image->ScreenRect(), screen);
+}
+
+// A layer whose own picture, or a picture right below it, takes the whole screen.
+bool Modal(const engine::Canvas& c, engine::Vec2 screen) {
+    const engine::SceneObject& root = c.Owner();
+    if (Covers(root, screen))
+        return true;
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+        if (Covers(*root.Child(i), screen))
+            return true;
+    return false;
 }
 
 std::string Where(engine::Rect r) {
@@ -85,7 +98,9 @@ LayoutReport CheckLayout() {
         [&](const engine::SceneObject& o) {
             auto* button = o.GetComponent<engine::Button>();
             auto* rect = o.GetComponent<engine::RectTransform>();
-            if (button && rect && button->Enabled() && e.GetUI().IsShown(*rect)) {
+            // A control over the whole screen is the layer's background, under every other control.
+            if (button && rect && button->Enabled() && e.GetUI().IsShown(*rect) &&
+                !FullScreen(rect->ScreenRect(), screen)) {
                 const engine::Canvas* layer = RootCanvas(o);
                 if (layer && layer->sortingOrder >= modalOrder)
                     controls.push_back({Path(o), rect->ScreenRect(), layer});

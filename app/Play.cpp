@@ -8,7 +8,7 @@
 #include "app/Backends.h"
 #include "app/GameServices.h"
 #include "app/Harness.h"
-#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/runtime/BackendModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 
@@ -185,12 +185,17 @@ int PlayOffscreen(CommandLine cl) {
 int Play(const CommandLine& cl) {
     if (!HasDisplay())
         return PlayOffscreen(cl);
-    engine::SdlOptions options;
+    engine::WindowOptions options;
     if (!ParseWindowSize(cl.window, options.width, options.height)) {
         std::cerr << "velbrin: --window needs WxH, for example 720x1280\n";
         return 2;
     }
-    auto backend = engine::MakeSdlBackend(options);
+    std::string error;
+    auto backend = engine::LoadWindowBackend(options, error);
+    if (!backend) {
+        std::cerr << "velbrin: cannot draw: " << error << "\n";
+        return 1;
+    }
     if (backend->Headless())
         return PlayOffscreen(cl);
     engine::Engine engine(cl.options, std::move(backend));

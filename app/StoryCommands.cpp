@@ -12,10 +12,12 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
+#include "game/story/InputDialog.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/MenuDialog.h"
 #include "toolkit/SayDialog.h"
+#include "toolkit/StoryHistory.h"
 
 namespace fs = std::filesystem;
 
@@ -80,6 +82,30 @@ void Advance(Harness& h, const ScriptArgs&) {
     h.Frames(1);
 }
 
+void Read(Harness& h, const ScriptArgs& a) {
+    // A story that shows nothing for this long has ended or waits for the player elsewhere.
+    constexpr int kQuietFrames = 600;
+    int64_t lines =
+        a.Count() > 0 ? a.Whole(0, "the number of lines", 1, Harness::kMaxFrames) : Harness::kMaxFrames;
+    int quiet = 0;
+    for (int64_t frame = 0; frame < Harness::kMaxFrames && lines > 0 && quiet < kQuietFrames; ++frame) {
+        toolkit::MenuDialog* menu = toolkit::MenuDialog::GetMenuDialog();
+        InputDialog* input = InputDialog::activeInputDialog.Get();
+        if ((menu && menu->IsShowing()) || (input && input->Owner().ActiveInHierarchy()))
+            return;
+        toolkit::SayDialog* dialog = toolkit::SayDialog::GetSayDialog();
+        if (dialog && (dialog->IsWriting() || dialog->IsWaitingForInput())) {
+            if (dialog->IsWaitingForInput())
+                --lines;
+            dialog->Advance();
+            quiet = 0;
+        } else {
+            ++quiet;
+        }
+        h.Frames(1);
+    }
+}
+
 void Choose(Harness& h, const ScriptArgs& a) {
     toolkit::MenuDialog* menu = toolkit::MenuDialog::GetMenuDialog();
     if (!menu || !menu->IsShowing())
@@ -116,6 +142,15 @@ void PrintFlowchart(Harness& h, const ScriptArgs&) {
         if (!any)
             h.Line("flowchart " + f->localizationId + " idle");
     }
+}
+
+void PrintHistory(Harness& h, const ScriptArgs&) {
+    for (const auto& e : toolkit::StoryHistory::Get().Entries())
+        h.Line(std::string("history ") +
+               (e.choice         ? "choice: "
+                : e.name.empty() ? ""
+                                 : e.name + ": ") +
+               e.text);
 }
 
 int CheckStories(const fs::path& content, engine::Assets& assets, std::vector<std::string>& problems) {

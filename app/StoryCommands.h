@@ -16,8 +16,11 @@ class Assets;
 // Scripted-run commands of the story.
 void Advance(Harness& h, const ScriptArgs& a);
 void Choose(Harness& h, const ScriptArgs& a);
+/// Taps through the lines until a choice menu or an input dialog shows, or the story goes quiet.
+void Read(Harness& h, const ScriptArgs& a);
 void PrintVariables(Harness& h, const ScriptArgs& a);
 void PrintFlowchart(Harness& h, const ScriptArgs& a);
+void PrintHistory(Harness& h, const ScriptArgs& a);
 
 /// `velbrin flowchart SCENE|FILE`: the blocks and commands of a scene's flowcharts, as an editor lists them.
 int RunFlowchart(const CommandLine& cl);

@@ -1,8 +1,8 @@
 #include "app/UiAccess.h"
 
+#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
 #include "app/Harness.h"
+#include "app/Localise.h"
 #include "app/Play.h"
 #include "app/StoryCommands.h"
 #include "app/VelbrinCommand.h"
@@ -30,7 +31,11 @@ constexpr VelbrinCommand kCommands[] = {
     {"play", "", "the game (a window; offscreen with screenshots where there is no display)", Play},
     {"run", "SCRIPT", "a scripted run, headless; SCRIPT - reads the commands from standard input", RunScript},
     {"check", "", "validate all content", Check},
-    {"flowchart", "SCENE", "list the flowcharts of a scene (or a .story file): blocks, items, summaries", RunFlowchart},
+    {"localise", "ACTION [WHAT]",
+     "the story's string tables: export SCENE|all, import FILE|all (ID.LANGUAGE.csv files), check",
+     RunLocalise},
+    {"flowchart", "SCENE", "list the flowcharts of a scene (or a .story file): blocks, items, summaries",
+     RunFlowchart},
 };
 
 }  // namespace

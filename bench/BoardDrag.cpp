@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "support/BenchEngine.h"
 #include "support/CountingAllocator.h"

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/Reflection.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "support/BenchEngine.h"
 #include "support/CountingAllocator.h"
 

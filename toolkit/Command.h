@@ -33,6 +33,10 @@ class Command {
     /// The one-line text of the flowchart listing.
     virtual std::string GetSummary() const { return {}; }
     virtual Color32 GetButtonColor() const { return {}; }
+    /// Run-time state that saves keep (how often a line was shown, whether a choice was taken). executing:
+    /// the command is where its block stands, and will be entered again when the save is loaded.
+    virtual int GetSavedState(bool executing) const { return 0 * executing; }
+    virtual void SetSavedState(int) {}
 
     /// Goes on to the next command of the block.
     void Continue();

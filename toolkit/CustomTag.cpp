@@ -41,6 +41,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 void ApplyCustomTags(std::string& text, const std::vector<CustomTag>& tags) {
     for (const CustomTag& tag : tags) {
+        if (tag.tagStartSymbol.empty())
+            continue;
         ReplaceAll(text, tag.tagStartSymbol, tag.replaceTagStartWith);
         if (!tag.tagEndSymbol.empty() && !tag.replaceTagEndWith.empty())
             ReplaceAll(text, tag.tagEndSymbol, tag.replaceTagEndWith);

@@ -3,10 +3,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Reflection.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
+#include "toolkit/Localization.h"
+#include "toolkit/SaveMenu.h"
 #include "toolkit/StoryParser.h"
 #include "toolkit/ToolkitManager.h"
 
@@ -21,6 +26,7 @@ const auto registration =
     engine::Reflect<Flowchart>("Flowchart")
         .Field("source", &Flowchart::source)
         .Field("runOnStart", &Flowchart::runOnStart)
+        .Field("languageFrom", &Flowchart::languageFrom)
         .Method("ExecuteBlock",
                 static_cast<bool (Flowchart::*)(const std::string&)>(&Flowchart::ExecuteBlock))
         .Method("StopAllBlocks", &Flowchart::StopAllBlocks);
@@ -34,7 +40,27 @@ std::vector<StoryError> Flowchart::LoadStory(std::string_view text, engine::Asse
     Clear();
     if (storyFile_.empty())
         storyFile_ = source.empty() ? "story" : source;
-    return StoryParser(*this, assets).Parse(text);
+    auto problems = StoryParser(*this, assets).Parse(text);
+    for (auto& c : characters_)
+        localized_.push_back({"CHAR." + c->id, "name of a character", c->nameText});
+    for (auto& b : blocks_)
+        for (auto& c : b->CommandList())
+            if (auto* l = dynamic_cast<Localizable*>(c.get()))
+                localized_.push_back({l->GetStringId(), l->GetDescription(), l->GetStandardText()});
+    return problems;
+}
+
+void Flowchart::ApplyTexts(
+    const std::function<const std::string&(const std::string&, const std::string&)>& text) {
+    size_t k = 0;
+    for (auto& c : characters_)
+        c->nameText = text(localized_[k].id, localized_[k].authored), ++k;
+    for (auto& b : blocks_)
+        for (auto& c : b->CommandList())
+            if (auto* l = dynamic_cast<Localizable*>(c.get())) {
+                l->SetStandardText(text(localized_[k].id, localized_[k].authored));
+                ++k;
+            }
 }
 
 void Flowchart::Clear() {
@@ -43,6 +69,7 @@ void Flowchart::Clear() {
     variables_.clear();
     characters_.clear();
     tags_.clear();
+    localized_.clear();
     localizationId.clear();
     startBlock.clear();
 }
@@ -172,6 +199,18 @@ bool Flowchart::HasExecutingBlocks() const {
     return false;
 }
 
+void Flowchart::RestoreBlock(Block& block, size_t commandIndex, Block* caller, size_t resumeIndex,
+                             bool enter) {
+    block.caller_ = caller;
+    block.resume_ = resumeIndex;
+    if (enter) {
+        Advance(block, commandIndex);
+        return;
+    }
+    block.state_ = Block::State::Waiting;
+    block.index_ = commandIndex;
+}
+
 void Flowchart::Reset(bool resetCommands, bool resetVariables) {
     StopAllBlocks();
     if (resetCommands)
@@ -255,7 +294,8 @@ void Flowchart::OnLoad() {
         return;
     storyFile_ = source;
     ToolkitManager::Instance();
-    auto& assets = engine::Engine::Get().GetAssets();
+    SaveMenu::Instance();
+    auto& assets = GetServices().GetAssets();
     std::ifstream in(assets.Root() / source, std::ios::binary);
     if (!in) {
         engine::Log::Info("Story file " + source + " could not be read");
@@ -263,8 +303,11 @@ void Flowchart::OnLoad() {
     }
     std::stringstream text;
     text << in.rdbuf();
-    for (const StoryError& e : LoadStory(text.str(), &assets))
-        engine::Log::Info(FormatError(source, e));
+    auto problems = LoadStory(text.str(), &assets);
+    if (!problems.empty())
+        engine::Log::Info(
+            FormatError(source, problems.front()) +
+            (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
 }
 
 void Flowchart::OnEnable() {
@@ -283,7 +326,36 @@ void Flowchart::OnDisable() {
     tagsActive_ = false;
 }
 
+void Flowchart::ReadLanguage() {
+    size_t dot = languageFrom.find('.');
+    const engine::TypeInfo* type =
+        dot == std::string::npos ? nullptr : engine::TypeRegistry::Get().Find(languageFrom.substr(0, dot));
+    engine::Component* target = nullptr;
+    if (type)
+        GetServices().GetScenes().VisitObjects(
+            [&](const engine::SceneObject& o) {
+                for (auto& c : o.Components())
+                    if (!target && type->isInstance(c.get()))
+                        target = c.get();
+            },
+            false);
+    engine::Value code;
+    if (!target || !engine::InvokeMethod(*target, *type, languageFrom.substr(dot + 1), {}, &code) ||
+        !std::holds_alternative<std::string>(code)) {
+        engine::Log::Info("The story's language could not be read from " + languageFrom);
+        return;
+    }
+    Localization::SetActiveLanguage(std::get<std::string>(code));
+    if (SaveMenu* menu = SaveMenu::Find())
+        menu->Refresh();
+}
+
 void Flowchart::OnStart() {
+    if (!languageFrom.empty())
+        ReadLanguage();
+    Localization::Apply(*this);
+    if (SaveMenu::TakePendingLoad(*this))
+        return;
     if (!runOnStart || blocks_.empty())
         return;
     Block* start = startBlock.empty() ? blocks_.front().get() : FindBlock(startBlock);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ class Flowchart : public engine::Behaviour {
     std::string source;
     /// Runs the start block before the first frame.
     bool runOnStart = true;
+    /// "TYPE.METHOD" of a scene component that gives the story's language code at start ("" for the
+    /// authored language); empty: the language stays as it is.
+    std::string languageFrom;
 
     Flowchart();
     ~Flowchart() override;
@@ -69,8 +73,21 @@ class Flowchart : public engine::Behaviour {
     /// Stops a block and every block waiting for it, up the chain of callers.
     void StopWithCallers(Block& block);
     bool HasExecutingBlocks() const;
+    /// Puts a block back where a save found it: waiting at a command (a caller, at its call), or entering it.
+    void RestoreBlock(Block& block, size_t commandIndex, Block* caller, size_t resumeIndex, bool enter);
     /// Stops everything; commands forget their run-time state and/or variables return to their start.
     void Reset(bool resetCommands, bool resetVariables);
+
+    /// A text that translation replaces: string identifier, notes for translators, the authored text.
+    struct LocalizedText {
+        std::string id;
+        std::string description;
+        std::string authored;
+    };
+    /// In file order: characters' names first ("CHAR.ID"), then the commands' texts.
+    const std::vector<LocalizedText>& LocalizedTexts() const { return localized_; }
+    /// Sets every localised text to text(id, authored).
+    void ApplyTexts(const std::function<const std::string&(const std::string&, const std::string&)>& text);
 
     /// {$Name} by the variable's value; unknown names and \{ stay as written (\{ becomes {).
     std::string SubstituteVariables(std::string_view text) const;
@@ -88,6 +105,7 @@ class Flowchart : public engine::Behaviour {
 
   private:
     void Pump();
+    void ReadLanguage();
     Block* NextReady() const;
     void Clear();
 
@@ -96,6 +114,7 @@ class Flowchart : public engine::Behaviour {
     std::vector<std::unique_ptr<Variable>> variables_;
     std::vector<std::unique_ptr<Character>> characters_;
     std::vector<CustomTag> tags_;
+    std::vector<LocalizedText> localized_;
     bool pumping_ = false;
     bool tagsActive_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -30,6 +31,8 @@ void SetLabel(engine::Button& button, const std::string& text) {
 }  // namespace
 
 MenuDialog* MenuDialog::GetMenuDialog() {
+    if (!engine::Engine::Exists())
+        return nullptr;
     auto& engine = engine::Engine::Get();
     // A menu hides its object between choices, so hidden ones count.
     auto found = engine.GetScenes().FindObjectsOfType<MenuDialog>(true);
@@ -84,7 +87,7 @@ void MenuDialog::Show() {
 
 void MenuDialog::Select(size_t index) {
     if (index < actions_.size() && buttons[index])
-        engine::Engine::Get().GetUI().SetSelectedGameObject(&buttons[index]->Owner());
+        GetServices().GetUI().SetSelectedGameObject(&buttons[index]->Owner());
 }
 
 bool MenuDialog::Choose(size_t index) {

@@ -1,12 +1,15 @@
 #include "toolkit/SayDialog.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "toolkit/Character.h"
 #include "toolkit/ReadLines.h"
+#include "toolkit/SaveMenu.h"
 #include "toolkit/StoryEvents.h"
 #include "toolkit/StoryPreferences.h"
 #include "toolkit/TextReveal.h"
@@ -24,6 +28,7 @@ namespace {
 
 const auto registration = engine::Reflect<SayDialog>("SayDialog")
                               .Field("nameText", &SayDialog::nameText)
+                              .Field("nameBox", &SayDialog::nameBox)
                               .Field("storyText", &SayDialog::storyText)
                               .Field("characterImage", &SayDialog::characterImage)
                               .Field("continueIcon", &SayDialog::continueIcon)
@@ -40,6 +45,8 @@ engine::Ref<SayDialog>& ActiveDialog() {
 SayDialog* SayDialog::GetSayDialog() {
     if (SayDialog* d = ActiveDialog().Get())
         return d;
+    if (!engine::Engine::Exists())
+        return nullptr;
     auto& engine = engine::Engine::Get();
     // A box hides its object once it has faded, so hidden ones count.
     auto found = engine.GetScenes().FindObjectsOfType<SayDialog>(true);
@@ -80,6 +87,8 @@ void SayDialog::SetActive(bool active) {
 
 void SayDialog::SetCharacter(Character* character) {
     character_ = character;
+    if (nameBox)
+        nameBox->SetActive(character != nullptr);
     if (auto* name = nameText.Get()) {
         name->text = character ? character->NameText() : std::string();
         if (character)
@@ -150,7 +159,7 @@ void SayDialog::Reveal(size_t visible) {
 }
 
 void SayDialog::OnUpdate() {
-    float dt = engine::Engine::Get().DeltaTime();
+    float dt = GetServices().DeltaTime();
     if (fading_ && group_) {
         group_->alpha -= fadeDuration > 0 ? dt / fadeDuration : 1;
         if (group_->alpha <= 0) {
@@ -160,8 +169,10 @@ void SayDialog::OnUpdate() {
             return;
         }
     }
-    auto& input = engine::Engine::Get().GetInput();
-    bool pressed = input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return);
+    auto& input = GetServices().GetInput();
+    SaveMenu* menu = SaveMenu::Find();
+    bool pressed = (input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return)) &&
+                   !(menu && menu->IsPanelOpen());
     if (writing_) {
         if (pressed) {
             Reveal(total_);
@@ -176,6 +187,8 @@ void SayDialog::OnUpdate() {
     }
     if (waitingForInput_) {
         waited_ += dt;
+        if (auto* icon = continueIcon ? continueIcon->GetComponent<engine::Image>() : nullptr)
+            icon->color.a = 0.55f + 0.45f * std::cos(waited_ * 5.0f);
         bool autoAdvance = StoryPreferences::AutoAdvance() &&
                            waited_ >= StoryPreferences::AutoAdvanceDelay() &&
                            !(voice_ && voice_->IsPlaying());

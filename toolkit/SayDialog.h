@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class AudioClip;
@@ -26,6 +26,8 @@ class Character;
 class SayDialog : public engine::Behaviour {
   public:
     engine::Ref<engine::Text> nameText;
+    /// Shown only while a character speaks (the plate behind the name).
+    engine::Ref<engine::SceneObject> nameBox;
     engine::Ref<engine::RichText> storyText;
     engine::Ref<engine::Image> characterImage;
     /// Shown while the box waits for the player.

@@ -1,12 +1,16 @@
 #include "toolkit/ToolkitManager.h"
 
+#include "engine/core/Delegate.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflection.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "toolkit/MusicManager.h"
 #include "toolkit/ReadLines.h"
+#include "toolkit/StoryEvents.h"
+#include "toolkit/StoryHistory.h"
 
 namespace toolkit {
 
@@ -42,12 +46,32 @@ void ToolkitManager::OnLoad() {
     }
     Current() = this;
     if (!Owner().Parent())
-        engine::Engine::Get().GetScenes().KeepAlive(Owner());
+        GetServices().GetScenes().KeepAlive(Owner());
     if (!GetComponent<MusicManager>())
         Owner().AddComponent<MusicManager>();
+    StoryEvents::LineWritten().Add(
+        engine::Delegate<void(const std::string&, const std::string&)>::Bind<&ToolkitManager::OnLine>(this));
+    StoryEvents::ChoiceTaken().Add(
+        engine::Delegate<void(const std::string&)>::Bind<&ToolkitManager::OnChoice>(this));
+    listening_ = true;
+}
+
+void ToolkitManager::OnLine(const std::string& name, const std::string& text) {
+    StoryHistory::Get().AddLine(name, text);
+}
+
+void ToolkitManager::OnChoice(const std::string& text) {
+    StoryHistory::Get().AddChoice(text);
 }
 
 void ToolkitManager::OnDestroy() {
+    if (listening_) {
+        StoryEvents::LineWritten().Remove(
+            engine::Delegate<void(const std::string&, const std::string&)>::Bind<&ToolkitManager::OnLine>(
+                this));
+        StoryEvents::ChoiceTaken().Remove(
+            engine::Delegate<void(const std::string&)>::Bind<&ToolkitManager::OnChoice>(this));
+    }
     if (Current().Get() == this && engine::Engine::Exists())
         ReadLines::Get().Store();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace toolkit {
@@ -17,6 +19,11 @@ class ToolkitManager : public engine::Behaviour {
 
     void OnLoad() override;
     void OnDestroy() override;
+
+  private:
+    void OnLine(const std::string& name, const std::string& text);
+    void OnChoice(const std::string& text);
+    bool listening_ = false;
 };
 
 }  // namespace toolkit

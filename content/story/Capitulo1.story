@@ -253,14 +253,23 @@ Adriana: Es verdad... Nos llamábamos «Paco y los demás». Y Paco ya no está.
 Tomi: Yo propuse «Los Espectros del Faro». Nadie me votó.   #c1.140
 Lucia: Te votaste tú. Dos veces.   #c1.141
 : Adriana te mira de arriba abajo, con la cabeza ladeada.   #c1.142
+@hide Lucia fade=0
+@hide Tomi fade=0
+@hide Mateo fade=0
+@hide Adriana fade=0
 @active World/PlayerFigure true
 Adriana (happy): Date la vuelta, {$PlayerName}. A ver si tienes pinta de portada de disco.   #c1.143
-? Arrastra para girarte. Cuando acabes, elige.   #c1.144
+: Arrastra para girarte. Cuando acabes, elige.   #c1.144
+@wait 3
+? Adriana: ¿Y bien? ¿Qué pose eliges?   #c1.212
   * Posar como una estrella de rock.   #c1.145
       Adriana (happy): ¡Perfecto! Ese pelo queda genial con los focos.   #c1.146
   * Posar con cara de misterio.   #c1.147
       Lucia (happy): Parece que acabas de ver al fantasma del faro.   #c1.148
 @active World/PlayerFigure false
+@show Adriana happy at=center
+@show Lucia happy at=left
+@show Mateo neutral at=right
 Adriana: Tú eres la voz nueva, así que tú nos bautizas. ¿Cómo se llama esta banda?   #c1.149
 call AskBandName
 Adriana (surprised): «{$BandName}»...   #c1.150
@@ -369,6 +378,11 @@ Adriana: Mañana a las cinco, en el faro. Y esta vez, {$PlayerName}, si suena el
 -> Fin
 
 == Fin
+call ChapterOutcome.Keep BandName
+call ChapterOutcome.Keep Instrument
+call ChapterOutcome.Keep FestivalSlot
+call ChapterOutcome.Keep Believer
+call ChapterOutcome.Keep Teamwork
 call ChapterManager.UnlockArchivement CgkIZRfpSHSUcltYmw
 @music story/audio/music/verano.ogg fade=2
 @active Canvas/EndPanel true

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/scene/Asset.h"
 #include "engine/core/Value.h"
+#include "engine/scene/Asset.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/platform/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/AudioOutput.h"
 
 namespace engine {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "engine/audio/Audio.h"
-#include "engine/scene/Services.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Reflection.h"
 #include "engine/scene/NamedMapCodec.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 namespace {

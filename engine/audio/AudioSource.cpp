@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
-#include "engine/platform/AudioOutput.h"
-#include "engine/scene/Services.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AudioOutput.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 

@@ -8,5 +8,5 @@ namespace engine {
 }  // namespace engine
 
 /// A programmer's mistake: on in every build the project makes, NDEBUG or not.
-#define VELBRIN_ASSERT(condition)                                                                     \
+#define VELBRIN_ASSERT(condition) \
     ((condition) ? static_cast<void>(0) : ::engine::AssertionFailed(#condition, __FILE__, __LINE__))

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/platform/Backend.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/EngineOptions.h"
 
 namespace engine {

@@ -2,12 +2,12 @@
 
 #include "engine/core/Assert.h"
 #include "engine/device/Device.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/Services.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,8 @@ size_t Index(Key key) {
 }
 }  // namespace
 
-Input::Input(const Services& services) : services_(services), pointer_(std::make_unique<PointerRouter>(services)) {}
+Input::Input(const Services& services)
+    : services_(services), pointer_(std::make_unique<PointerRouter>(services)) {}
 
 Input::~Input() = default;
 

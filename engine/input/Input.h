@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/platform/InputEvent.h"
 #include "engine/core/Math.h"
+#include "engine/platform/InputEvent.h"
 
 namespace engine {
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/scene/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -18,7 +18,8 @@ namespace engine {
 namespace {
 
 bool TakesPointer(const Behaviour& b) {
-    return b.HandlesPointer() && b.IsActiveAndEnabled();
+    // A component meets input only once its start has run: before it, its companions may not be set up.
+    return b.HandlesPointer() && b.IsActiveAndEnabled() && b.IsStarted();
 }
 
 SceneObject* HandlerOf(SceneObject* o) {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/platform/InputEvent.h"
 #include "engine/core/Math.h"
-#include "engine/scene/PointerEvent.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/scene/PointerEvent.h"
 
 namespace engine {
 

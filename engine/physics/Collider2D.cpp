@@ -1,7 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
-#include "engine/scene/Services.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 

@@ -6,10 +6,10 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/scene/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerEvents.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 

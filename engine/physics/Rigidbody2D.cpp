@@ -1,10 +1,10 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include "engine/scene/Services.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/TriggerEvents.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/InputEvent.h"
 #include "engine/core/Math.h"
+#include "engine/platform/InputEvent.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ class Engine;
 
 /// The platform under the engine: events in, pictures and sound out.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     /// Appends the events that arrived since the last call.

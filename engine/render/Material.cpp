@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/scene/Reflection.h"
 #include "engine/scene/NamedMapCodec.h"
+#include "engine/scene/Reflection.h"
 
 namespace engine {
 

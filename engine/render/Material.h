@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Asset.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Asset.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/Asset.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Asset.h"
 
 namespace engine {
 

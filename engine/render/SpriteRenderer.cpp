@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engine/render/WorldBounds.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/render/WorldBounds.h"
 
 namespace engine {
 

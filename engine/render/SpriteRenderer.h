@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

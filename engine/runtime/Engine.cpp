@@ -1,24 +1,24 @@
 #include "engine/runtime/Engine.h"
 
-#include "engine/core/Assert.h"
 #include <chrono>
 #include <cmath>
 #include <string>
 #include <thread>
+#include "engine/core/Assert.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Backend.h"
-#include "engine/scene/Lifecycle.h"
-#include "engine/runtime/MainThreadQueue.h"
-#include "engine/scene/RoutineScheduler.h"
-#include "engine/runtime/Time.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Backend.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/runtime/MainThreadQueue.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/EventSystem.h"

@@ -1,8 +1,8 @@
 #include "engine/scene/Assets.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Reflection.h"
 #include "engine/scene/ContentPath.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Template.h"
 

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/scene/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ContentPath.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Event.h"
-#include "engine/scene/FieldCodec.h"
 #include "engine/core/Value.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Reflection.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 
 namespace engine {

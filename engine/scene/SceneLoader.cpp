@@ -1,8 +1,8 @@
 #include "engine/scene/SceneLoader.h"
 
-#include "engine/scene/Services.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 

@@ -10,9 +10,13 @@
 
 namespace engine {
 
-void Canvas::OnEnable() { GetServices().GetUI().MarkCanvasesChanged(); }
+void Canvas::OnEnable() {
+    GetServices().GetUI().MarkCanvasesChanged();
+}
 
-void Canvas::OnDisable() { GetServices().GetUI().MarkCanvasesChanged(); }
+void Canvas::OnDisable() {
+    GetServices().GetUI().MarkCanvasesChanged();
+}
 
 float Canvas::ScaleFactorFor(Vec2 screen) const {
     if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/SceneObject.h"
 #include "engine/render/HtmlColor.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {

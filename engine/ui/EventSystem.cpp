@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "engine/platform/Backend.h"
-#include "engine/scene/Services.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/InputEvent.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/InputEvent.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {

@@ -32,7 +32,8 @@ Rect Image::UVRect() const {
     Rect r = ScreenRect();
     if (!cover || !sprite || sprite->width <= 0 || sprite->height <= 0 || r.width <= 0 || r.height <= 0)
         return {0, 0, Fill(), 1};
-    float ratio = (r.width / r.height) / (static_cast<float>(sprite->width) / static_cast<float>(sprite->height));
+    float ratio =
+        (r.width / r.height) / (static_cast<float>(sprite->width) / static_cast<float>(sprite->height));
     if (ratio > 1)
         return {0, (1 - 1 / ratio) / 2, Fill(), 1 / ratio};
     return {(1 - ratio) / 2, 0, ratio * Fill(), 1};

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

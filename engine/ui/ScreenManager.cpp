@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/scene/Services.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflection.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/RectTransform.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/platform/InputEvent.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
 #include "engine/ui/Graphic.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 class Cosmetics;
 

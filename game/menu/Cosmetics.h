@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 /// The scene's collection of hairstyles that characters can wear: the children of its child "Hairs".
 class Cosmetics : public engine::Behaviour {

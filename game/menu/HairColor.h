@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class ColorPicker;

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/SceneEvent.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneEvent.h"
 #include "engine/scene/Template.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 /// Carries the menu character's head across into the seasonal scene: its object outlives scene loads, and
 /// the first controller of the run is the one the seasonal scene dresses.

@@ -2,9 +2,9 @@
 
 #include "game/start/LanguageResource.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/runtime/Engine.h"
 #include "engine/settings/Settings.h"
 
 bool LanguageManager::isInit = false;

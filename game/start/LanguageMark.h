@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/start/LanguageSelector.h"
 
 /// Marks the language in use on the language screen: the button of the stored language shows its child

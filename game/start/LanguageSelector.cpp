@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/device/Device.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/device/Device.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"

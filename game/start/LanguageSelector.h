@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/device/SystemLanguage.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "game/start/ButtonLangSelector.h"

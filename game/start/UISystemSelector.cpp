@@ -1,7 +1,7 @@
 #include "game/start/UISystemSelector.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/ui/EventSystem.h"
 

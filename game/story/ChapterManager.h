@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 class AdsManager;
 /// The field below takes the class's name, so the class is named here under another.

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Button;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 /// Lets the player turn a character by dragging across this object; the drag's start makes it happy.
 class Pointer : public engine::Behaviour {

@@ -84,6 +84,15 @@ void SetVariableFromInput::OnEnter() {
         engine::Delegate<void(std::string)>::Bind<&SetVariableFromInput::OnInputSubmit>(this));
 }
 
+void SetVariableFromInput::OnStopExecuting() {
+    InputDialog* dialog = InputDialog::activeInputDialog.Get();
+    if (!dialog)
+        return;
+    dialog->Clear();
+    dialog->Callback = {};
+    dialog->Owner().SetActive(false);
+}
+
 void SetVariableFromInput::OnInputSubmit(std::string value) {
     Variable->Set(ConvertInput(value, Variable->Kind()));
     if (InputDialog* dialog = InputDialog::GetInputDialog())

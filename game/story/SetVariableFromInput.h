@@ -15,6 +15,9 @@ class SetVariableFromInput : public toolkit::Command {
     std::string Placeholder;
 
     void OnEnter() override;
+    /// The story stopped while waiting (a load, a restart, the scene's end): the dialog closes and a late
+    /// answer is dropped.
+    void OnStopExecuting() override;
     /// Stores the text, converted to the variable's kind, and lets the story go on.
     void OnInputSubmit(std::string value);
 };

@@ -1,10 +1,11 @@
 #include "sdk/ads/InterstitialView.h"
 
+#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflection.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -84,6 +85,11 @@ void InterstitialView::OnEnable() {
 }
 
 void InterstitialView::OnUpdate() {
+    // The phone's Back key closes a full-screen advert as its close control does.
+    if (engine::Engine::Get().GetInput().GetKeyDown(engine::Key::Escape)) {
+        ad_->OnOverlayClosed();
+        return;
+    }
     shownFor += engine::Time::UnscaledDeltaTime();
     if (autoCloseDelay <= 0 || shownFor < autoCloseDelay)
         return;

@@ -1,11 +1,15 @@
 #include "sdk/games/AchievementsInput.h"
 
+#include "engine/scene/Services.h"
 #include "sdk/games/AchievementsView.h"
 
 namespace games {
 namespace {
 
 const auto registered = engine::ReflectSelectable<AchievementsInput>("AchievementsInput");
+
+// Real seconds without movement after which a drag counts as at rest.
+constexpr double kStillAfter = 0.1;
 
 }  // namespace
 
@@ -32,9 +36,25 @@ bool AchievementsInput::OnKey(engine::Key key) {
     }
 }
 
+void AchievementsInput::OnBeginDrag(const engine::PointerEvent&) {
+    speed_ = 0;
+    if (AchievementsView* v = view.Get())
+        v->Fling(0);
+}
+
 void AchievementsInput::OnDrag(const engine::PointerEvent& e) {
+    const engine::Clock& clock = GetServices().GetClock();
+    speed_ = clock.unscaledDeltaTime > 0 ? e.delta.y / clock.unscaledDeltaTime : 0;
+    movedAt_ = clock.unscaledNow;
     if (AchievementsView* v = view.Get())
         v->ScrollByPixels(e.delta.y);
+}
+
+void AchievementsInput::OnEndDrag(const engine::PointerEvent&) {
+    // A finger that came to rest before letting go flings nothing.
+    bool moving = GetServices().GetClock().unscaledNow - movedAt_ <= kStillAfter;
+    if (AchievementsView* v = view.Get())
+        v->Fling(moving ? speed_ : 0);
 }
 
 }  // namespace games

@@ -1,6 +1,7 @@
 #include "sdk/games/AchievementsView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/device/Device.h"
 #include "engine/runtime/Engine.h"
@@ -27,6 +28,7 @@ namespace {
 
 const auto registered = engine::Reflect<AchievementsView>("AchievementsView")
                             .Field("scroll", &AchievementsView::scroll)
+                            .Field("velocity", &AchievementsView::velocity)
                             .Method("Close", &AchievementsView::Close)
                             .Method("SignIn", &AchievementsView::SignIn);
 
@@ -36,6 +38,9 @@ constexpr float kHeaderHeight = 220;
 constexpr float kMargin = 24;
 constexpr float kRowHeight = 156;
 constexpr float kRowGap = 14;
+// Per real second, the share of a fling's speed that remains; below kRest it stops.
+constexpr float kFlingKept = 0.02f;
+constexpr float kRest = 20;
 
 constexpr engine::Color kBackdrop{0.07f, 0.08f, 0.11f, 1};
 constexpr engine::Color kHeader{0.11f, 0.12f, 0.17f, 1};
@@ -266,7 +271,13 @@ void AchievementsView::ScrollByPixels(float pixels) {
         ScrollBy(pixels / unit);
 }
 
+void AchievementsView::Fling(float pixelsPerSecond) {
+    float unit = UnitY();
+    velocity = unit > 0 ? pixelsPerSecond / unit : 0;
+}
+
 void AchievementsView::ScrollRows(int count) {
+    velocity = 0;
     ScrollBy(static_cast<float>(count) * (kRowHeight + kRowGap));
 }
 
@@ -279,6 +290,15 @@ void AchievementsView::OnUpdate() {
     engine::SceneObject* selected = ui.CurrentSelected();
     if (!selected || !Within(*selected, Owner()))
         ui.SetSelectedGameObject(backdrop_.Get());
+    if (velocity != 0) {
+        float dt = GetServices().GetClock().unscaledDeltaTime;
+        float before = scroll;
+        ScrollBy(velocity * dt);
+        velocity *= std::pow(kFlingKept, dt);
+        // An edge or a crawl ends the fling.
+        if (scroll == before || std::abs(velocity) < kRest)
+            velocity = 0;
+    }
     scroll = std::clamp(scroll, 0.0f, MaxScroll());
     rows_->anchoredPosition.y = scroll;
 

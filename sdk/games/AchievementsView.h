@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Image;
@@ -22,6 +22,8 @@ class AchievementsView : public engine::Behaviour {
   public:
     /// Reference pixels that the list is scrolled down from its top.
     float scroll = 0;
+    /// Reference pixels per real second that a fling still carries the list; it slows down by itself.
+    float velocity = 0;
 
     /// Main thread: opens the view, or brings the open one up to date.
     static void Open();
@@ -34,6 +36,8 @@ class AchievementsView : public engine::Behaviour {
     void ScrollBy(float pixels);
     /// By screen pixels up the screen.
     void ScrollByPixels(float pixels);
+    /// A fling of screen pixels per real second up the screen: the list goes on moving and slows down.
+    void Fling(float pixelsPerSecond);
     /// By whole cards, down the list for positive counts.
     void ScrollRows(int count);
     /// Reference pixels that the list can scroll: 0 when it fits.

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Reflection.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "support/TestEngine.h"
 
 using namespace engine;

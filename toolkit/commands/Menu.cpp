@@ -41,6 +41,14 @@ void Menu::OnEnter() {
     dialog->Show();
 }
 
+void Menu::OnStopExecuting() {
+    MenuDialog* dialog = MenuDialog::GetMenuDialog();
+    if (dialog && dialog->IsShowing()) {
+        dialog->Clear();
+        dialog->Owner().SetActive(false);
+    }
+}
+
 std::string Menu::GetSummary() const {
     std::string s = text;
     if (hideIfVisited)

@@ -29,6 +29,9 @@ class Menu : public Command, public Localizable {
 
     void OnEnter() override;
     void OnReset() override { visited = false; }
+    void OnStopExecuting() override;
+    int GetSavedState(bool) const override { return visited ? 1 : 0; }
+    void SetSavedState(int state) override { visited = state != 0; }
     std::string GetSummary() const override;
     Color32 GetButtonColor() const override { return {184, 210, 235, 255}; }
 

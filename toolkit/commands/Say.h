@@ -39,6 +39,10 @@ class Say : public Command, public Localizable {
     void OnStopExecuting() override;
     void OnReset() override { executionCount = 0; }
     std::string GetSummary() const override;
+    int GetSavedState(bool executing) const override {
+        return executing ? executionCount - 1 : executionCount;
+    }
+    void SetSavedState(int state) override { executionCount = state; }
     Color32 GetButtonColor() const override { return {184, 210, 235, 255}; }
 
     std::string GetStandardText() const override { return storyText; }

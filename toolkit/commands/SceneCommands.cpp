@@ -2,9 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/SayDialog.h"

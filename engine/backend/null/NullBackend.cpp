@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/audio/SilentOutput.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <SDL.h>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 
 namespace engine {

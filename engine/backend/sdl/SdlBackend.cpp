@@ -15,10 +15,10 @@
 #include "engine/backend/sdl/ThaiWordBreaker.h"
 #include "engine/backend/sdl/UiPainter.h"
 #include "engine/backend/sdl/WorldPainter.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ Color FramePixels::At(int x, int y) const {
 
 // Declared in the order they are made; they are destroyed in reverse, the renderer's users before it.
 struct SdlBackend::Parts {
-    SdlOptions options;
+    WindowOptions options;
     std::unique_ptr<SdlVideo> video;
     std::unique_ptr<AudioOutput> audio;
     ThaiWordBreaker thai;
@@ -52,7 +52,7 @@ struct SdlBackend::Parts {
     }
 };
 
-SdlBackend::SdlBackend(const SdlOptions& options) : parts_(std::make_unique<Parts>()) {
+SdlBackend::SdlBackend(const WindowOptions& options) : parts_(std::make_unique<Parts>()) {
     Parts& p = *parts_;
     p.options = options;
     SDL_InitSubSystem(SDL_INIT_EVENTS);
@@ -242,8 +242,12 @@ void SdlBackend::PushFinger(PointerAction action, int64_t finger, float x, float
     SDL_PushEvent(&e);
 }
 
-std::unique_ptr<SdlBackend> MakeSdlBackend(const SdlOptions& options) {
+std::unique_ptr<SdlBackend> MakeSdlBackend(const WindowOptions& options) {
     return std::make_unique<SdlBackend>(options);
 }
 
 }  // namespace engine
+
+engine::Backend* velbrin_make_window_backend(const engine::WindowOptions* options) {
+    return new engine::SdlBackend(*options);
+}

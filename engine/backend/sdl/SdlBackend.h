@@ -6,18 +6,9 @@
 #include <vector>
 
 #include "engine/platform/Backend.h"
+#include "engine/platform/WindowOptions.h"
 
 namespace engine {
-
-struct SdlOptions {
-    /// Pixels; the window can be resized afterwards.
-    int width = 720, height = 1280;
-    /// Draws into memory instead of a window, also where a display is there.
-    bool offscreen = false;
-    std::string title = "Velbrin Story";
-    /// False: sound plays on a silent output that keeps time all the same.
-    bool sound = true;
-};
 
 /// A frame read back from the screen: RGBA bytes, rows from the top.
 struct FramePixels {
@@ -33,7 +24,7 @@ enum class PointerAction { Down, Move, Up };
 /// no display; sound through SDL2_mixer; mouse, touch, keys and typed text as the engine's input events.
 class SdlBackend : public Backend {
   public:
-    explicit SdlBackend(const SdlOptions& options);
+    explicit SdlBackend(const WindowOptions& options);
     ~SdlBackend() override;
 
     void Poll(std::vector<InputEvent>& out) override;
@@ -60,6 +51,9 @@ class SdlBackend : public Backend {
 
 /// The backend for `velbrin play` and screenshots; it falls back to drawing offscreen (logged) without a
 /// display.
-std::unique_ptr<SdlBackend> MakeSdlBackend(const SdlOptions& options);
+std::unique_ptr<SdlBackend> MakeSdlBackend(const WindowOptions& options);
 
 }  // namespace engine
+
+/// The entry point that engine::LoadWindowBackend looks up when it loads this library at run time.
+extern "C" engine::Backend* velbrin_make_window_backend(const engine::WindowOptions* options);

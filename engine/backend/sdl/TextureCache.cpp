@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/backend/sdl/NineSlice.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "game/puzzle/core/AnimationHandler.h"
 
-#include "engine/scene/Reflection.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/core/Puzzle.h"
 #include "game/puzzle/core/PuzzleAnimator.h"
 #include "game/puzzle/core/PuzzlePositionRandomizer.h"

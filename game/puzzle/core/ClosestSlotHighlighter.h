@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/core/IDragListener.h"
 #include "game/puzzle/core/IDropListener.h"
 #include "game/puzzle/core/SlotList.h"

@@ -1,7 +1,7 @@
 #include "game/puzzle/core/DragAndDropSystem.h"
 
-#include "engine/scene/Reflection.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/core/DragHelper.h"
 #include "game/puzzle/core/Puzzle.h"
 #include "game/puzzle/core/Slot.h"

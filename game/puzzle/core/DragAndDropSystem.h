@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/core/IBeginDragListener.h"
 #include "game/puzzle/core/IDragListener.h"
 #include "game/puzzle/core/IDropListener.h"

@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 /// Plays the board's clips on the one sound source of its object: starting a clip stops the one playing.
 class GameAudio : public engine::Behaviour {

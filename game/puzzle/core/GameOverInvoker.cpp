@@ -1,8 +1,8 @@
 #include "game/puzzle/core/GameOverInvoker.h"
 
+#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
-#include "engine/input/Input.h"
 
 namespace {
 

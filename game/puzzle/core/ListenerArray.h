@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldCodec.h"
-#include "engine/core/Ref.h"
 
 /// The components that implement a listener interface, gathered once. A listener whose object has been
 /// destroyed is skipped; a disabled one is still called.

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/core/IMatchSuccessListener.h"
 #include "game/puzzle/core/IntValue.h"
 #include "game/puzzle/core/NativeEvent.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/scene/Asset.h"
 #include "engine/core/Event.h"
+#include "engine/scene/Asset.h"
 #include "game/puzzle/core/CallbackCodecs.h"
 
 /// A data asset event. Its handler list is empty whenever the asset is loaded; subscribers unsubscribe when

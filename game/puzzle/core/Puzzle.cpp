@@ -1,8 +1,8 @@
 #include "game/puzzle/core/Puzzle.h"
 
-#include "engine/scene/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/core/DragAndDropSystem.h"
 #include "game/puzzle/core/PuzzleAnimator.h"
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Rigidbody2D;

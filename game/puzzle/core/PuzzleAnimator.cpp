@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/scene/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/core/Puzzle.h"
 #include "game/puzzle/core/PuzzleOrderController.h"
 #include "game/puzzle/view/AnimationHelper.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 class Interpolator;

@@ -1,9 +1,9 @@
 #include "game/puzzle/core/PuzzleInitializer.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Reflection.h"
 #include "engine/device/Device.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/core/Puzzle.h"
 #include "game/puzzle/core/PuzzleAnimator.h"
 #include "game/puzzle/core/PuzzleOrderController.h"

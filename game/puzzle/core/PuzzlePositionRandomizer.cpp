@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/device/Device.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
-#include "engine/device/Device.h"
 #include "game/puzzle/core/ScatterSpreader.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/Collider2D.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/runtime/Time.h"
-#include "engine/physics/Collider2D.h"
 #include "game/puzzle/core/Puzzle.h"
 
 namespace {

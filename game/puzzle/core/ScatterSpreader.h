@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 /// Moves a random place of the scatter area to the nearest place where a piece stays clear of the pieces
 /// resting there and of the places handed out a moment ago (pieces still on their way), or, where the area

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/scene/Asset.h"
 #include "engine/core/Event.h"
+#include "engine/scene/Asset.h"
 #include "game/puzzle/core/CallbackCodecs.h"
 
 /// A data asset holding one observable value, shared by every scene that refers to the asset.

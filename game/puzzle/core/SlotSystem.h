@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/core/SlotList.h"
 
 class Slot;

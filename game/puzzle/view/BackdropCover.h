@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/view/CameraDataHandler.h"
 
 /// Scales a backdrop picture evenly so that it covers the whole view (centred on the world origin) without

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/view/CameraData.h"
 
 class CameraDataHandler;

@@ -5,10 +5,10 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Routine.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "game/puzzle/core/NativeEvent.h"
 
 class Interpolator;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/core/NativeEvent.h"
 #include "game/puzzle/core/SpriteList.h"
 #include "game/puzzle/view/GalleryDataList.h"

@@ -1,7 +1,7 @@
 #include "game/puzzle/view/GalleryAnimator.h"
 
-#include "engine/scene/Reflection.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Reflection.h"
 #include "game/puzzle/view/Gallery.h"
 #include "game/puzzle/view/GalleryItemView.h"
 #include "game/puzzle/view/Interpolator.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Collider2D;

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
 
 class Interpolator;
 

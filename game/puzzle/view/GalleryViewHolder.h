@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/FieldCodec.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/FieldCodec.h"
 
 class GalleryItemView;
 

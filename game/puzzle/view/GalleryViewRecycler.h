@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/view/GalleryViewHolder.h"
 
 class Gallery;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

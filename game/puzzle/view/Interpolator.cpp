@@ -1,7 +1,7 @@
 #include "game/puzzle/view/Interpolator.h"
 
-#include "engine/scene/Reflection.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Reflection.h"
 
 namespace {
 

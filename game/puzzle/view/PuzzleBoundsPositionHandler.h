@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/view/CameraDataHandler.h"
 
 /// Places the two corner markers of the scatter area: across the view's width, from below the board's bottom

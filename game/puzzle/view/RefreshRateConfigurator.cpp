@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderSettings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
-#include "engine/render/RenderSettings.h"
 
 namespace {
 

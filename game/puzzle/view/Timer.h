@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "game/puzzle/core/NativeEvent.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/view/CameraDataHandler.h"
 
 /// Lays the tray under the scatter area once its corner markers are placed: the tray (a sliced sprite)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
 
 /// Sizes the camera so that the view always holds the designed area, whatever the screen's shape: a taller
 /// screen sees more above and below, a wider one more at the sides. Acts when loaded, before the components

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/puzzle/view/CameraDataHandler.h"
 
 /// Keeps an object at a fixed distance below the view's top edge (the view centred on the world origin), so

@@ -4,8 +4,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "support/TestEngine.h"
 

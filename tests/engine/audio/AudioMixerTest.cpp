@@ -4,9 +4,9 @@
 #include <map>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/platform/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/null/NullBackend.h"
+#include "engine/platform/AudioOutput.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"

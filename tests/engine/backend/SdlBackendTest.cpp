@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/platform/AudioOutput.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/platform/AudioOutput.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scene.h"

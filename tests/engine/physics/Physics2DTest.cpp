@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Lifecycle.h"
-#include "engine/scene/Reflection.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/runtime/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "support/TestEngine.h"
 
 using namespace engine;

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <sstream>
 
-#include "engine/runtime/Engine.h"
-#include "engine/scene/Reflection.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/puzzle/core/Puzzle.h"

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 
 #include "engine/scene/Assets.h"
@@ -34,4 +36,18 @@ TEST(GPGSIds, TheServiceDefinesEachInOrderWithATitleAndADescriptionInEveryLangua
                 EXPECT_FALSE(text->empty()) << a.name;
     }
     EXPECT_TRUE(catalog->Find(GPGSIds::achievement_secret)->hidden);
+}
+
+TEST(GPGSIds, EveryUnlockInTheChaptersNamesAnAchievementOfTheService) {
+    std::set<std::string> unlocked;
+    const std::regex call(R"(call\s+ChapterManager\.UnlockArchivement\s+(\S+))");
+    for (const auto& entry : std::filesystem::directory_iterator("content/story")) {
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);)
+            if (std::smatch m; std::regex_search(line, m, call))
+                unlocked.insert(m[1].str());
+    }
+    std::set<std::string> known(GPGSIds::All.begin(), GPGSIds::All.end());
+    for (const std::string& id : unlocked)
+        EXPECT_TRUE(known.count(id)) << id;
 }

@@ -5,10 +5,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "game/story/AnimatorManager.h"
 #include "game/story/Pointer.h"
 #include "game/story/RepeterManager.h"

@@ -6,9 +6,10 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/story/InputDialog.h"
@@ -245,6 +246,34 @@ TEST(SetVariableFromInput, WaitsForATextThatIsNotEmptyThenStoresItAndHidesTheDia
     EXPECT_EQ(s.Var("n"), "12");
     EXPECT_EQ(s.Var("b"), "true");
     EXPECT_FALSE(dialog->Owner().ActiveSelf());
+}
+
+TEST(SetVariableFromInput, TwoInputsInARowEachTakeTheirAnswer) {
+    Story s(
+        "== Start\n@Set Variable From Input Variable=$n\n@Set Variable From Input Variable=$s\n$b = true\n",
+        true, kDialog);
+    s.Run();
+    engine::InputField& field = *InputDialog::GetInputDialog()->Input;
+    for (const char* answer : {"3", "tres"}) {
+        field.BeginEdit();
+        s.e->GetUI().OnText(answer);
+        field.EndEdit();
+        s.e.Frames(1);
+    }
+    EXPECT_EQ(s.Var("n"), "3");
+    EXPECT_EQ(s.Var("s"), "tres");
+    EXPECT_EQ(s.Var("b"), "true");
+}
+
+TEST(SetVariableFromInput, AStoryStoppedWhileAskingClosesTheDialogAndDropsALateAnswer) {
+    Story s("== Start\n$n = 5\n@Set Variable From Input Variable=$n\n", true, kDialog);
+    s.Run();
+    InputDialog& dialog = *InputDialog::GetInputDialog();
+    ASSERT_TRUE(dialog.Owner().ActiveSelf());
+    s.flowchart->StopAllBlocks();
+    EXPECT_FALSE(dialog.Owner().ActiveSelf());
+    dialog.OnEndEdit("9");
+    EXPECT_EQ(s.Var("n"), "5");
 }
 
 TEST(SetVariableFromInput, WithoutADialogOrAVariableTheStoryGoesOnAndStoresNothing) {

@@ -147,4 +147,15 @@ TEST(AchievementsView, ScrollsWithinTheListOnly) {
     EXPECT_FLOAT_EQ(view->scroll, view->MaxScroll() - 170);
     EXPECT_FLOAT_EQ(g.e->GetScenes().Find("Rows")->GetComponent<engine::RectTransform>()->anchoredPosition.y,
                     view->scroll);
+
+    // A fling towards the end stops there; one back slows to a stop on its own.
+    view->Fling(3000);
+    g.e.Frames(60);
+    EXPECT_FLOAT_EQ(view->scroll, view->MaxScroll());
+    EXPECT_EQ(view->velocity, 0);
+    view->Fling(-1000);
+    g.e.Frames(3 * 60);
+    EXPECT_EQ(view->velocity, 0);
+    EXPECT_GT(view->scroll, 0);
+    EXPECT_LT(view->scroll, view->MaxScroll() - 170);
 }

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "sdk/games/PlayGamesPlatform.h"
 #include "support/TestEngine.h"

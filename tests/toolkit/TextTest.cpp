@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "toolkit/Csv.h"
+#include "toolkit/CustomTag.h"
+#include "toolkit/Flowchart.h"
+#include "toolkit/TextReveal.h"
+
+namespace {
+
+TEST(Substitution, VariablesByValueUnknownAndEscapedStay) {
+    toolkit::Flowchart f;
+    f.AddVariable("PlayerName", std::string("Mali"));
+    f.AddVariable("n", 3);
+    f.AddVariable("r", 0.5f);
+    f.AddVariable("b", true);
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"¡Hola, {$PlayerName}!", "¡Hola, Mali!"},
+        {"{$n} y {$r} y {$b}", "3 y 0.5 y true"},
+        {"{$Nadie} {$n", "{$Nadie} {$n"},
+        {"\\{$n} {$n}{$n}", "{$n} 33"},
+        {"", ""},
+        {"สวัสดี {$PlayerName} ค่ะ", "สวัสดี Mali ค่ะ"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f.SubstituteVariables(c.in), c.out) << c.in;
+}
+
+TEST(CustomTags, StartAlwaysEndOnlyWithBothSymbols) {
+    std::vector<toolkit::CustomTag> tags = {
+        {"shout", "{!}", "{/!}", "<b>", "</b>"},
+        {"half", "{h}", "{/h}", "<i>", ""},
+        {"empty", "", "x", "never", "never"},
+    };
+    std::string text = "{!}a{/!} {h}b{/h} x";
+    toolkit::ApplyCustomTags(text, tags);
+    EXPECT_EQ(text, "<b>a</b> <i>b{/h} x");
+}
+
+TEST(TextReveal, TagsAndMarksDoNotCountAndTheRestStaysInPlace) {
+    EXPECT_EQ(toolkit::VisibleLength("<b>Hola</b>"), 4u);
+    // Thai: a consonant with a vowel above and a tone mark is one character to write.
+    EXPECT_EQ(toolkit::VisibleLength("ที่"), 1u);
+    EXPECT_EQ(toolkit::VisibleLength("a <unknown> b"), 13u);
+    std::string out;
+    toolkit::RevealText("<color=#ff0000>ab</color>cd", 1, out);
+    EXPECT_EQ(out, "<color=#ff0000>a<color=#00000000>bcd</color>");
+    toolkit::RevealText("abc", 3, out);
+    EXPECT_EQ(out, "abc");
+    EXPECT_EQ(toolkit::PlainText("<b>Ho</b><i>la</i> <3"), "Hola <3");
+}
+
+TEST(Csv, RoundTripsQuotesCommasAndLineBreaks) {
+    std::vector<std::string> fields = {"c1.001", "dice \"hola\"", "uno, dos", "línea\nnueva", ""};
+    std::vector<std::vector<std::string>> rows;
+    std::string why;
+    ASSERT_TRUE(toolkit::ParseCsv(toolkit::CsvRow(fields) + toolkit::CsvRow({"a"}), rows, why)) << why;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], fields);
+    EXPECT_EQ(toolkit::CsvRow({"x,y", "q\"q"}), "\"x,y\",\"q\"\"q\"\r\n");
+    const char* bad[] = {"a,\"b\n", "a,b\"c\"\n", "\"a\"b\n"};
+    for (const char* text : bad)
+        EXPECT_FALSE(toolkit::ParseCsv(text, rows, why)) << text;
+}
+
+}  // namespace

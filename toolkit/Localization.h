@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+class Flowchart;
+
+/// The story's language and its string tables. "" is the authored language (spanish); the others are
+/// "english", "portuguese" and "thai". A flowchart's table is story/lang/ID.csv below the content folder.
+class Localization {
+  public:
+    static const std::string& ActiveLanguage();
+    static void SetActiveLanguage(std::string code);
+
+    /// The language columns of the tables, authored one first.
+    static constexpr const char* kLanguages[] = {"spanish", "english", "portuguese", "thai"};
+    /// The column of a language code ("" is spanish).
+    static std::string ColumnOf(std::string_view code);
+
+    /// Puts the active language's texts of the flowchart's table in place of the authored ones (the authored
+    /// texts come back for ""). Lines without a translation keep the authored text.
+    static void Apply(Flowchart& flowchart);
+
+    /// The toolkit's own labels (save menu, options, history) in the active language.
+    static std::string Label(std::string_view key);
+
+    /// FNV-1a of the authored text, 16 hex digits: kept beside each translation to see it go stale.
+    static std::string Hash(std::string_view authored);
+};
+
+}  // namespace toolkit

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class RichText;
+class Text;
+}  // namespace engine
+
+namespace toolkit {
+
+class Flowchart;
+
+/// The save menu, an object named "SaveMenu" kept alive across scene loads: save, load and restart, the
+/// options panel (text speed, auto-advance and its delay, skip) and the history backlog. The canvas on its
+/// object shows or hides it.
+class SaveMenu : public engine::Behaviour {
+  public:
+    static constexpr const char* kObjectName = "SaveMenu";
+
+    /// "TYPE.FIELD" of a scene component whose text field names the settings key of the chapter's save
+    /// ("ChapterManager.savekey"); empty or not found: "story_save_" and the scene's name.
+    std::string saveKeyFrom;
+    engine::Ref<engine::SceneObject> optionsPanel;
+    engine::Ref<engine::SceneObject> historyPanel;
+    engine::Ref<engine::RichText> historyText;
+    engine::Ref<engine::Text> messageText;
+    engine::Ref<engine::Text> speedValue;
+    engine::Ref<engine::Text> autoValue;
+    engine::Ref<engine::Text> delayValue;
+    engine::Ref<engine::Text> skipValue;
+    /// History entries shown at a time.
+    int historyLines = 8;
+
+    /// The menu of the run; null before one exists.
+    static SaveMenu* Find();
+    /// Finds it, or makes it from the template "Toolkit/SaveMenu"; null without the template.
+    static SaveMenu* Instance();
+
+    /// The settings key saves of the current chapter go under.
+    std::string SaveKey() const;
+    void Save();
+    /// Back to the saved line; a damaged save is dropped with one log line and the chapter starts again.
+    void Load();
+    /// The chapter from its beginning.
+    void Restart();
+
+    void ToggleOptions();
+    void ToggleHistory();
+    void HistoryOlder();
+    void HistoryNewer();
+    void SlowerText();
+    void FasterText();
+    void ToggleAutoAdvance();
+    void ShorterDelay();
+    void LongerDelay();
+    void CycleSkip();
+
+    /// A load waiting for its scene: the flowchart with that id restores from it when it starts.
+    static bool TakePendingLoad(Flowchart& flowchart);
+    /// Labels and values again, in the story's language.
+    void Refresh();
+    /// The options or the history is open: the story waits for them.
+    bool IsPanelOpen() const;
+
+    void OnLoad() override;
+    void OnUpdate() override;
+
+  private:
+    void ShowHistory();
+    void Message(const std::string& key);
+    /// The message's box: the parent of its text, when it has one of its own.
+    engine::SceneObject& MessageBox() const;
+    int historyEnd_ = 0;
+    float messageTime_ = 0;
+};
+
+}  // namespace toolkit

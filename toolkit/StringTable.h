@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace toolkit {
+
+/// A flowchart's translations: one CSV file with the columns id, description, spanish (the authored
+/// text), english, portuguese, thai, and per translation the hash of the authored text it was made from
+/// (english_hash, portuguese_hash, thai_hash).
+class StringTable {
+  public:
+    struct Entry {
+        std::string id;
+        std::string description;
+        /// By column name: "spanish", "english", "english_hash", ...
+        std::map<std::string, std::string, std::less<>> columns;
+    };
+
+    /// "story/lang/ID.csv", below the content folder.
+    static std::string PathOf(std::string_view flowchartId);
+    /// The columns in the order files write them.
+    static std::vector<std::string> Header();
+
+    bool Read(const std::filesystem::path& file, std::string& why);
+    bool ReadText(std::string_view text, std::string& why);
+    std::string WriteText() const;
+
+    /// The translation of id into a language code, or null.
+    const std::string* Find(std::string_view id, std::string_view code) const;
+    Entry* Get(std::string_view id);
+    Entry& Add(std::string id);
+
+    std::vector<Entry> entries;
+};
+
+}  // namespace toolkit
