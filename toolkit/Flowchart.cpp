@@ -303,8 +303,11 @@ void Flowchart::OnLoad() {
     }
     std::stringstream text;
     text << in.rdbuf();
-    for (const StoryError& e : LoadStory(text.str(), &assets))
-        engine::Log::Info(FormatError(source, e));
+    auto problems = LoadStory(text.str(), &assets);
+    if (!problems.empty())
+        engine::Log::Info(
+            FormatError(source, problems.front()) +
+            (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
 }
 
 void Flowchart::OnEnable() {
