@@ -137,6 +137,7 @@ void SayDialog::Say(const std::string& text, bool clearPrevious, bool waitForInp
     fading_ = false;
     waited_ = 0;
     writing_ = true;
+    startFrame_ = GetServices().FrameCount();
     skipThisLine_ = Skipping();
     if (group_)
         group_->alpha = 1;
@@ -172,7 +173,7 @@ void SayDialog::OnUpdate() {
     auto& input = GetServices().GetInput();
     SaveMenu* menu = SaveMenu::Find();
     bool pressed = (input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return)) &&
-                   !(menu && menu->IsPanelOpen());
+                   !(menu && menu->IsPanelOpen()) && GetServices().FrameCount() > startFrame_;
     if (writing_) {
         if (pressed) {
             Reveal(total_);
