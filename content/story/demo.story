@@ -103,11 +103,11 @@ else
 if $lang == "english"
   @Set Variable From Input Variable=$wind Label="How strong is the wind? (0 to 10)" Placeholder="6.5"
 else if $lang == "portuguese"
-  @Set Variable From Input Variable=$wind Label="Quão forte está o vento? (0 a 10)" Placeholder="6.5"
+  @Set Variable From Input Variable=$wind Label="Quão forte está o vento? (0 a 10)" Placeholder="6,5"
 else if $lang == "thai"
   @Set Variable From Input Variable=$wind Label="ลมแรงแค่ไหน (0 ถึง 10)" Placeholder="6.5"
 else
-  @Set Variable From Input Variable=$wind Label="¿Cuánto sopla el viento? (0 a 10)" Placeholder="6.5"
+  @Set Variable From Input Variable=$wind Label="¿Cuánto sopla el viento? (0 a 10)" Placeholder="6,5"
 
 == AskWish
 if $lang == "english"
