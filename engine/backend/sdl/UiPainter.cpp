@@ -114,16 +114,17 @@ void UiPainter::DrawText(const Text& text, int height) {
     style.bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
     style.italic = text.fontStyle == FontStyle::Italic || text.fontStyle == FontStyle::BoldAndItalic;
     style.color = text.DrawColor();
-    spans_.clear();
-    if (!text.text.empty())
-        spans_.push_back({text.text, style});
+    // The one span keeps its string's room from text to text, so that redrawing texts allocates nothing.
+    plain_[0].text.assign(text.text);
+    plain_[0].style = style;
+    const std::vector<StyledText>& spans = text.text.empty() ? none_ : plain_;
     Rect box = text.ScreenRect();
     TextBox where{box, AnchorFraction(text.alignment), text.wrap};
-    if (style.color.a > 0 && !spans_.empty())
-        text_.Draw(spans_, style, where, height);
+    if (style.color.a > 0 && !spans.empty())
+        text_.Draw(spans, style, where, height);
     for (const InputField* field : editing_)
         if (field->textComponent.Get() == &text)
-            DrawCaret(*field, text_.Layout(spans_, style, where), style, box, where.align, height);
+            DrawCaret(*field, text_.Layout(spans, style, where), style, box, where.align, height);
 }
 
 void UiPainter::DrawRichText(const RichText& text, int height) {
