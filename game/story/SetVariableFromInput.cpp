@@ -44,8 +44,11 @@ bool IsTrue(const std::string& value) {
 
 int ToInteger(const std::string& value) {
     std::string_view s = Trimmed(value);
-    if (!s.empty() && s.front() == '+')
+    if (!s.empty() && s.front() == '+') {
         s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-')
+            return 0;
+    }
     int out = 0;
     auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), out);
     return error == std::errc() && end == s.data() + s.size() && !s.empty() ? out : 0;

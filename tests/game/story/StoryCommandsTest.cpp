@@ -210,6 +210,7 @@ TEST(SetVariableFromInput, ConvertsTheTypedTextByTheVariablesKind) {
         {"  42 ", VariableKind::Integer, 42},
         {"-7", VariableKind::Integer, -7},
         {"+7", VariableKind::Integer, 7},
+        {"+-7", VariableKind::Integer, 0},
         {"12abc", VariableKind::Integer, 0},
         {"4.5", VariableKind::Integer, 0},
         {"99999999999", VariableKind::Integer, 0},
