@@ -1,5 +1,7 @@
 #include "sdk/ads/InterstitialView.h"
 
+#include <filesystem>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
@@ -105,7 +107,11 @@ void InterstitialView::OnUpdate() {
 void InterstitialView::OnDisable() {
     engine::Engine& e = engine::Engine::Get();
     e.SetTimeScale(pausedScale_);
-    // The advert's last word as it leaves the screen; the overlay goes with it, so the voice is its own.
+    // The advert's last word as it leaves the screen; the overlay goes with it, so the voice is its own. A
+    // project without the sound closes silently.
+    std::error_code ec;
+    if (!std::filesystem::exists(e.Options().content / kCloseSound, ec))
+        return;
     if (auto clip = e.GetAssets().Load<engine::AudioClip>(kCloseSound))
         e.GetAudio().Output().Play(e.GetAudio().NewVoice(), *clip, 0.7f, false);
 }
