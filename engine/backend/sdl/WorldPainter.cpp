@@ -83,12 +83,15 @@ WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures)
 
 WorldPainter::Shadow WorldPainter::ShadowOf(Engine& engine, int height) const {
     const RenderSettings& settings = engine.GetRender();
+    // The first enabled light, found without gathering a list: a frame allocates nothing.
     const Light* light = nullptr;
-    for (const Light* l : engine.GetScenes().FindObjectsOfType<Light>())
-        if (l->IsActiveAndEnabled()) {
-            light = l;
-            break;
-        }
+    engine.GetScenes().VisitObjects(
+        [&](const SceneObject& o) {
+            for (const auto& c : o.Components())
+                if (auto* l = dynamic_cast<const Light*>(c.get()); l && !light && l->enabled)
+                    light = l;
+        },
+        false);
     Shadow shadow;
     if (!light || light->shadows == LightShadows::None || settings.shadows == ShadowQuality::Disable)
         return shadow;
