@@ -120,8 +120,16 @@ void UiPainter::DrawText(const Text& text, int height) {
     const std::vector<StyledText>& spans = text.text.empty() ? none_ : plain_;
     Rect box = text.ScreenRect();
     TextBox where{box, AnchorFraction(text.alignment), text.wrap};
+    if (text.clip) {
+        SDL_FRect r = ToSdl(box, height);
+        SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                      static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
     if (style.color.a > 0 && !spans.empty())
         text_.Draw(spans, style, where, height);
+    if (text.clip)
+        SDL_RenderSetClipRect(renderer_, nullptr);
     for (const InputField* field : editing_)
         if (field->textComponent.Get() == &text)
             DrawCaret(*field, text_.Layout(spans, style, where), style, box, where.align, height);
