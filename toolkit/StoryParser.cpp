@@ -650,13 +650,15 @@ std::unique_ptr<Say> StoryParser::SayLine(const Line& line, std::string_view tex
             Error(line, at, "unknown character " + Quote(speaker));
             return nullptr;
         }
-        if (!portrait.empty()) {
+        if (portrait.empty()) {
+            say->portrait = say->character->DefaultPortrait();
+        } else {
             const toolkit::Character::Portrait* p = say->character->FindPortrait(portrait);
             if (!p)
                 Error(line, Offset(line, portrait),
                       say->character->id + " has no portrait " + Quote(portrait));
             else
-                say->portrait = p->sprite ? p->sprite : nullptr;
+                say->portrait = p->sprite;
         }
     }
     std::vector<Token> tokens;
