@@ -403,6 +403,7 @@ else if $lang == "portuguese"
 else if $lang == "thai"
   @Set Variable From Input Variable=$Riddle Label="คำตอบของเธอ" Placeholder="..."
 else
+  // explore: "marea" "la marea"
   @Set Variable From Input Variable=$Riddle Label="Tu respuesta" Placeholder="..."
 
 == AskBandName

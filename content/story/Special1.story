@@ -228,6 +228,7 @@ else if $lang == "portuguese"
 else if $lang == "thai"
   @Set Variable From Input Variable=$Code Label="รหัส (ตัวเลขสี่หลัก)" Placeholder="0000"
 else
+  // explore: "1987" "1234"
   @Set Variable From Input Variable=$Code Label="La combinación (cuatro cifras)" Placeholder="0000"
 
 == AskBandName
