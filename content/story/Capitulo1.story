@@ -68,7 +68,7 @@ Lucia (angry): Qué generoso. Casi lloro.   #c1.015
 Adriana (sad): Tres semanas para el festival y sin sala. Sin batería. Sin segunda guitarra.   #c1.032
 Adriana: Y Mateo se ha ido a casa sin decir nada. Cuando se enfada, desaparece.   #c1.033
 ? Adriana (sad): Dime algo que me anime, anda.   #c1.034
-  * Bromear: «Ensayemos en el cuarto de la limpieza. Acústica de fregona.»   #c1.035
+  * Bromear: «Ensayemos en el cuarto de las fregonas.»   #c1.035
       $Laughs += 1
       call ChapterManager.UnlockArchivement CgkItwrXNzyEPdsszu
       Adriana (happy): ¡Ja! «Concierto para fregona y pandereta». Lo llenaríamos.   #c1.036

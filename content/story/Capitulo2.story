@@ -55,7 +55,7 @@ if $Instrument == "guitar"
         $MateoSide = true
         Mateo (surprised): ¿En serio? Vale... Gracias. Tú haz los arpegios de debajo, que te salen mejor.   #c2.013
         : Por primera vez en toda la semana, Mateo casi sonríe.   #c2.014
-    * Proponer un duelo: «Hagamos el solo a medias, pregunta y respuesta.»   #c2.015
+    * Proponer un duelo: «El solo a medias, pregunta y respuesta.»   #c2.015
         $MateoSide = true
         Mateo: ¿Pregunta y respuesta? Como en los discos de mi padre...   #c2.016
         Mateo (happy): Vale. Pero yo pregunto primero.   #c2.017

@@ -168,7 +168,7 @@ if $Persuasion >= 2
 : En el almacén, Mateo afina la guitarra por décima vez. Le tiemblan las manos.   #c3.065
 Mateo: Adriana quiere que cante el estribillo con ella. Yo no canto. Yo toco.   #c3.066
 ? Mateo: Dile que no, por favor.   #c3.067
-  * Convencerle: «Tienes una voz preciosa. Te he oído cantar cuando crees que nadie escucha.»   #c3.068
+  * Convencerle: «Te he oído cantar. Tienes una voz preciosa.»   #c3.068
       call ChapterManager.UnlockArchivement CgkIIjqTivJtfBXzcP
       Mateo (surprised): ¿Me has oído? Qué vergüenza...   #c3.069
       Mateo (happy): Vale. El estribillo. Solo el estribillo. Y si me equivoco, la culpa es tuya.   #c3.070

@@ -70,7 +70,7 @@ Adriana: ¿Y tú qué tal, {$PlayerName}? ¿Qué ha pasado en Velbrin sin mí?  
   * La verdad: que el faro sin ella está demasiado callado.   #sp1.028
       Adriana (sad): No digas eso, que me quedo. Y no puedo quedarme.   #sp1.029
       Adriana (happy): Bueno, una semana sí. Una semana entera.   #sp1.030
-  * Las novedades: Tomi ha fundado un club de cazadores de fantasmas.   #sp1.031
+  * Las novedades: Tomi ha fundado un club de cazafantasmas.   #sp1.031
       Adriana (happy): ¿Un club? ¿Cuántos socios tiene?   #sp1.032
       : Le cuentas que uno: Tomi. Y su primo. Y el perro de su primo, que es el tesorero.   #sp1.033
       Adriana (happy): Me encanta. Quiero el carné.   #sp1.034
