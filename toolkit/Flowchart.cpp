@@ -12,6 +12,7 @@
 #include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
 #include "toolkit/Localization.h"
+#include "toolkit/ReadLines.h"
 #include "toolkit/SaveMenu.h"
 #include "toolkit/StoryParser.h"
 #include "toolkit/ToolkitManager.h"
@@ -420,6 +421,8 @@ void Flowchart::OnStart() {
 
 void Flowchart::OnDestroy() {
     StopAllBlocks();
+    if (FindServices())
+        ReadLines::Get().Store();
 }
 
 }  // namespace toolkit
