@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -83,12 +84,7 @@ WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures)
 
 WorldPainter::Shadow WorldPainter::ShadowOf(Engine& engine, int height) const {
     const RenderSettings& settings = engine.GetRender();
-    const Light* light = nullptr;
-    for (const Light* l : engine.GetScenes().FindObjectsOfType<Light>())
-        if (l->IsActiveAndEnabled()) {
-            light = l;
-            break;
-        }
+    const Light* light = engine.GetServices().GetRenderRegistry().MainLight();
     Shadow shadow;
     if (!light || light->shadows == LightShadows::None || settings.shadows == ShadowQuality::Disable)
         return shadow;
@@ -216,21 +212,17 @@ void WorldPainter::DrawShadow(const Layer& layer, const Shadow& shadow) {
 
 void WorldPainter::Draw(Engine& engine, const Camera& camera, int height) {
     items_.clear();
-    engine.GetScenes().VisitObjects(
-        [&](const SceneObject& o) {
-            for (const auto& c : o.Components()) {
-                if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
-                    if (s->enabled && s->sprite)
-                        items_.push_back({s->sortingOrder, s, nullptr});
-                } else if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
-                    if (r->enabled && r->MaterialCount() > 0)
-                        items_.push_back({r->sortingOrder, nullptr, r});
-                }
-            }
-        },
-        false);
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const Item& a, const Item& b) { return a.order < b.order; });
+    for (const RenderRegistry::Drawable& d : engine.GetServices().GetRenderRegistry().Drawables()) {
+        size_t place = items_.size();
+        if (d.sprite && d.sprite->sprite)
+            items_.push_back({d.sprite->sortingOrder, place, d.sprite, nullptr});
+        else if (d.renderer && d.renderer->MaterialCount() > 0)
+            items_.push_back({d.renderer->sortingOrder, place, nullptr, d.renderer});
+    }
+    // Equal orders keep hierarchy order through the place, without the buffer a stable sort takes.
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.place < b.place;
+    });
 
     float pixelsPerUnit = camera.orthographicSize > 0 ? height / (2 * camera.orthographicSize) : 0;
     Shadow shadow = ShadowOf(engine, height);

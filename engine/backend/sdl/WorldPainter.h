@@ -25,6 +25,7 @@ class WorldPainter {
   private:
     struct Item {
         int order;
+        size_t place;
         const SpriteRenderer* sprite;
         const Renderer* renderer;
     };
