@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/Backends.h"
+#include "app/ContentLocation.h"
 #include "app/ScriptReader.h"
 #include "app/VelbrinCommand.h"
 #include "engine/device/Device.h"
@@ -56,7 +57,8 @@ struct Parser {
     explicit Parser(CommandLine& cl) {
         app.get_formatter()->column_width(26);
         app.require_subcommand(0, 1);
-        app.add_option("--content", cl.options.content, "the content folder (default: content)")
+        app.add_option("--content", cl.options.content,
+                       "the content folder (default: the one beside the executable)")
             ->option_text("DIR");
         app.add_option("--settings", cl.options.settingsPath,
                        "the settings store (run: a fresh temporary file unless given)")
@@ -135,6 +137,7 @@ struct Parser {
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     CommandLine cl;
+    cl.options.content = FindContent();
     Parser parser(cl);
     try {
         parser.app.parse(argc, argv);

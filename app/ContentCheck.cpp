@@ -145,6 +145,7 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
         return 1;
     }
     engine::SceneManager& scenes = engine.GetScenes();
+    r.problems = scenes.BuildListErrors();
     if (scenes.BuildList().empty())
         r.problems.push_back("build.json: no scenes");
     for (const std::string& name : scenes.BuildList())

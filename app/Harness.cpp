@@ -1,6 +1,10 @@
 #include "app/Harness.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <iostream>
 
 #include "app/AdsFill.h"
@@ -37,10 +41,38 @@ void Harness::Line(const std::string& text) {
     out_ << text << '\n' << std::flush;
 }
 
+namespace {
+
+constexpr std::string_view kRunFolderPrefix = "velbrin-run-";
+
+// A run that crashed or was killed could not remove its folder; the next run does, once its process is gone.
+void RemoveFoldersOfDeadRuns(const std::filesystem::path& temp) {
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(temp, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (!name.starts_with(kRunFolderPrefix))
+            continue;
+        std::string digits = name.substr(kRunFolderPrefix.size());
+        pid_t pid = 0;
+        auto r = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+        if (r.ec != std::errc() || r.ptr != digits.data() + digits.size() || pid <= 0)
+            continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove_all(it->path(), ignored);
+        }
+    }
+}
+
+}  // namespace
+
 int Harness::Run() {
     engine::EngineOptions options = cl_.options;
     if (options.settingsPath.empty()) {
-        tempDir_ = std::filesystem::temp_directory_path() / ("velbrin-run-" + std::to_string(::getpid()));
+        std::filesystem::path temp = std::filesystem::temp_directory_path();
+        RemoveFoldersOfDeadRuns(temp);
+        tempDir_ = temp / (std::string(kRunFolderPrefix) + std::to_string(::getpid()));
         std::filesystem::create_directories(tempDir_);
         options.settingsPath = tempDir_ / "settings.db";
     }

@@ -10,6 +10,10 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-i
 say() { echo "setup: $*"; }
 
 say "checking the Debian packages the game builds with"
+# The content tools (tools/): pictures from SVG, sounds, music from ABC notation. Only for changing content.
+if [[ ${CONTENT_TOOLS:-0} == 1 ]]; then
+    packages+=(librsvg2-bin sox abcmidi fluidsynth fluid-soundfont-gm vorbis-tools bc)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,6 +9,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "toolkit/Localization.h"
 #include "toolkit/SaveMenu.h"
 #include "toolkit/StoryParser.h"
@@ -25,6 +26,7 @@ const auto registration =
     engine::Reflect<Flowchart>("Flowchart")
         .Field("source", &Flowchart::source)
         .Field("runOnStart", &Flowchart::runOnStart)
+        .Field("languageFrom", &Flowchart::languageFrom)
         .Method("ExecuteBlock",
                 static_cast<bool (Flowchart::*)(const std::string&)>(&Flowchart::ExecuteBlock))
         .Method("StopAllBlocks", &Flowchart::StopAllBlocks);
@@ -293,7 +295,7 @@ void Flowchart::OnLoad() {
     storyFile_ = source;
     ToolkitManager::Instance();
     SaveMenu::Instance();
-    auto& assets = engine::Engine::Get().GetAssets();
+    auto& assets = GetServices().GetAssets();
     std::ifstream in(assets.Root() / source, std::ios::binary);
     if (!in) {
         engine::Log::Info("Story file " + source + " could not be read");
@@ -301,8 +303,11 @@ void Flowchart::OnLoad() {
     }
     std::stringstream text;
     text << in.rdbuf();
-    for (const StoryError& e : LoadStory(text.str(), &assets))
-        engine::Log::Info(FormatError(source, e));
+    auto problems = LoadStory(text.str(), &assets);
+    if (!problems.empty())
+        engine::Log::Info(
+            FormatError(source, problems.front()) +
+            (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
 }
 
 void Flowchart::OnEnable() {
@@ -327,7 +332,7 @@ void Flowchart::ReadLanguage() {
         dot == std::string::npos ? nullptr : engine::TypeRegistry::Get().Find(languageFrom.substr(0, dot));
     engine::Component* target = nullptr;
     if (type)
-        engine::Engine::Get().GetScenes().VisitObjects(
+        GetServices().GetScenes().VisitObjects(
             [&](const engine::SceneObject& o) {
                 for (auto& c : o.Components())
                     if (!target && type->isInstance(c.get()))
@@ -341,6 +346,8 @@ void Flowchart::ReadLanguage() {
         return;
     }
     Localization::SetActiveLanguage(std::get<std::string>(code));
+    if (SaveMenu* menu = SaveMenu::Find())
+        menu->Refresh();
 }
 
 void Flowchart::OnStart() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -86,7 +87,7 @@ void MenuDialog::Show() {
 
 void MenuDialog::Select(size_t index) {
     if (index < actions_.size() && buttons[index])
-        engine::Engine::Get().GetUI().SetSelectedGameObject(&buttons[index]->Owner());
+        GetServices().GetUI().SetSelectedGameObject(&buttons[index]->Owner());
 }
 
 bool MenuDialog::Choose(size_t index) {

@@ -5,6 +5,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "toolkit/ToolkitManager.h"
 
 namespace toolkit {
@@ -63,7 +64,7 @@ void MusicManager::Step(engine::AudioSource* source, Fade& fade, float dt) {
 }
 
 void MusicManager::OnUpdate() {
-    float dt = engine::Engine::Get().DeltaTime();
+    float dt = GetServices().DeltaTime();
     Step(music_[0].Get(), musicFade_[0], dt);
     Step(music_[1].Get(), musicFade_[1], dt);
     Step(ambience_.Get(), ambienceFade_, dt);

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/Template.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Canvas.h"
@@ -123,7 +124,7 @@ void SaveMenu::OnLoad() {
     }
     Current() = this;
     if (!Owner().Parent())
-        engine::Engine::Get().GetScenes().KeepAlive(Owner());
+        GetServices().GetScenes().KeepAlive(Owner());
     if (optionsPanel)
         optionsPanel->SetActive(false);
     if (historyPanel)
@@ -138,7 +139,7 @@ std::string SaveMenu::SaveKey() const {
         const engine::FieldInfo* field = type ? type->FindField(saveKeyFrom.substr(dot + 1)) : nullptr;
         std::string key;
         if (field)
-            engine::Engine::Get().GetScenes().VisitObjects(
+            GetServices().GetScenes().VisitObjects(
                 [&](const engine::SceneObject& o) {
                     for (auto& c : o.Components())
                         if (key.empty() && type->isInstance(c.get())) {
@@ -163,7 +164,7 @@ void SaveMenu::Save() {
         history.push_back({{"name", e.name}, {"text", e.text}, {"choice", e.choice}});
     nlohmann::json save = {
         {kSave, 1}, {"scene", ActiveSceneName()}, {"flowcharts", flowcharts}, {"history", history}};
-    engine::Engine::Get().GetSettings().SetString(
+    GetServices().GetSettings().SetString(
         SaveKey(), save.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     ReadLines::Get().Store();
     Message("saved");
@@ -171,7 +172,7 @@ void SaveMenu::Save() {
 
 void SaveMenu::Load() {
     std::string key = SaveKey();
-    auto& settings = engine::Engine::Get().GetSettings();
+    auto& settings = GetServices().GetSettings();
     if (!settings.HasKey(key)) {
         Message("no_save");
         return;
@@ -179,7 +180,7 @@ void SaveMenu::Load() {
     nlohmann::json save = nlohmann::json::parse(settings.GetString(key), nullptr, false);
     bool fits = save.is_object() && save.value(kSave, 0) == 1 && save.contains("flowcharts") &&
                 save["flowcharts"].is_array() && save.value("scene", "") != "" &&
-                engine::Engine::Get().GetScenes().BuildIndexOf(save.value("scene", "")) >= 0;
+                GetServices().GetScenes().BuildIndexOf(save.value("scene", "")) >= 0;
     if (!fits) {
         engine::Log::Info("The save under " + key + " is damaged; the chapter starts from its beginning");
         Restart();
@@ -193,7 +194,7 @@ void SaveMenu::Load() {
     StoryHistory::Get().Replace(std::move(history));
     if (save["scene"] != ActiveSceneName()) {
         Pending() = save;
-        engine::Engine::Get().GetScenes().LoadScene(save.value("scene", ""));
+        GetServices().GetScenes().LoadScene(save.value("scene", ""));
         return;
     }
     for (Flowchart* f : SceneFlowcharts())
@@ -222,7 +223,7 @@ void SaveMenu::Restart() {
     Pending() = nullptr;
     std::string scene = ActiveSceneName();
     if (!scene.empty())
-        engine::Engine::Get().GetScenes().LoadScene(scene);
+        GetServices().GetScenes().LoadScene(scene);
 }
 
 void SaveMenu::ToggleOptions() {
@@ -323,6 +324,11 @@ void SaveMenu::CycleSkip() {
     Refresh();
 }
 
+bool SaveMenu::IsPanelOpen() const {
+    return (optionsPanel && optionsPanel->ActiveInHierarchy()) ||
+           (historyPanel && historyPanel->ActiveInHierarchy());
+}
+
 void SaveMenu::Refresh() {
     for (LabelText* label : Owner().GetComponentsInChildren<LabelText>(true))
         label->Refresh();
@@ -355,18 +361,18 @@ void SaveMenu::Message(const std::string& key) {
 
 void SaveMenu::OnUpdate() {
     if (messageTime_ > 0) {
-        messageTime_ -= engine::Engine::Get().DeltaTime();
+        messageTime_ -= GetServices().DeltaTime();
         if (messageTime_ <= 0 && messageText)
             MessageBox().SetActive(false);
     }
     auto* canvas = GetComponent<engine::Canvas>();
     if (canvas && !canvas->enabled)
         return;
-    auto& input = engine::Engine::Get().GetInput();
+    auto& input = GetServices().GetInput();
     bool historyOpen = historyPanel && historyPanel->ActiveSelf();
-    if (input.GetKeyDown(engine::Key::Up))
+    if (input.GetKeyDown(engine::Key::Up) || input.WheelDelta() > 0)
         historyOpen ? HistoryOlder() : ToggleHistory();
-    else if (historyOpen && input.GetKeyDown(engine::Key::Down))
+    else if (historyOpen && (input.GetKeyDown(engine::Key::Down) || input.WheelDelta() < 0))
         HistoryNewer();
     else if (input.GetKeyDown(engine::Key::Escape) && historyOpen)
         ToggleHistory();

@@ -61,12 +61,15 @@ class SaveMenu : public engine::Behaviour {
 
     /// A load waiting for its scene: the flowchart with that id restores from it when it starts.
     static bool TakePendingLoad(Flowchart& flowchart);
+    /// Labels and values again, in the story's language.
+    void Refresh();
+    /// The options or the history is open: the story waits for them.
+    bool IsPanelOpen() const;
 
     void OnLoad() override;
     void OnUpdate() override;
 
   private:
-    void Refresh();
     void ShowHistory();
     void Message(const std::string& key);
     /// The message's box: the parent of its text, when it has one of its own.

@@ -9,6 +9,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "toolkit/Character.h"
 #include "toolkit/ReadLines.h"
+#include "toolkit/SaveMenu.h"
 #include "toolkit/StoryEvents.h"
 #include "toolkit/StoryPreferences.h"
 #include "toolkit/TextReveal.h"
@@ -135,6 +137,7 @@ void SayDialog::Say(const std::string& text, bool clearPrevious, bool waitForInp
     fading_ = false;
     waited_ = 0;
     writing_ = true;
+    startFrame_ = GetServices().FrameCount();
     skipThisLine_ = Skipping();
     if (group_)
         group_->alpha = 1;
@@ -157,7 +160,7 @@ void SayDialog::Reveal(size_t visible) {
 }
 
 void SayDialog::OnUpdate() {
-    float dt = engine::Engine::Get().DeltaTime();
+    float dt = GetServices().DeltaTime();
     if (fading_ && group_) {
         group_->alpha -= fadeDuration > 0 ? dt / fadeDuration : 1;
         if (group_->alpha <= 0) {
@@ -167,8 +170,10 @@ void SayDialog::OnUpdate() {
             return;
         }
     }
-    auto& input = engine::Engine::Get().GetInput();
-    bool pressed = input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return);
+    auto& input = GetServices().GetInput();
+    SaveMenu* menu = SaveMenu::Find();
+    bool pressed = (input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return)) &&
+                   !(menu && menu->IsPanelOpen()) && GetServices().FrameCount() > startFrame_;
     if (writing_) {
         if (pressed) {
             Reveal(total_);

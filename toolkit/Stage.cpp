@@ -4,6 +4,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -91,7 +92,7 @@ bool Stage::IsShown(const Character& character) const {
 }
 
 void Stage::OnUpdate() {
-    float dt = engine::Engine::Get().DeltaTime();
+    float dt = GetServices().DeltaTime();
     for (Actor& a : actors_) {
         if (!a.image || a.time >= a.length)
             continue;

@@ -10,6 +10,7 @@
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Condition.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/commands/Broken.h"
 #include "toolkit/commands/Call.h"
 #include "toolkit/commands/Else.h"
 #include "toolkit/commands/ElseIf.h"
@@ -504,6 +505,7 @@ bool StoryParser::Body(Block& block, size_t& i, size_t end, int level) {
 
 void StoryParser::Statement(Block& block, size_t& i, size_t end, int level) {
     const Line& line = lines_[i];
+    const size_t errorsBefore = errors_.size();
     std::string_view t = line.text;
     size_t at = Offset(line, t);
     if (StartsWithWord(t, "if")) {
@@ -591,6 +593,12 @@ void StoryParser::Statement(Block& block, size_t& i, size_t end, int level) {
             Error(line, line.idAt, "line identifier #" + line.id + " is used twice");
         else
             ids_.push_back(line.id);
+    }
+    if (errors_.size() > errorsBefore) {
+        auto broken = std::make_unique<Broken>();
+        broken->problem = errors_[errorsBefore].message;
+        command = std::move(broken);
+        typeName = "Broken Line";
     }
     if (command)
         Add(block, std::move(command), typeName, line, at, level);

@@ -6,6 +6,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "toolkit/MusicManager.h"
 #include "toolkit/ReadLines.h"
 #include "toolkit/StoryEvents.h"
@@ -45,7 +46,7 @@ void ToolkitManager::OnLoad() {
     }
     Current() = this;
     if (!Owner().Parent())
-        engine::Engine::Get().GetScenes().KeepAlive(Owner());
+        GetServices().GetScenes().KeepAlive(Owner());
     if (!GetComponent<MusicManager>())
         Owner().AddComponent<MusicManager>();
     StoryEvents::LineWritten().Add(

@@ -378,6 +378,11 @@ Adriana: Mañana a las cinco, en el faro. Y esta vez, {$PlayerName}, si suena el
 -> Fin
 
 == Fin
+call ChapterOutcome.Keep BandName
+call ChapterOutcome.Keep Instrument
+call ChapterOutcome.Keep FestivalSlot
+call ChapterOutcome.Keep Believer
+call ChapterOutcome.Keep Teamwork
 call ChapterManager.UnlockArchivement CgkIZRfpSHSUcltYmw
 @music story/audio/music/verano.ogg fade=2
 @active Canvas/EndPanel true

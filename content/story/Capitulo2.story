@@ -24,6 +24,14 @@
 == Inicio
 $PlayerName = call ChapterManager.GetUserName
 $lang = call ChapterManager.GetLanguajeCode
+call ChapterOutcome.Bring BandName
+call ChapterOutcome.Bring Instrument
+call ChapterOutcome.Bring FestivalSlot
+call ChapterOutcome.Bring Believer
+call ChapterOutcome.Bring Teamwork
+if $BandName == ""
+  : La banda todavía no tiene nombre. ¿Cómo se llama?   #c2.203
+  call AskBandName
 @active Backgrounds/Bg-Almacen true
 @music story/audio/music/ensayo.ogg fade=1
 : Ha pasado una semana. {$BandName} ensaya cada tarde en el almacén del faro.   #c2.001
@@ -380,6 +388,10 @@ Lucia: Nadie. O {$PlayerName}. O el fantasma, que por lo visto toca de maravilla
 -> Fin
 
 == Fin
+call ChapterOutcome.Keep FestivalSlot
+call ChapterOutcome.Keep MateoInBand
+call ChapterOutcome.Keep KnowsMarina
+call ChapterOutcome.Keep CloseToAdriana
 call ChapterManager.UnlockArchivement CgkIooLuYUEtCMpGjA
 @active Canvas/EndPanel true
 
@@ -392,3 +404,13 @@ else if $lang == "thai"
   @Set Variable From Input Variable=$Riddle Label="คำตอบของเธอ" Placeholder="..."
 else
   @Set Variable From Input Variable=$Riddle Label="Tu respuesta" Placeholder="..."
+
+== AskBandName
+if $lang == "english"
+  @Set Variable From Input Variable=$BandName Label="The band's name" Placeholder="The Lighthouses"
+else if $lang == "portuguese"
+  @Set Variable From Input Variable=$BandName Label="O nome da banda" Placeholder="Os Faróis"
+else if $lang == "thai"
+  @Set Variable From Input Variable=$BandName Label="ชื่อวง" Placeholder="ประภาคาร"
+else
+  @Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"

@@ -20,9 +20,21 @@
 @var Persuasion = 0
 @var Supported = false
 @var LastKiss = false
+@var lang = ""
 
 == Inicio
 $PlayerName = call ChapterManager.GetUserName
+$lang = call ChapterManager.GetLanguajeCode
+call ChapterOutcome.Bring BandName
+call ChapterOutcome.Bring Instrument
+call ChapterOutcome.Bring FestivalSlot
+call ChapterOutcome.Bring Teamwork
+call ChapterOutcome.Bring MateoInBand
+call ChapterOutcome.Bring KnowsMarina
+call ChapterOutcome.Bring CloseToAdriana
+if $BandName == ""
+  : La banda todavía no tiene nombre. ¿Cómo se llama?   #c3.202
+  call AskBandName
 @active Backgrounds/Bg-Playa true
 @music story/audio/music/verano.ogg fade=1
 @ambience story/audio/ambience/olas.ogg
@@ -385,5 +397,16 @@ Adriana: Y tú escríbeme también. Cartas de verdad, con sello. Que los mensaje
 -> Fin
 
 == Fin
+call ChapterOutcome.Keep LastKiss
 call ChapterManager.UnlockArchivement CgkIlKeQapILeAfffL
 @active Canvas/EndPanel true
+
+== AskBandName
+if $lang == "english"
+  @Set Variable From Input Variable=$BandName Label="The band's name" Placeholder="The Lighthouses"
+else if $lang == "portuguese"
+  @Set Variable From Input Variable=$BandName Label="O nome da banda" Placeholder="Os Faróis"
+else if $lang == "thai"
+  @Set Variable From Input Variable=$BandName Label="ชื่อวง" Placeholder="ประภาคาร"
+else
+  @Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"

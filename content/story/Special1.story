@@ -18,6 +18,11 @@
 == Inicio
 $PlayerName = call ChapterManager.GetUserName
 $lang = call ChapterManager.GetLanguajeCode
+call ChapterOutcome.Bring BandName
+call ChapterOutcome.Bring KnowsMarina
+if $BandName == ""
+  : La banda todavía no tiene nombre. ¿Cómo se llama?   #sp1.107
+  call AskBandName
 @active Backgrounds/Bg-FaroNavidad true
 @music story/audio/music/navidad.ogg fade=1
 @ambience story/audio/ambience/viento.ogg
@@ -224,3 +229,13 @@ else if $lang == "thai"
   @Set Variable From Input Variable=$Code Label="รหัส (ตัวเลขสี่หลัก)" Placeholder="0000"
 else
   @Set Variable From Input Variable=$Code Label="La combinación (cuatro cifras)" Placeholder="0000"
+
+== AskBandName
+if $lang == "english"
+  @Set Variable From Input Variable=$BandName Label="The band's name" Placeholder="The Lighthouses"
+else if $lang == "portuguese"
+  @Set Variable From Input Variable=$BandName Label="O nome da banda" Placeholder="Os Faróis"
+else if $lang == "thai"
+  @Set Variable From Input Variable=$BandName Label="ชื่อวง" Placeholder="ประภาคาร"
+else
+  @Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"

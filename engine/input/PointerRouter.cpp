@@ -18,7 +18,8 @@ namespace engine {
 namespace {
 
 bool TakesPointer(const Behaviour& b) {
-    return b.HandlesPointer() && b.IsActiveAndEnabled();
+    // A component meets input only once its start has run: before it, its companions may not be set up.
+    return b.HandlesPointer() && b.IsActiveAndEnabled() && b.IsStarted();
 }
 
 SceneObject* HandlerOf(SceneObject* o) {

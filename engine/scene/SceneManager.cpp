@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/ContentPath.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
@@ -25,14 +26,28 @@ SceneManager::SceneManager(std::filesystem::path contentRoot, const Services& se
         Log::Info(error);
         return;
     }
-    if (data.is_object() && data["scenes"].is_array())
-        for (auto& s : data["scenes"])
-            build_.push_back(s.is_string() ? s.get<std::string>() : std::string());
-    else
-        Log::Info("build.json: expected {\"scenes\": [names in build order]}");
+    if (!data.is_object() || !data.contains("scenes") || !data["scenes"].is_array()) {
+        BuildListError("build.json: expected {\"scenes\": [names in build order]}");
+        return;
+    }
+    for (auto& s : data["scenes"]) {
+        std::string name = s.is_string() ? s.get<std::string>() : std::string();
+        // A scene name is a path below scenes/ like any other resource's, and stays inside the content.
+        if (!name.empty() && !PathInside(root_ / "scenes", name + ".json")) {
+            BuildListError("build.json: scene \"" + name +
+                           "\" is not a file inside the content's scenes folder");
+            name.clear();
+        }
+        build_.push_back(std::move(name));
+    }
 }
 
 SceneManager::~SceneManager() = default;
+
+void SceneManager::BuildListError(const std::string& error) {
+    Log::Info(error);
+    buildErrors_.push_back(error);
+}
 
 int SceneManager::BuildIndexOf(std::string_view name) const {
     for (size_t i = 0; i < build_.size(); ++i)

@@ -106,7 +106,10 @@ class SceneManager {
     /// A copy of a template, under parent or at the root of the active scene; it gets its calls at once.
     SceneObject* Instantiate(const Template& t, SceneObject* parent = nullptr);
 
+    /// Scene names by build index; empty where build.json names none or one that may not be loaded.
     const std::vector<std::string>& BuildList() const { return build_; }
+    /// What was wrong with build.json, one line each.
+    const std::vector<std::string>& BuildListErrors() const { return buildErrors_; }
     int BuildIndexOf(std::string_view name) const;
     std::filesystem::path SceneFile(std::string_view name) const;
 
@@ -114,6 +117,7 @@ class SceneManager {
     Event<Scene&> sceneLoaded;
 
   private:
+    void BuildListError(const std::string& error);
     std::shared_ptr<AsyncOperation> Request(std::string_view name, int index, LoadMode mode);
     bool Advance(AsyncOperation& op, size_t budget);
     void Activate(AsyncOperation& op);
@@ -131,6 +135,7 @@ class SceneManager {
     std::filesystem::path root_;
     const Services& services_;
     std::vector<std::string> build_;
+    std::vector<std::string> buildErrors_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> kept_;
     std::deque<std::shared_ptr<AsyncOperation>> immediate_;

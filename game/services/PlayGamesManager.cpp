@@ -1,6 +1,8 @@
 #include "game/services/PlayGamesManager.h"
 
+#include "engine/device/Device.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/Services.h"
 #include "engine/social/Social.h"
 #include "sdk/games/PlayGamesPlatform.h"
 
@@ -16,6 +18,9 @@ const auto registered = engine::Reflect<PlayGamesManager>("PlayGamesManager")
 }  // namespace
 
 void PlayGamesManager::OnStart() {
+    // A build for another store carries no game service, whatever the scene says.
+    if (GetServices().GetDevice().Store() != "google")
+        isGooglePlay = false;
     if (!isGooglePlay) {
         isLogged = false;
         return;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/CommandLine.h"
@@ -82,6 +87,23 @@ TEST(Harness, ALongFrameDropsPhysicsStepsWithOneLogLine) {
     size_t second = t.text.find("log: Physics: ", first + 1);
     ASSERT_NE(second, std::string::npos) << "dropping again after a short frame logs again\n" << t.text;
     EXPECT_EQ(t.text.find("log: Physics: ", second + 1), std::string::npos) << t.text;
+}
+
+TEST(Harness, RemovesTheTemporaryFoldersOfRunsThatDied) {
+    pid_t dead = fork();
+    if (dead == 0)
+        _exit(0);
+    waitpid(dead, nullptr, 0);
+    auto temp = std::filesystem::temp_directory_path();
+    auto left = temp / ("velbrin-run-" + std::to_string(dead));
+    auto alive = temp / ("velbrin-run-" + std::to_string(getppid()));
+    for (auto& dir : {left, alive})
+        std::filesystem::create_directories(dir);
+    std::ofstream(left / "settings.db") << "x";
+    EXPECT_EQ(RunScript("frames 1\n").status, 0);
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(alive)) << "its process still runs";
+    std::filesystem::remove_all(alive);
 }
 
 }  // namespace

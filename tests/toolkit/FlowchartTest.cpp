@@ -17,7 +17,7 @@ using toolkit::Flowchart;
 /// A headless engine with a dialogue box, a menu without buttons is not needed: choices are taken by index.
 class Story {
   public:
-    explicit Story(const std::string& source) {
+    explicit Story(const std::string& source, bool wellFormed = true) {
         dialog = engine_->GetScenes().CreateObject("SayDialog").AddComponent<toolkit::SayDialog>();
         auto& menuObject = engine_->GetScenes().CreateObject("MenuDialog");
         menu = menuObject.AddComponent<toolkit::MenuDialog>();
@@ -28,7 +28,7 @@ class Story {
         flowchart = engine_->GetScenes().CreateObject("Flowchart").AddComponent<Flowchart>();
         flowchart->runOnStart = false;
         auto problems = flowchart->LoadStory(source, nullptr);
-        EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems[0].message);
+        EXPECT_EQ(problems.empty(), wellFormed) << (problems.empty() ? "" : problems[0].message);
         lines_ = toolkit::StoryEvents::LineWritten().Count();
         toolkit::StoryEvents::LineWritten().Add(
             engine::Delegate<void(const std::string&, const std::string&)>::Closure(
@@ -124,6 +124,19 @@ TEST(Flowchart, ALoopThatNeverWaitsStopsWithOneLogLine) {
     auto lines = engine::Log::Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("never waits"), std::string::npos);
+}
+
+TEST(Flowchart, ALineThatCouldNotBeReadStopsItsBlockWithOneLogLine) {
+    Story s(std::string(kHeader) + "== Start\n$n = 1\n@frobnicate 3\n$n = 2\n== Other\n$flag toggle\n",
+            false);
+    engine::Log::Clear();
+    s.Run("Start");
+    s.Run("Other");
+    EXPECT_EQ(s.Var("n"), "1");
+    EXPECT_EQ(s.Var("flag"), "true") << "the other blocks play on";
+    auto lines = engine::Log::Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "story:7: unknown command @frobnicate; block \"Start\" stops");
 }
 
 TEST(Flowchart, ShowCountLimitsHowOftenALineIsShown) {

@@ -1,5 +1,7 @@
 #include "game/puzzle/view/Gallery.h"
 
+#include <algorithm>
+
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
 #include "game/puzzle/view/GalleryAnimator.h"
@@ -80,7 +82,14 @@ void Gallery::SelectImage() {
 
 void Gallery::ScrollToLastChosenImage() {
     ViewHolder->Current->SetImagesAlpha(0);
-    for (int i = 0; i < gameSprites->ListIndex; ++i) {
+    // The stored index may come from a longer gallery list: it counts from the first picture, within the
+    // list.
+    int target = std::clamp(gameSprites->ListIndex, 0, std::max(ItemCount() - 1, 0));
+    while (Position > target) {
+        --Position;
+        recycler->OnScrollRight();
+    }
+    while (Position < target) {
         ++Position;
         recycler->OnScrollLeft();
     }

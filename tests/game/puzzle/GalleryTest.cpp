@@ -203,6 +203,22 @@ TEST(Gallery, ScrollToTheLastChosenPictureIsAJumpThatPreparesTheNeighbours) {
     }
 }
 
+TEST(Gallery, ScrollToTheLastChosenPictureStaysInsideTheList) {
+    // A stored index from a longer list, and a press after sliding: both land on a picture that exists.
+    const std::pair<int, int> cases[] = {{40, 4}, {-3, 0}, {1, 1}};
+    for (auto [recorded, expected] : cases) {
+        Shown g(5);
+        g.gallery->SlideLeft();
+        g.gallery->SlideLeft();
+        g.e.Frames(30);
+        g.e->GetAssets().Load<SpriteList>("lists/chosen.json")->ListIndex = recorded;
+        g.gallery->ScrollToLastChosenImage();
+        EXPECT_EQ(g.gallery->Position, expected) << recorded;
+        EXPECT_EQ(g.e->GetScenes().Find("Scroll")->GetTransform().localPosition.x, -kOffset * expected);
+        g.ExpectNeighboursInPlace("after the jump");
+    }
+}
+
 TEST(Gallery, ThreePicturesNeverMoveAView) {
     Shown g(3);
     auto before = g.Places();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/Device.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/social/Social.h"
 #include "game/services/PlayGamesManager.h"
@@ -118,5 +119,19 @@ TEST(PlayGamesManager, ABuildWithoutTheServiceLowersTheFlagAndTheNextSceneSignsI
     EXPECT_EQ(&engine::Social::Active(), &games::PlayGamesPlatform::Instance());
     r.Seconds(1);
     EXPECT_TRUE(PlayGamesManager::isLogged);
+    engine::Social::SetActive(nullptr);
+}
+
+TEST(PlayGamesManager, ABuildForAnotherStoreNeverReachesTheService) {
+    GameRun r;
+    r.e->GetDevice().SetStore("other");
+    Spy spy;
+    engine::Social::SetActive(&spy);
+    r.Load("A");
+    r.Seconds(1);
+    EXPECT_FALSE(r.Manager().isGooglePlay);
+    EXPECT_FALSE(PlayGamesManager::isLogged);
+    EXPECT_EQ(&engine::Social::Active(), &spy);
+    EXPECT_EQ(spy.signIns, 0);
     engine::Social::SetActive(nullptr);
 }
