@@ -33,6 +33,7 @@ Adriana: Soy Adriana. Canto en una banda... bueno, en lo que queda de una banda.
 Lucia: Lo que queda somos tres y medio. Tomi cuenta como medio cuando algo le da miedo.   #c1.006
 @show Tomi surprised at=right
 Tomi (surprised): ¡Oye! A mí solo me dan miedo las cosas que dan miedo de verdad.   #c1.007
+@show Lucia happy at=left fade=0
 Lucia (happy): O sea, todas.   #c1.008
 Adriana: Falta Mateo, nuestro guitarrista. Llega tarde a todo menos a los solos.   #c1.009
 : Se abre la puerta de golpe. Un chico rubio con chaqueta de cuero entra como si la sala fuera suya.   #c1.010
@@ -40,21 +41,27 @@ Adriana: Falta Mateo, nuestro guitarrista. Llega tarde a todo menos a los solos.
 @show Bruno happy at=right
 @music story/audio/music/tension.ogg fade=1
 Bruno (happy): Buenas, Adri. Venía a medir la sala. El director nos la ha dado para todo el verano.   #c1.011
+@show Adriana surprised at=center fade=0
 Adriana (surprised): ¿Cómo que os la ha dado? ¡Aquí ensayamos desde primero!   #c1.012
 Bruno: Los Tiburones vamos a tocar en el Festival de la Marea. Necesitamos un sitio serio.   #c1.013
 Bruno: Podéis quedaros el cuarto de la limpieza. Cabe una pandereta, si la ponéis de canto.   #c1.014
+@show Lucia angry at=left fade=0
 Lucia (angry): Qué generoso. Casi lloro.   #c1.015
 ? ¿Qué haces tú?   #c1.016
   * Montar un berrinche de campeonato.   #c1.017
       $Tantrum = true
       call ChapterManager.UnlockArchivement CgkIwgENZCDkNRXoZV
       : Das una patada al atril, lanzas las partituras al aire y gritas que aquello es una injusticia cósmica.   #c1.018
+      @show Bruno surprised at=right fade=0
       Bruno (surprised): Vale, vale... Relájate. Es solo una sala.   #c1.019
+      @show Lucia happy at=left fade=0
       Lucia (happy): Me encanta. Repítelo cuando venga el director, que quiero grabarlo.   #c1.020
+      @show Adriana happy at=center fade=0
       Adriana (happy): Dos semanas en Velbrin y ya defiendes nuestra sala. Me caes bien.   #c1.021
   * Encogerte de hombros: ya encontraréis otra.   #c1.022
       : Te encoges de hombros. Pelearse el último día de clase no parece buena idea.   #c1.023
       Bruno: Eso es actitud. Por fin alguien con cabeza.   #c1.024
+      @show Adriana angry at=center fade=0
       Adriana (angry): Por fin alguien que se rinde a la primera, querrás decir.   #c1.025
   * Desearle suerte a Bruno, aunque duela.   #c1.026
       : Le tiendes la mano a Bruno y le deseas suerte en el festival.   #c1.027
@@ -68,9 +75,10 @@ Lucia (angry): Qué generoso. Casi lloro.   #c1.015
 Adriana (sad): Tres semanas para el festival y sin sala. Sin batería. Sin segunda guitarra.   #c1.032
 Adriana: Y Mateo se ha ido a casa sin decir nada. Cuando se enfada, desaparece.   #c1.033
 ? Adriana (sad): Dime algo que me anime, anda.   #c1.034
-  * Bromear: «Ensayemos en el cuarto de la limpieza. Acústica de fregona.»   #c1.035
+  * Bromear: «Ensayemos en el cuarto de las fregonas.»   #c1.035
       $Laughs += 1
       call ChapterManager.UnlockArchivement CgkItwrXNzyEPdsszu
+      @show Adriana happy at=center fade=0
       Adriana (happy): ¡Ja! «Concierto para fregona y pandereta». Lo llenaríamos.   #c1.036
       Lucia (happy): Yo vendo las entradas. Dos euros, o una escoba.   #c1.037
       Adriana (happy): Vale, ya me siento mejor. Un poco. Como un treinta por ciento.   #c1.038
@@ -91,8 +99,10 @@ Adriana: Bueno, vamos a lo importante. Lucía dice que has traído un estuche en
   * La batería.   #c1.048
       $Instrument = "drums"
       call ChapterManager.UnlockArchivement CgkIPiNecEuIwAvVzQ
+      @show Adriana surprised at=center fade=0
       Adriana (surprised): ¿La batería? ¡Es justo lo que nos falta desde que se fue Paco!   #c1.049
       Lucia (happy): Por fin alguien que no acelere en los estribillos. Paco tocaba como si le persiguieran.   #c1.050
+      @show Adriana happy at=center fade=0
       Adriana (happy): Y la batería de Paco sigue en el trastero de mi tío. Es tuya.   #c1.051
   * [once] Preguntar qué les falta más.   #c1.052
       Lucia: Batería, sin duda. Llevamos un mes ensayando con una caja de galletas.   #c1.053
@@ -133,8 +143,10 @@ Lucia: ¿No lo coges? Puede ser importante. O alguien que vende seguros.   #c1.0
       call ChapterManager.UnlockArchivement CgkIvXHYdaKQnyFiaq
       : Una voz cansada pregunta por «la banda de Adriana». Es Rosa, la organizadora del festival.   #c1.066
       : Un grupo se ha caído del cartel. Queda un hueco el sábado por la tarde, si lo queréis.   #c1.067
+      @show Adriana surprised at=center fade=0
       Adriana (surprised): ¿¡Qué!? ¡Dile que sí! ¡Dile que sí cien veces!   #c1.068
       : Dices que sí. Una sola vez, con la voz un poco temblorosa.   #c1.069
+      @show Tomi happy at=right fade=0
       Tomi (happy): ¡Vamos a tocar en el festival! ¡En el muelle! ¡Con luces y todo!   #c1.070
       Lucia: Con luces, sí. Y sin sala donde ensayar. Detallitos.   #c1.071
   * Ignorarla. Los números desconocidos nunca traen nada bueno.   #c1.072
@@ -142,6 +154,7 @@ Lucia: ¿No lo coges? Puede ser importante. O alguien que vende seguros.   #c1.0
       call ChapterManager.UnlockArchivement CgkIXGhGbmutEqhdMo
       : Dejas que vibre hasta que se cansa. Nadie deja mensaje.   #c1.073
       Lucia: Sabia decisión. La última vez que contesté uno, acabé apuntada a yoga.   #c1.074
+      @show Adriana sad at=center fade=0
       Adriana (sad): Hablando de cosas serias: sin inscripción, habrá que pasar la audición.   #c1.075
       Adriana: Es dentro de una semana, en el muelle. Y los Tiburones también se presentan.   #c1.076
 @active World/Prop-telefono false
@@ -149,6 +162,7 @@ Tomi: Pues yo sé dónde podemos ensayar. Pero no os va a gustar.   #c1.077
 : Tomi señala el faro con la barbilla, como si tuviera miedo de que el faro le viera señalar.   #c1.078
 Tomi: El faro viejo. Está vacío desde hace años. Don Faustino, el farero, todavía tiene la llave.   #c1.079
 Lucia: El faro donde dicen que suena un piano por las noches.   #c1.080
+@show Tomi surprised at=right fade=0
 Tomi (surprised): No lo dicen. Suena. Mi primo lo oyó. Y el perro de mi primo también.   #c1.081
 -> Fantasmas
 
@@ -157,13 +171,17 @@ Tomi (surprised): No lo dicen. Suena. Mi primo lo oyó. Y el perro de mi primo t
   * Sí. Hay cosas que no se explican.   #c1.083
       $Believer = true
       call ChapterManager.UnlockArchivement CgkIEmfRqqxyDDtGjX
+      @show Tomi happy at=right fade=0
       Tomi (happy): ¡Por fin alguien con sentido común en esta banda!   #c1.084
       Lucia: Sentido común. Ha dicho sentido común.   #c1.085
+      @show Adriana happy at=center fade=0
       Adriana (happy): Pues si hay fantasma, que nos haga los coros.   #c1.086
   * No. Seguro que es el viento.   #c1.087
       $Believer = false
       call ChapterManager.UnlockArchivement CgkIpNJJHrbtyOJyDc
+      @show Tomi sad at=right fade=0
       Tomi (sad): Eso es justo lo que dice la gente antes de que le pase algo.   #c1.088
+      @show Lucia happy at=left fade=0
       Lucia (happy): Y lo que dice la gente que luego duerme tranquila.   #c1.089
   * [once] «¿Qué se supone que pasa allí?»   #c1.090
       Tomi: La mujer del farero tocaba el piano arriba, en la sala redonda. Se llamaba Marina.   #c1.091
@@ -187,6 +205,7 @@ Faustino (angry): ¿Ensayar? ¿Ruido? ¿Aquí?   #c1.098
 Lucia: Ruido bonito. Con acordes.   #c1.099
 ? Adriana te da un codazo. Te toca convencerle.   #c1.100
   * «Le daremos un concierto para usted solo.»   #c1.101
+      @show Faustino sad at=right fade=0
       Faustino (sad): Un concierto... Hace muchos años que no suena música aquí dentro.   #c1.102
       Faustino: Bueno. Música de verdad, ¿eh? Nada de gritos.   #c1.103
   * «Limpiaremos el faro de arriba abajo.»   #c1.104
@@ -194,6 +213,7 @@ Lucia: Ruido bonito. Con acordes.   #c1.099
   * «Si no nos deja, Tomi llorará.»   #c1.106
       @show Tomi sad at=left
       Tomi (sad): Lloraría, es verdad. Lloro muy bien.   #c1.107
+      @show Faustino happy at=right fade=0
       Faustino (happy): ... Hacía tiempo que nadie me hacía reír. Pasad, anda.   #c1.108
       @hide Tomi
 Faustino: Una condición. La sala de arriba no se toca. Ni el piano. Abajo, en el almacén, lo que queráis.   #c1.109
@@ -204,9 +224,11 @@ Faustino: Y a las doce, todos fuera. El faro de noche no es sitio para críos.  
 Mateo: Adriana me ha mandado once mensajes. Once. ¿Se ha muerto alguien?   #c1.112
 Adriana (happy): ¡Tenemos sala! Y tenemos a {$PlayerName}.   #c1.113
 if $Instrument == "guitar"
+  @show Mateo angry at=right fade=0
   Mateo (angry): ¿Otra guitarra? Ya. Qué bien.   #c1.114
   : Mateo te mira la funda de la guitarra como quien mira a alguien que se le ha colado en la fila.   #c1.115
 else
+  @show Mateo happy at=right fade=0
   Mateo (happy): ¿Batería? Por fin. Con Paco nunca sabía si íbamos a acabar juntos la canción.   #c1.116
   : Mateo te choca el puño. Tiene las manos llenas de callos de tanto tocar.   #c1.117
 -> Escalera
@@ -231,6 +253,7 @@ else
       : Cada uno carga con lo suyo. En la curva de la escalera se oye un golpe sordo.   #c1.127
       @sound story/audio/sfx/golpe.ogg
       Tomi (surprised): ¡El amplificador! ¡Ha rodado escaleras abajo hasta la arena!   #c1.128
+      @show Lucia angry at=left fade=0
       Lucia (angry): Genial. Ahora tiene arena dentro. Va a sonar a playa.   #c1.129
       Mateo: Funciona... más o menos. Hace un ruidito raro, pero funciona.   #c1.130
 -> Ensayo
@@ -240,10 +263,12 @@ else
 : Encendéis los equipos. El almacén redondo devuelve cada nota como una concha gigante.   #c1.131
 if $Instrument == "guitar"
   : Enchufas la guitarra. El primer acorde suena tan fuerte que una gaviota sale volando de la ventana.   #c1.132
+  @show Mateo surprised at=right fade=0
   Mateo (surprised): Vale... tocas bien. Tocas bastante bien.   #c1.133
   Mateo: Pero el solo del final es mío. Que quede claro.   #c1.134
 else
   : Te sientas a la batería de Paco. Ajustas el taburete, cuentas hasta cuatro y el faro entero retumba.   #c1.135
+  @show Mateo happy at=right fade=0
   Mateo (happy): ¡Eso es un pulso! Ahora sí que parece que tenemos corazón.   #c1.136
 Adriana (happy): ¡Eso es! ¡Eso es lo que necesitábamos!   #c1.137
 @show Lucia happy at=left
@@ -272,10 +297,12 @@ Adriana (happy): Date la vuelta, {$PlayerName}. A ver si tienes pinta de portada
 @show Mateo neutral at=right
 Adriana: Tú eres la voz nueva, así que tú nos bautizas. ¿Cómo se llama esta banda?   #c1.149
 call AskBandName
+@show Adriana surprised at=center fade=0
 Adriana (surprised): «{$BandName}»...   #c1.150
 Lucia (happy): «{$BandName}». Suena a cartel de festival.   #c1.151
 Tomi (sad): Suena mejor que Los Espectros del Faro. Lo reconozco con dolor.   #c1.152
 Mateo: A mí me vale. Mientras no lleve la palabra «amor».   #c1.153
+@show Adriana happy at=center fade=0
 Adriana (happy): ¡Pues decidido! A partir de hoy somos {$BandName}.   #c1.154
 -> Descanso
 
@@ -288,12 +315,14 @@ Mateo: ¿Y tú por qué te has mudado a Velbrin, {$PlayerName}? Aquí no viene n
 ? Mateo: ¿Qué le cuentas?   #c1.160
   * La verdad: tu familia buscaba un sitio tranquilo, cerca del mar.   #c1.161
       Mateo: Tranquilo es. Demasiado. Por eso hacemos ruido.   #c1.162
+      @show Adriana sad at=center fade=0
       Adriana (sad): A mí me gusta Velbrin. No sé qué haría lejos de aquí.   #c1.163
       : Lo dice mirando al suelo. Lucía y Mateo se miran un segundo, pero nadie pregunta.   #c1.164
   * Una mentira épica: huyes de una banda rival de la capital.   #c1.165
       $Laughs += 1
       Tomi (surprised): ¿En serio? ¿Te persiguen?   #c1.166
       Lucia (happy): Tomi, por favor.   #c1.167
+      @show Mateo happy at=right fade=0
       Mateo (happy): Vale, esa me ha gustado. Puedes quedarte.   #c1.168
 Adriana: Bueno. Una más y nos vamos, que Don Faustino tiene cara de contar los minutos.   #c1.169
 -> Piano
@@ -310,6 +339,7 @@ if $Believer
 else
   : Es el viento, te repites. El viento, que toca el piano. Claro que sí.   #c1.174
   Lucia: El viento toca muy bien, por lo visto. Mejor que Tomi.   #c1.175
+@show Adriana surprised at=center fade=0
 Adriana (surprised): Es... una melodía. Alguien está tocando una canción.   #c1.176
 Mateo: Arriba no hay nadie. Don Faustino está abajo, lo he visto entrar en su cuarto.   #c1.177
 @sound story/audio/sfx/piano.ogg
@@ -334,17 +364,21 @@ if $FestivalSlot
 @music story/audio/music/ternura.ogg fade=2
 @ambience story/audio/ambience/olas.ogg
 : Adriana te acompaña hasta el final del muelle. Allí montarán el escenario dentro de tres semanas.   #c1.183
+@show Adriana happy at=center fade=0
 Adriana (happy): Imagínatelo: luces, gente, el mar detrás. Y nosotros, {$BandName}, en el cartel.   #c1.184
 Adriana: Esta mañana creía que se había acabado todo. Y mira.   #c1.185
 if $Laughs > 0
   Adriana (happy): Y todo empezó con un concierto para fregona. Nunca lo olvidaré.   #c1.186
+@show Adriana sad at=center fade=0
 Adriana (sad): Oye... gracias por coger aquella llamada. Si no, ahora estaríamos llorando en el paseo.   #c1.187
 ? Adriana: ¿Tú qué crees que era, lo del piano?   #c1.188
   * «Era Marina. Quería escucharnos.»   #c1.189
+      @show Adriana happy at=center fade=0
       Adriana (happy): Entonces tendremos que tocar muy bien. No quiero decepcionar a un fantasma.   #c1.190
   * «Algún vecino con ganas de asustarnos.»   #c1.191
       Adriana: Puede. Aunque ningún vecino toca así de bonito.   #c1.192
   * «No lo sé. Pero quiero averiguarlo.»   #c1.193
+      @show Adriana surprised at=center fade=0
       Adriana (surprised): Yo también. Pero no se lo digas a Tomi, que no dormirá en un mes.   #c1.194
 Adriana: Mañana a las cinco en el faro. No llegues tarde, que Mateo ya llega tarde por los dos.   #c1.195
 : Habláis hasta que la marea sube y os moja los pies. En el faro, la ventana de arriba sigue a oscuras.   #c1.196
@@ -368,6 +402,7 @@ if $Believer
   Tomi (happy): Y a {$PlayerName}, que cree en él. Eso da suerte.   #c1.203
 else
   Tomi: Y a {$PlayerName}, que no cree en él. Eso seguro que le enfada.   #c1.204
+@show Adriana happy at=center fade=0
 Adriana (happy): Dentro de una semana, {$BandName} sube a ese escenario. Como sea.   #c1.205
 Lucia: Me encanta cuando dice «como sea». Siempre acaba en un lío.   #c1.206
 Tomi: ¿Y si en la audición suena el piano fantasma? Ganaríamos seguro.   #c1.207

@@ -53,14 +53,18 @@ if $Instrument == "guitar"
   ? Mateo te mira, esperando.   #c2.011
     * Cederle el solo: «Tienes razón. El solo es tuyo.»   #c2.012
         $MateoSide = true
+        @show Mateo surprised at=right fade=0
         Mateo (surprised): ¿En serio? Vale... Gracias. Tú haz los arpegios de debajo, que te salen mejor.   #c2.013
         : Por primera vez en toda la semana, Mateo casi sonríe.   #c2.014
-    * Proponer un duelo: «Hagamos el solo a medias, pregunta y respuesta.»   #c2.015
+    * Proponer un duelo: «El solo a medias, pregunta y respuesta.»   #c2.015
         $MateoSide = true
         Mateo: ¿Pregunta y respuesta? Como en los discos de mi padre...   #c2.016
+        @show Mateo happy at=right fade=0
         Mateo (happy): Vale. Pero yo pregunto primero.   #c2.017
     * Defender tu parte: «Yo también tengo derecho a lucirme.»   #c2.018
+        @show Mateo angry at=right fade=0
         Mateo (angry): Claro. Llegaste hace tres semanas y ya quieres el escenario para ti.   #c2.019
+        @show Adriana angry at=center fade=0
         Adriana (angry): ¡Basta los dos! Seguimos mañana.   #c2.020
 else
   Mateo (angry): No. Vas demasiado rápido, {$PlayerName}. En el puente me dejas atrás.   #c2.021
@@ -70,8 +74,10 @@ else
     * A Mateo: «Vale, bajo un poco. Probemos más lento.»   #c2.025
         $MateoSide = true
         : Bajas el tempo. La canción respira. Hasta Adriana tiene que admitir que suena mejor.   #c2.026
+        @show Mateo happy at=right fade=0
         Mateo (happy): ¿Veis? Ahora se oye la letra.   #c2.027
     * A Adriana: «Con energía suena mejor. Acostúmbrate.»   #c2.028
+        @show Mateo angry at=right fade=0
         Mateo (angry): Perfecto. Dos contra uno. Como siempre.   #c2.029
         : Mateo guarda la púa en el bolsillo con tanta fuerza que se le marcan los nudillos.   #c2.030
     * [once] Pedir que lo decida Lucía.   #c2.031
@@ -85,8 +91,10 @@ else
   * A Mateo: más lento.   #c2.035
       $MateoSide = true
       : Bajas el tempo. La canción respira.   #c2.036
+      @show Mateo happy at=right fade=0
       Mateo (happy): ¿Veis? Ahora se oye la letra.   #c2.037
   * A Adriana: más rápido.   #c2.038
+      @show Mateo angry at=right fade=0
       Mateo (angry): Perfecto. Dos contra uno. Como siempre.   #c2.039
 -> Festival
 
@@ -96,13 +104,16 @@ else
 if $FestivalSlot
   : Suena el móvil de Adriana. Es Rosa, la organizadora. Adriana pone el altavoz.   #c2.040
   : Rosa dice que hay un cambio: los Tiburones han pedido la tarde, así que a vosotros os pasan a las diez de la mañana.   #c2.041
+  @show Lucia angry at=left fade=0
   Lucia (angry): ¿A las diez? ¡A esa hora solo hay jubilados haciendo gimnasia!   #c2.042
+  @show Adriana sad at=center fade=0
   Adriana (sad): No podemos hacer nada. Rosa manda.   #c2.043
   ? Adriana te pasa el teléfono sin saber qué decir.   #c2.044
     * Reclamar: «Nos dio ese hueco a nosotros. Tenemos su palabra.»   #c2.045
         call ChapterManager.UnlockArchivement CgkIcuwhOsyVydMQmL
         : Hablas despacio, sin gritar. Le recuerdas a Rosa su llamada, la hora y el día.   #c2.046
         : Se hace un silencio largo. Luego, un suspiro: «Tienes razón. La tarde es vuestra».   #c2.047
+        @show Adriana happy at=center fade=0
         Adriana (happy): ¡¡Sí!! ¿Tú de dónde has salido? ¡Te quiero en todas nuestras reuniones!   #c2.048
         $CloseToAdriana += 1
     * Aceptar la mañana. Mejor no enfadar a la organización.   #c2.049
@@ -122,6 +133,7 @@ if $FestivalSlot
 @show Bruno happy at=right
 : Los Tiburones tocan primero. Bruno salta, grita, se tira de rodillas. La gente aplaude.   #c2.054
 : Luego tocáis vosotros. No es perfecto, pero cuando Adriana canta, el muelle se queda callado.   #c2.055
+@show Adriana surprised at=center fade=0
 Adriana (surprised): ¿Has visto? ¡Han dejado de hablar! ¡Nos estaban escuchando!   #c2.056
 : Al final, Rosa lee el resultado: el último hueco de la tarde es para los Tiburones.   #c2.057
 Bruno (happy): Lo siento, Adri. Otra vez será.   #c2.058
@@ -133,11 +145,14 @@ Lucia (angry): Ha habido más aplausos para nosotros. Los he contado. Soy contab
       : Te acercas a la mesa de Rosa y le pides que mire al público, no la lista.   #c2.062
       : La gente del muelle empieza a corear: «¡{$BandName}! ¡{$BandName}!».   #c2.063
       : Rosa levanta las manos. Tocaréis los dos: vosotros justo antes que los Tiburones.   #c2.064
+      @show Bruno surprised at=right fade=0
       Bruno (surprised): ¿Compartir la tarde? Bueno... Si no hay más remedio.   #c2.065
+      @show Adriana happy at=center fade=0
       Adriana (happy): ¡Lo has hecho! ¡Nos has metido en el festival!   #c2.066
       $CloseToAdriana += 1
   * Dejarlo estar. Ya habrá otros festivales.   #c2.067
       : Te muerdes la lengua. Rosa os ofrece el escenario pequeño de la playa, a medianoche, para cerrar.   #c2.068
+      @show Adriana sad at=center fade=0
       Adriana (sad): La playa a medianoche. Bueno. Es un escenario. Es más que nada.   #c2.069
       Lucia: Y a medianoche no hay sol en los ojos. Siempre hay que buscar el lado bueno.   #c2.070
 @hide Bruno
@@ -158,11 +173,14 @@ Lucia: ¿A ti te gusta Adriana?   #c2.073
 ? Lucia: Y no me mires así. Se te nota desde el espacio.   #c2.074
   * Decir la verdad: «Sí. Un poco. Bastante.»   #c2.075
       $CloseToAdriana += 1
+      @show Lucia happy at=left fade=0
       Lucia (happy): ¡Lo sabía! Tranquilidad, que no diré nada. Bueno, a Tomi quizá.   #c2.076
+      @show Lucia sad at=left fade=0
       Lucia (sad): Solo... ten cuidado. Adriana está rara. Creo que nos esconde algo.   #c2.077
   * Cambiar de tema: «¿Has visto esa gaviota? Parece que nos sigue.»   #c2.078
       call ChapterManager.UnlockArchivement CgkIzrSbQFvVanURLJ
       Lucia: Qué sutil. Una gaviota. Me encanta.   #c2.079
+      @show Lucia happy at=left fade=0
       Lucia (happy): Vale, vale. No he preguntado nada. Pero la gaviota y yo sabemos la verdad.   #c2.080
   * [once] «¿Por qué lo preguntas?»   #c2.081
       Lucia: Porque la miras como Tomi mira una pizza. Y eso es mucho mirar.   #c2.082
@@ -183,6 +201,7 @@ Lucia: ¿A ti te gusta Adriana?   #c2.073
 : Más adelante, junto a las barcas, veis a Adriana. Está sentada con Bruno. Se ríen de algo.   #c2.088
 @show Bruno happy at=right
 : Bruno le aparta el pelo de la cara. Adriana no se aparta.   #c2.089
+@show Lucia surprised at=left fade=0
 Lucia (surprised): Vaya. Eso sí que no me lo esperaba.   #c2.090
 ? ¿Qué sientes?   #c2.091
   * Celos. Muchos. Y se te notan.   #c2.092
@@ -191,6 +210,7 @@ Lucia (surprised): Vaya. Eso sí que no me lo esperaba.   #c2.090
       @show Adriana surprised at=center
       Adriana (surprised): ¡{$PlayerName}! No es lo que parece. Bruno y yo somos amigos desde la guardería.   #c2.094
       Bruno: Tranquilidad, que no muerdo. Solo le estaba contando... cosas de familia.   #c2.095
+      @show Adriana sad at=center fade=0
       Adriana (sad): Luego te lo explico. Te lo prometo.   #c2.096
       $CloseToAdriana += 1
   * Dejarlo estar. Adriana puede reírse con quien quiera.   #c2.097
@@ -221,7 +241,9 @@ Tomi: Es una ballena. Es arte.   #c2.106
       Tomi (happy): ¡Lo sabía! Lucía no entiende el arte moderno.   #c2.109
       Lucia: Lucía entiende que eso pesa veinte kilos.   #c2.110
   * «La ballena sobra, pero lo demás es genial.»   #c2.111
+      @show Tomi sad at=right fade=0
       Tomi (sad): La ballena era lo mejor... Bueno, la convertiré en una ola.   #c2.112
+      @show Lucia happy at=left fade=0
       Lucia (happy): Una ola con ojos. Mejorando.   #c2.113
 Lucia: Bueno, ¿y lo de esta noche? Tomi no para de hablar del piano fantasma.   #c2.114
 Tomi: Porque esta noche hay luna llena. Con luna llena, Marina toca seguro. Lo dice mi primo.   #c2.115
@@ -279,7 +301,9 @@ else
 : Se oyen pasos en la escalera. Lentos. Pesados.   #c2.142
 @show Faustino angry at=center
 Faustino (angry): ¿Qué hacéis aquí a estas horas? ¿Quién ha tocado ese teléfono?   #c2.143
+@show Tomi sad at=right fade=0
 Tomi (sad): Ha sonado solo, Don Faustino. Se lo juro por mis teclados.   #c2.144
+@show Faustino surprised at=center fade=0
 Faustino (surprised): ¿Ha sonado? Ese teléfono lleva muerto desde antes de que nacierais.   #c2.145
 ? Don Faustino se sienta en una caja. Parece cansado. ¿Qué haces?   #c2.146
   * Quedarte con él.   #c2.147
@@ -291,6 +315,7 @@ Faustino (surprised): ¿Ha sonado? Ese teléfono lleva muerto desde antes de que
 
 == Quedarse
 : Te sientas a su lado. Tomi, sin soltarte la manga, también.   #c2.149
+@show Faustino sad at=center fade=0
 Faustino (sad): Ese teléfono lo puso mi mujer. Marina. Para llamarme desde arriba cuando la cena estaba lista.   #c2.150
 Faustino: Ella tocaba el piano en la sala redonda. Los barcos decían que el faro cantaba.   #c2.151
 ? Faustino: Pero eso es una historia vieja. Id a dormir.   #c2.152
@@ -302,6 +327,7 @@ Faustino: Ella tocaba el piano en la sala redonda. Los barcos decían que el far
       : Saca de la cartera una foto vieja: una mujer joven sonriendo junto a un piano.   #c2.155
       : Por detrás, con letra redonda: «Marina. Verano de 1987».   #c2.156
       Faustino: Ese verano me regaló una caja de música con la canción dentro. Nunca he sabido abrirla.   #c2.157
+      @show Faustino happy at=center fade=0
       Faustino (happy): Si la oís otra vez... decidme si todavía suena bonita.   #c2.158
       @active World/Prop-foto false
       Tomi (sad): Don Faustino... yo creo que sí la oímos. El primer día.   #c2.159
@@ -337,6 +363,7 @@ Faustino: Ella tocaba el piano en la sala redonda. Los barcos decían que el far
 @show Adriana sad at=center
 @show Mateo angry at=right
 Mateo (angry): ¿Dónde estabas? Llevamos una hora esperando.   #c2.171
+@show Adriana angry at=center fade=0
 Adriana (angry): Tenía cosas que hacer. ¿Vale? Cosas.   #c2.172
 if $MateoSide
   Mateo: Vale. Perdona. Es que... nos jugamos mucho.   #c2.173
@@ -347,6 +374,7 @@ else
   Mateo (angry): ¿Sabéis qué? Estoy harto. Unos llegan tarde, otros se creen estrellas.   #c2.176
   Mateo: Me voy. Tocad vosotros el festival. Total, ya tenéis a {$PlayerName}.   #c2.177
   : Mateo descuelga la guitarra y baja la escalera sin mirar atrás.   #c2.178
+  @show Adriana surprised at=center fade=0
   Adriana (surprised): ¡Mateo! ¡Mateo, espera!   #c2.179
   -> FinalSinMateo
 
@@ -356,16 +384,19 @@ $MateoInBand = true
 : Tocáis hasta que se hace de noche. La sexta canción, por fin, encuentra su final.   #c2.180
 @show Lucia happy at=left
 Lucia: ¿Habéis oído eso? Tenemos canción. Tenemos seis canciones enteras.   #c2.181
+@show Adriana happy at=center fade=0
 Adriana (happy): Y tenemos banda. {$BandName}, entera, el sábado.   #c2.182
 if $KnowsMarina
   : Al acabar, miras hacia la escalera de la sala redonda. Piensas en Marina y en su caja de música.   #c2.183
 : Adriana se queda la última. Cuando os despedís, te agarra del brazo un segundo.   #c2.184
+@show Adriana sad at=center fade=0
 Adriana (sad): {$PlayerName}... el sábado, después del concierto, tengo que contarte algo.   #c2.185
 ? ¿Qué le dices?   #c2.186
   * «¿Por qué no ahora?»   #c2.187
       Adriana (sad): Porque si te lo cuento ahora, no podré cantar. Y quiero cantar.   #c2.188
   * «Cuando quieras. Aquí estaré.»   #c2.189
       $CloseToAdriana += 1
+      @show Adriana happy at=center fade=0
       Adriana (happy): Ya lo sé. Por eso te lo quiero contar a ti.   #c2.190
 : Se va corriendo por el paseo. El viento le despeina la trenza y no se la arregla.   #c2.191
 : Final: «Seis canciones enteras».   #c2.192
@@ -377,6 +408,7 @@ $MateoInBand = false
 : Nadie dice nada durante un buen rato. Tomi toca tres notas sueltas en el teclado.   #c2.193
 @show Lucia sad at=left
 Lucia (sad): Bueno. Ya no somos tres y medio. Somos tres y medio menos uno.   #c2.194
+@show Adriana sad at=center fade=0
 Adriana (sad): Es culpa mía. He llegado tarde. Últimamente todo lo hago mal.   #c2.195
 : Recuerdas la voz del teléfono: «Escucha a quien se quiere ir».   #c2.196
 Adriana: El sábado tocamos igual. Con Mateo o sin él.   #c2.197
@@ -403,6 +435,7 @@ else if $lang == "portuguese"
 else if $lang == "thai"
   @Set Variable From Input Variable=$Riddle Label="คำตอบของเธอ" Placeholder="..."
 else
+  // explore: "marea" "la marea"
   @Set Variable From Input Variable=$Riddle Label="Tu respuesta" Placeholder="..."
 
 == AskBandName

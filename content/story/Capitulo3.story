@@ -88,6 +88,7 @@ Adriana (sad): Yo no me quiero ir. Pero me voy.   #c3.028
       -> Contarlo
   * «Guardaré el secreto. Hoy es para cantar.»   #c3.032
       $CloseToAdriana += 1
+      @show Adriana happy at=center fade=0
       Adriana (happy): Gracias. De verdad. Hoy quiero ser solo la cantante de {$BandName}.   #c3.033
       : Te da un abrazo que huele a sal y a crema solar.   #c3.034
 -> Mateo
@@ -98,11 +99,14 @@ Adriana (sad): Yo no me quiero ir. Pero me voy.   #c3.028
 @show Lucia surprised at=left
 @show Tomi surprised at=right
 : En el almacén del faro, cuentas a los demás lo de Lisboa. Adriana no levanta la vista del suelo.   #c3.035
+@show Lucia sad at=left fade=0
 Lucia (sad): ¿El domingo? ¿Y nos lo dices hoy? Adriana...   #c3.036
+@show Tomi sad at=right fade=0
 Tomi (sad): La voz del teléfono. «Escucha a quien se quiere ir». Era esto.   #c3.037
 Lucia: Pues entonces esta noche tocamos como si fuera la última vez. Porque lo es.   #c3.038
 Adriana (happy): Os quiero. Sois lo peor. Os quiero.   #c3.039
 Tomi: Yo también te quiero. Y en Lisboa hay fantasmas buenísimos, lo he leído.   #c3.040
+@show Lucia happy at=left fade=0
 Lucia (happy): Tomi, por favor. Hoy no.   #c3.041
 : Os abrazáis los cuatro en medio del almacén, entre cables y cajas. Nadie dice nada durante un rato.   #c3.042
 @hide Lucia
@@ -138,18 +142,22 @@ Mateo (sad): En el mar nadie te dice que vas lento. Nadie llega tarde. Las redes
       Mateo: Eso lo dices porque hoy es el concierto.   #c3.051
   * [once] «Perdona por lo del ensayo. Me pasé.»   #c3.052
       $Persuasion += 1
+      @show Mateo surprised at=center fade=0
       Mateo (surprised): ... Vale. Yo también me pasé. Un poco.   #c3.053
   * [once if $ToldSecret] «Adriana se va a Lisboa. Es su último concierto.»   #c3.054
       $Persuasion += 2
       Mateo (surprised): ¿Qué? ¿Adriana se va? ¿Y por qué no me lo ha dicho?   #c3.055
+      @show Mateo sad at=center fade=0
       Mateo (sad): Porque me fui. Porque no estaba.   #c3.056
   * «Haz lo que quieras.»   #c3.057
+      @show Mateo angry at=center fade=0
       Mateo (angry): Eso hago. Siempre.   #c3.058
       : Te das la vuelta. Esta noche {$BandName} tocará sin Mateo.   #c3.059
       -> Preparativos
 if $Persuasion >= 2
   call ChapterManager.UnlockArchivement CgkIIjqTivJtfBXzcP
   $MateoInBand = true
+  @show Mateo happy at=center fade=0
   Mateo (happy): Vale. Voy. Pero el solo del final...   #c3.060
   if $Instrument == "guitar"
     Mateo: Lo hacemos a medias. Pregunta y respuesta. Como tenía que ser.   #c3.061
@@ -168,9 +176,11 @@ if $Persuasion >= 2
 : En el almacén, Mateo afina la guitarra por décima vez. Le tiemblan las manos.   #c3.065
 Mateo: Adriana quiere que cante el estribillo con ella. Yo no canto. Yo toco.   #c3.066
 ? Mateo: Dile que no, por favor.   #c3.067
-  * Convencerle: «Tienes una voz preciosa. Te he oído cantar cuando crees que nadie escucha.»   #c3.068
+  * Convencerle: «Te he oído cantar. Tienes una voz preciosa.»   #c3.068
       call ChapterManager.UnlockArchivement CgkIIjqTivJtfBXzcP
+      @show Mateo surprised at=right fade=0
       Mateo (surprised): ¿Me has oído? Qué vergüenza...   #c3.069
+      @show Mateo happy at=right fade=0
       Mateo (happy): Vale. El estribillo. Solo el estribillo. Y si me equivoco, la culpa es tuya.   #c3.070
   * Dejarle tranquilo: «Tú toca. Ya cantará Tomi.»   #c3.071
       Mateo (happy): Gracias. Tomi canta como una gaviota con catarro, pero gracias.   #c3.072
@@ -190,19 +200,25 @@ else
 @show Adriana neutral at=center
 @show Lucia neutral at=left
 Adriana: Chicos. He tenido una idea. No me odiéis.   #c3.075
+@show Adriana happy at=center fade=0
 Adriana (happy): Cambiamos el orden de las canciones. Todo. Empezamos con la lenta y acabamos con la nueva.   #c3.076
+@show Lucia surprised at=left fade=0
 Lucia (surprised): ¿Ahora? ¿A una hora de salir? Adriana, tenemos el orden pegado en los pedales.   #c3.077
 ? Adriana: {$PlayerName}, tú me apoyas, ¿verdad?   #c3.078
   * No apoyarla: «Es demasiado tarde para cambiarlo todo.»   #c3.079
       call ChapterManager.UnlockArchivement CgkIaZinmnHAqYdsvz
+      @show Adriana angry at=center fade=0
       Adriana (angry): Vaya. Creía que tú lo entenderías.   #c3.080
       : Se da la vuelta. Un minuto después vuelve, más tranquila.   #c3.081
+      @show Adriana sad at=center fade=0
       Adriana (sad): Tienes razón. Es el miedo. Quería que todo fuera distinto porque hoy es distinto.   #c3.082
       Lucia: El orden se queda. Y la nueva, al final, como estaba. Todos contentos.   #c3.083
   * Apoyarla: «Si lo sientes así, adelante.»   #c3.084
       $Supported = true
       $CloseToAdriana += 1
+      @show Adriana happy at=center fade=0
       Adriana (happy): ¡Sabía que podía contar contigo!   #c3.085
+      @show Lucia angry at=left fade=0
       Lucia (angry): Genial. Voy a reescribir seis papeles en diez minutos. Con un rotulador seco.   #c3.086
       Tomi: Yo tengo uno que huele a fresa.   #c3.087
 -> Faustino
@@ -216,10 +232,12 @@ Faustino: No penséis que he venido por vosotros. He venido por los churros.   #
 @show Tomi happy at=left
 Tomi (happy): ¡Ha venido por nosotros! ¡Se ha planchado la camisa!   #c3.090
 if $KnowsMarina
+  @show Faustino sad at=right fade=0
   Faustino (sad): Marina habría venido. Le encantaban los festivales. Bailaba fatal, pero bailaba.   #c3.091
   Faustino: Tocad su canción, si la sabéis. Yo sé que la sabéis.   #c3.092
 ? Faustino: Bueno. ¿Estáis nerviosos o qué?   #c3.093
   * «Muchísimo. Me tiemblan hasta las pestañas.»   #c3.094
+      @show Faustino happy at=right fade=0
       Faustino (happy): Bien. Los nervios son la gasolina. Sin nervios no se llega a ningún sitio.   #c3.095
   * «Nada. Hemos nacido para esto.»   #c3.096
       Faustino (happy): Eso decía yo el día de mi boda. Me temblaba el bigote.   #c3.097
@@ -241,6 +259,7 @@ Bruno (surprised): Ah. Hola. Esto... No había más enchufes. Y el tupé no se h
   * Enfadarte: «¡Nos has dejado sin sonido por tu pelo!»   #c3.104
       call ChapterManager.UnlockArchivement CgkIvsXsNZbQCtgboC
       : Le quitas el secador de la mano. Todo el mundo en la carpa se queda callado.   #c3.105
+      @show Bruno sad at=right fade=0
       Bruno (sad): Vale, vale. Tienes razón. Ha sido una estupidez. Perdón.   #c3.106
   * Respirar hondo y pedir los cables con calma.   #c3.107
       : Le pides los cables con una calma que no sabías que tenías.   #c3.108
@@ -257,9 +276,12 @@ Bruno (sad): No. No, no, no. Salimos en cinco minutos. No tenemos otro.   #c3.11
 ? En tu mochila llevas el cable de repuesto de {$BandName}.   #c3.119
   * Ser amable: prestárselo.   #c3.120
       call ChapterManager.UnlockArchivement CgkIZQGEpXYZVfgzAz
+      @show Bruno surprised at=right fade=0
       Bruno (surprised): ¿Me lo prestas? ¿Después de lo del secador?   #c3.121
+      @show Bruno happy at=right fade=0
       Bruno (happy): Te debo una. Una grande. Cuando toquéis, os haré los coros desde abajo.   #c3.122
   * Dejar que se las apañe solo.   #c3.123
+      @show Bruno sad at=right fade=0
       Bruno (sad): Ya. Me lo merezco.   #c3.124
       : Al final, los Tiburones tocan con un micro prestado por el puesto de churros. Suena a churros.   #c3.125
 @hide Bruno
@@ -268,9 +290,12 @@ Bruno (sad): No. No, no, no. Salimos en cinco minutos. No tenemos otro.   #c3.11
 Tomi (sad): Me voy a equivocar. Voy a tocar un do experimental delante de todo el pueblo.   #c3.127
 ? ¿Qué le dices a Tomi?   #c3.128
   * «Si te equivocas, lo repetimos y decimos que era a propósito.»   #c3.129
+      @show Tomi happy at=right fade=0
       Tomi (happy): ¡Como el jazz! El jazz son equivocaciones a propósito.   #c3.130
   * «El fantasma del faro está de tu parte.»   #c3.131
+      @show Tomi surprised at=right fade=0
       Tomi (surprised): ¿Tú crees? ¿Marina nos ayudará?   #c3.132
+      @show Tomi happy at=right fade=0
       Tomi (happy): Vale. Entonces no me puedo equivocar. Tengo a un fantasma de mi parte.   #c3.133
 -> Concierto
 
@@ -352,6 +377,7 @@ if $ToldSecret
 else
   Adriana: Gracias por guardarme el secreto. Mañana se lo contaré a todos. Hoy no.   #c3.173
 if $Supported
+  @show Adriana happy at=center fade=0
   Adriana (happy): Y por apoyarme con lo de las canciones. Empezar con la lenta fue lo mejor de la noche.   #c3.174
 ? Adriana: ¿Y ahora qué hacemos, {$PlayerName}?   #c3.175
   * [if $CloseToAdriana >= 1] Darle un último beso.   #c3.176
@@ -363,16 +389,20 @@ if $Supported
   * Terminar aquí, antes de que duela más.   #c3.179
       call ChapterManager.UnlockArchivement CgkIPpYJVgquzmpbuM
       : Le dices que es mejor terminar ahora, que la distancia lo estropea todo.   #c3.180
+      @show Adriana sad at=center fade=0
       Adriana (sad): Puede que tengas razón. Aunque no quiero que la tengas.   #c3.181
       -> FinalTerminar
   * Prometer escribirle cada día.   #c3.182
+      @show Adriana happy at=center fade=0
       Adriana (happy): ¿Cada día? Te tomo la palabra. Y pienso contarte todo, hasta lo que desayuno.   #c3.183
       -> FinalCartas
 
 == FinalBeso
 : Os quedáis allí hasta que el faro, por primera vez en veinte años, se enciende un segundo. Solo un segundo.   #c3.184
+@show Adriana surprised at=center fade=0
 Adriana (surprised): ¿Lo has visto? ¡El faro!   #c3.185
 : Quizá fue Don Faustino. Quizá no.   #c3.186
+@show Adriana happy at=center fade=0
 Adriana (happy): Volveré en Navidad. Guárdame un sitio en el faro. Y en la banda.   #c3.187
 : Cuando Adriana se va, te quedas mirando el mar. Mañana empieza otra cosa. Pero esta noche ha sido vuestra.   #c3.188
 : Final: «El último beso del verano».   #c3.189
@@ -380,6 +410,7 @@ Adriana (happy): Volveré en Navidad. Guárdame un sitio en el faro. Y en la ban
 
 == FinalTerminar
 : Adriana se levanta, se sacude la arena y te da un abrazo largo.   #c3.190
+@show Adriana sad at=center fade=0
 Adriana (sad): Gracias por este verano, {$PlayerName}. Ha sido el mejor de mi vida.   #c3.191
 : La ves alejarse por el muelle. No mira atrás. Tú tampoco, aunque te cuesta.   #c3.192
 : En el bolsillo notas algo. Es una púa roja con una palabra escrita a boli: «Gracias».   #c3.193
@@ -389,6 +420,7 @@ Adriana (sad): Gracias por este verano, {$PlayerName}. Ha sido el mejor de mi vi
 
 == FinalCartas
 : Os quedáis hablando de Lisboa, de tranvías amarillos y de canciones que todavía no existen.   #c3.196
+@show Adriana happy at=center fade=0
 Adriana (happy): En Navidad vuelvo. Prométeme que {$BandName} seguirá viva hasta entonces.   #c3.197
 : Se lo prometes. El mar, abajo, sube y baja. Dos veces al día, como siempre.   #c3.198
 Adriana: Y tú escríbeme también. Cartas de verdad, con sello. Que los mensajes se pierden.   #c3.199

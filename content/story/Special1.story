@@ -35,6 +35,7 @@ Tomi (happy): ¡Llega en el tren de las cinco! ¡He hecho un cartel!   #sp1.004
 Lucia: Ha hecho un cartel con una ballena con gorro de Papá Noel.   #sp1.005
 ? Tomi: {$PlayerName}, ¿qué le llevamos a la estación?   #sp1.006
   * Chocolate caliente para todos.   #sp1.007
+      @show Lucia happy at=left fade=0
       Lucia (happy): Por fin una idea con sentido. Yo llevo los churros.   #sp1.008
   * Una pancarta gigante con su nombre.   #sp1.009
       Tomi (happy): ¡Sí! ¡Dos carteles! ¡Uno con ballena y otro sin ballena!   #sp1.010
@@ -50,7 +51,9 @@ Adriana: Lisboa es preciosa. Tiene tranvías amarillos y cuestas que te matan. P
 ? Adriana: ¿Me habéis echado de menos?   #sp1.016
   * Bromear: «¿Quién eres? ¿Te conozco?»   #sp1.017
       call ChapterManager.UnlockArchivement CgkItwrXNzyEPdsszu
+      @show Adriana angry at=center fade=0
       Adriana (angry): ¡Serás...! Me voy a Lisboa otra vez. Ahora mismo.   #sp1.018
+      @show Adriana happy at=center fade=0
       Adriana (happy): Es broma. Ven aquí.   #sp1.019
   * «Cada día. Sobre todo en los ensayos.»   #sp1.020
       Adriana (happy): Yo también. En Lisboa canto en la ducha y los vecinos aplauden. No es lo mismo.   #sp1.021
@@ -68,14 +71,17 @@ Adriana (happy): Mateo llegando tarde. Qué bonito. Nada ha cambiado.   #sp1.024
 Adriana: ¿Y tú qué tal, {$PlayerName}? ¿Qué ha pasado en Velbrin sin mí?   #sp1.026
 ? ¿Qué le cuentas?   #sp1.027
   * La verdad: que el faro sin ella está demasiado callado.   #sp1.028
+      @show Adriana sad at=center fade=0
       Adriana (sad): No digas eso, que me quedo. Y no puedo quedarme.   #sp1.029
+      @show Adriana happy at=center fade=0
       Adriana (happy): Bueno, una semana sí. Una semana entera.   #sp1.030
-  * Las novedades: Tomi ha fundado un club de cazadores de fantasmas.   #sp1.031
+  * Las novedades: Tomi ha fundado un club de cazafantasmas.   #sp1.031
       Adriana (happy): ¿Un club? ¿Cuántos socios tiene?   #sp1.032
       : Le cuentas que uno: Tomi. Y su primo. Y el perro de su primo, que es el tesorero.   #sp1.033
       Adriana (happy): Me encanta. Quiero el carné.   #sp1.034
 : Adriana se para delante del escaparate de la tienda de música. La guitarra roja de siempre sigue allí.   #sp1.035
 Adriana: En Lisboa he escrito tres canciones. Las tres hablan del mar de aquí.   #sp1.036
+@show Adriana sad at=center fade=0
 Adriana (sad): Es raro echar de menos algo que tienes delante. Pero lo echo de menos desde ya, para cuando me vaya.   #sp1.037
 : Seguís andando. Las luces de Navidad se balancean con el viento como barcas.   #sp1.038
 -> Faro
@@ -91,8 +97,10 @@ Adriana (sad): Es raro echar de menos algo que tienes delante. Pero lo echo de m
 Tomi: Falta lo de arriba. He pensado en una estrella... o en un fantasma. Un fantasma con estrella.   #sp1.040
 ? Tomi: ¿Qué ponemos en lo alto del árbol?   #sp1.041
   * Una estrella, como toda la vida.   #sp1.042
+      @show Tomi sad at=right fade=0
       Tomi (sad): Vale... Qué clásico. Pero brilla bonito, lo reconozco.   #sp1.043
   * El fantasma. Marina se lo merece.   #sp1.044
+      @show Tomi happy at=right fade=0
       Tomi (happy): ¡Lo sabía! ¡Un fantasma con gorro! Lo hice con una sábana y una pinza.   #sp1.045
       Lucia: Parece un calcetín con miedo.   #sp1.046
 Lucia: Bueno, hora de los regalos. Amigo invisible. A ti te ha tocado Adriana, {$PlayerName}.   #sp1.047
@@ -107,7 +115,9 @@ Adriana: ¿Qué me has traído? ¡Dímelo ya, que no aguanto!   #sp1.049
   * Un collar con una concha de la playa de Velbrin.   #sp1.051
       $Gift = "concha"
       call ChapterManager.UnlockArchivement CgkIpioXDfBUsUDJgZ
+      @show Adriana surprised at=center fade=0
       Adriana (surprised): ¿Es de nuestra playa? ¿La de la orilla?   #sp1.052
+      @show Adriana happy at=center fade=0
       Adriana (happy): Así me llevo un trozo de Velbrin a Lisboa. Me lo pondré para cantar.   #sp1.053
   * Una grabación con las canciones del festival.   #sp1.054
       $Gift = "grabacion"
@@ -117,9 +127,12 @@ Adriana: ¿Qué me has traído? ¡Dímelo ya, que no aguanto!   #sp1.049
   * Una foto enmarcada de la banda en el muelle.   #sp1.057
       $Gift = "foto"
       call ChapterManager.UnlockArchivement CgkIpioXDfBUsUDJgZ
+      @show Adriana sad at=center fade=0
       Adriana (sad): Estamos todos... Mira a Tomi, que sale llorando. «Es el sudor».   #sp1.058
+      @show Adriana happy at=center fade=0
       Adriana (happy): La voy a poner encima de la cama. Así os veo todas las mañanas.   #sp1.059
   * [once] Hacer como si nada: «¿Regalo? ¿Qué regalo?»   #sp1.060
+      @show Adriana angry at=center fade=0
       Adriana (angry): ¿¡Cómo que qué regalo!?   #sp1.061
       Lucia (happy): Está de broma. Lleva una semana envolviendo algo. Fatal, por cierto.   #sp1.062
       -> Regalo
@@ -137,6 +150,7 @@ Adriana: El mío para ti es este. Ábrelo.   #sp1.063
 @active World/Prop-cajamusica true
 : Más tarde, Don Faustino os llama a su cuarto. Sobre la mesa hay una caja de madera con un candado de cuatro números.   #sp1.065
 Faustino: La caja de música de Marina. Quiero que suene en el concierto. Pero nunca supe la combinación.   #sp1.066
+@show Faustino sad at=right fade=0
 Faustino (sad): He probado su cumpleaños, el mío, el día de la boda... Nada. Marina era así. Le gustaban los secretos.   #sp1.067
 if $KnowsMarina
   : Recuerdas la foto que te enseñó aquella noche de verano. La letra redonda de la parte de atrás.   #sp1.068
@@ -168,9 +182,12 @@ call ChapterManager.UnlockArchivement CgkImtuyQupDHqcbur
 @sound story/audio/sfx/cajamusica.ogg
 : Clic. El candado se abre. Dentro de la caja, un cilindro de metal empieza a girar.   #sp1.078
 : Suena una melodía lenta, triste, como una nana. La misma que oísteis el primer día desde la sala redonda.   #sp1.079
+@show Faustino surprised at=right fade=0
 Faustino (surprised): 1987... El verano en que nos conocimos. El verano en que el faro cantó por primera vez.   #sp1.080
+@show Faustino sad at=right fade=0
 Faustino (sad): ¿Cómo lo sabías? No, no me lo digas. Marina te lo contó. A su manera.   #sp1.081
 : Debajo del cilindro hay un papel doblado. Es una partitura, escrita a mano: «La de la marea».   #sp1.082
+@show Faustino happy at=right fade=0
 Faustino (happy): Esta noche la tocáis entera. Con final. Ella nunca le puso final.   #sp1.083
 -> Concierto
 
@@ -228,6 +245,7 @@ else if $lang == "portuguese"
 else if $lang == "thai"
   @Set Variable From Input Variable=$Code Label="รหัส (ตัวเลขสี่หลัก)" Placeholder="0000"
 else
+  // explore: "1987" "1234"
   @Set Variable From Input Variable=$Code Label="La combinación (cuatro cifras)" Placeholder="0000"
 
 == AskBandName

@@ -17,7 +17,7 @@ $lang = call ChapterManager.GetLanguajeCode
 @music story/audio/hilltop.ogg fade=1.5
 @ambience story/audio/wind.ogg fade=2
 : La colina de Velbrin, una tarde de viento.                                        #demo.001
-@Say Animation character=Mira portrait=happy voiceOverClip=story/audio/mira_voice.ogg: ¡{$PlayerName}! ¡Viniste! Llegas justo a tiempo.
+@Say Animation character=Mira portrait=happy voiceOverClip=story/audio/mira_voice.ogg setSayDialog=SayDialog: ¡{$PlayerName}! ¡Viniste! Llegas justo a tiempo.
 Mira (neutral): Terminé mi cometa anoche. Solo le falta un nombre.                  #demo.003
 call AskKiteName
 Mira (happy): «{$kiteName}»... ¡Me encanta!                                         #demo.004

@@ -3,6 +3,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "support/TestEngine.h"
 #include "toolkit/Flowchart.h"
@@ -137,6 +138,25 @@ TEST(Flowchart, ALineThatCouldNotBeReadStopsItsBlockWithOneLogLine) {
     auto lines = engine::Log::Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "story:7: unknown command @frobnicate; block \"Start\" stops");
+}
+
+TEST(Flowchart, GlobalVariablesCarryOverToTheNextChapter) {
+    Story s(std::string(kHeader) +
+            "@var global Band = \"\"\n@var global Score = 0\n== Start\n$Band = \"Faro\"\n");
+    auto& store = s.engine_->GetSettings();
+    store.SetInt("story_Score", 7);
+    s.flowchart->ReadGlobals(store);
+    EXPECT_EQ(s.Var("Score"), "7");
+    s.Run("Start");
+    EXPECT_EQ(store.GetString("story_Band"), "Faro");
+    EXPECT_FALSE(store.HasKey("story_n")) << "only global variables are kept";
+
+    Flowchart next;
+    ASSERT_TRUE(next.LoadStory("@var global Band = \"\"\n@var Score = 0\n== A\n", nullptr).empty());
+    next.ReadGlobals(store);
+    EXPECT_EQ(next.GetVariable("Band")->StringValue(), "Faro");
+    EXPECT_EQ(next.GetVariable("Score")->IntValue(), 0)
+        << "a chapter's own variable of the same name starts afresh";
 }
 
 TEST(Flowchart, ShowCountLimitsHowOftenALineIsShown) {
