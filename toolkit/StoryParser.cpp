@@ -1,8 +1,8 @@
 #include "toolkit/StoryParser.h"
 
 #include <algorithm>
-#include <cassert>
 #include <functional>
+#include "engine/core/Assert.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Assets.h"
@@ -479,7 +479,7 @@ void StoryParser::Tag(const Line& line, const std::vector<Token>& tokens) {
 Command& StoryParser::Add(Block& block, std::unique_ptr<Command> command, const char* typeName,
                           const Line& line, size_t at, int level) {
     command->info_ = typeName ? CommandRegistry::Get().Find(typeName) : command->info_;
-    assert(command->info_ && "every command has its registered type");
+    VELBRIN_ASSERT(command->info_ && "every command has its registered type");
     command->itemId_ = ++item_;
     command->where_ = {line.number, Column(line, at)};
     command->indent_ = level;

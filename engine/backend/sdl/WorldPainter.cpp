@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -83,15 +84,7 @@ WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures)
 
 WorldPainter::Shadow WorldPainter::ShadowOf(Engine& engine, int height) const {
     const RenderSettings& settings = engine.GetRender();
-    // The first enabled light, found without gathering a list: a frame allocates nothing.
-    const Light* light = nullptr;
-    engine.GetScenes().VisitObjects(
-        [&](const SceneObject& o) {
-            for (const auto& c : o.Components())
-                if (auto* l = dynamic_cast<const Light*>(c.get()); l && !light && l->enabled)
-                    light = l;
-        },
-        false);
+    const Light* light = engine.GetServices().GetRenderRegistry().MainLight();
     Shadow shadow;
     if (!light || light->shadows == LightShadows::None || settings.shadows == ShadowQuality::Disable)
         return shadow;
@@ -277,19 +270,12 @@ void WorldPainter::Draw(Engine& engine, const Camera& camera, int height) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     screenWidth_ = w;
-    engine.GetScenes().VisitObjects(
-        [&](const SceneObject& o) {
-            for (const auto& c : o.Components()) {
-                if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
-                    if (s->enabled && s->sprite)
-                        items_.push_back({s->sortingOrder, items_.size(), s, nullptr});
-                } else if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
-                    if (r->enabled && r->MaterialCount() > 0)
-                        items_.push_back({r->sortingOrder, items_.size(), nullptr, r});
-                }
-            }
-        },
-        false);
+    for (const RenderRegistry::Drawable& d : engine.GetServices().GetRenderRegistry().Drawables()) {
+        if (d.sprite && d.sprite->sprite)
+            items_.push_back({d.sprite->sortingOrder, items_.size(), d.sprite, nullptr});
+        else if (d.renderer && d.renderer->MaterialCount() > 0)
+            items_.push_back({d.renderer->sortingOrder, items_.size(), nullptr, d.renderer});
+    }
     // Not a stable sort: that one takes a buffer from the heap every frame.
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
