@@ -84,6 +84,7 @@ struct Parser {
         app.add_option("--ads-fill", fill, "the share of advert loads that are filled (default 1)")
             ->option_text("0..1")
             ->check(Checked("needs a number from 0 to 1", IsFill));
+        app.add_flag("--json", cl.json, "explore: a machine-readable report");
         app.add_option("--signin", signIn, "how sign-ins to the game service end (default ok)")
             ->option_text("ok|fail|never")
             ->check(CLI::IsMember({"ok", "fail", "never"}));

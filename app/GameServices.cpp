@@ -22,12 +22,12 @@ void SignInCommand(Harness&, const ScriptArgs& a) {
 }
 
 void ReportProgressCommand(Harness& h, const ScriptArgs& a) {
-    std::string id = a.Word(0);
+    const std::string& id = a.Word(0);
     double progress = a.Count() > 1 ? a.Number(1, "the progress", 0, 100) : 100.0;
     // The completion arrives on the service's thread while the main thread waits for it, so the line lands
     // in order.
-    engine::Social::Active().ReportProgress(id, progress, [&h, id](bool accepted) {
-        h.Line("report " + id + (accepted ? " accepted" : " refused"));
+    engine::Social::Active().ReportProgress(id, progress, [&h, line = "report " + id](bool accepted) {
+        h.Line(line + (accepted ? " accepted" : " refused"));
     });
 }
 

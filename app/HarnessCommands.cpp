@@ -381,6 +381,7 @@ constexpr HarnessCommand kCommands[] = {
     {"dragto", "NAME TARGET [STEPS]", "drag the object onto another", DragTo},
     {"type", "NAME [TEXT]", "type into the input field on the object and end the edit", Type},
     {"key", "KEY", "press a key: space return escape left right up down backspace tab", Key},
+    {"wheel", "N", "turn the mouse wheel N notches (-20..20), positive away from the player", Wheel},
     {"call", "TYPE.METHOD [ARG]", "call a public method of the first active component of TYPE", Call},
     {"screenshot", "FILE", "draw the frame to FILE, inside the --screenshots folder", Screenshot},
     {"print settings", "", "every stored setting", PrintSettings},

@@ -17,7 +17,8 @@ namespace {
 // The road of a first start, with a picture of each step: splash, loading view, language screen, a tap on
 // thai, continue, the menu hub, the name and hair colour, the greeting, the chapters, the game service's
 // achievements over the menu, the menu again in December; then a whole picture puzzle from the menu: the
-// help, the gallery, the advert on Play, the board, the last piece, the celebration and the result.
+// help, the gallery, the advert on Play, the board, the last piece, the celebration and the result; then the
+// chapters that the menu offers and the first lines of chapter 1.
 // The puzzle is played with the shuffle of seed 7, whose turns the taps below undo.
 const char* kFirstStart = R"(start
 frames 20
@@ -129,10 +130,24 @@ seconds 0.25
 screenshot puzzle-celebration.png
 seconds 2
 screenshot puzzle-result.png
+load Menu
+frames 30
+click Play
+frames 40
+click Chapters
+frames 20
+screenshot chapters-offered.png
+click Btn-Capitulo1
+frames 30
+click CloseAd
+seconds 1
+read 3
+seconds 1
+screenshot chapter1.png
 )";
 
-// Turns the harness's transcript into what a player wants to read: the screens reached and the pictures
-// taken. The full transcript stays the business of `velbrin run`.
+// Turns the harness's transcript into what a player wants to read: the screens reached, the story's lines and
+// the pictures taken. The full transcript stays the business of `velbrin run`.
 class PlayerReport : public std::streambuf {
   public:
     explicit PlayerReport(std::ostream& out) : out_(out) {}
@@ -149,6 +164,8 @@ class PlayerReport : public std::streambuf {
             out_ << "  screen: " << line_.substr(14) << '\n';
         else if (line_.starts_with("screenshot "))
             out_ << "    picture " << line_.substr(11) << '\n';
+        else if (line_.starts_with("say: "))
+            out_ << "    " << line_.substr(5) << '\n';
         else if (line_.starts_with("error: "))
             out_ << line_ << '\n';
         out_.flush();

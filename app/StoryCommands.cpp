@@ -9,6 +9,8 @@
 #include "app/CommandLine.h"
 #include "app/Harness.h"
 #include "engine/backend/null/NullBackend.h"
+#include "engine/input/Input.h"
+#include "engine/platform/InputEvent.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
@@ -152,6 +154,12 @@ void PrintHistory(Harness& h, const ScriptArgs&) {
                 : e.name.empty() ? ""
                                  : e.name + ": ") +
                e.text);
+}
+
+void Wheel(Harness& h, const ScriptArgs& a) {
+    auto notches = a.Whole(0, "the notches", -20, 20);
+    h.GetEngine().GetInput().Inject(
+        {.kind = engine::InputEvent::Kind::Wheel, .wheel = static_cast<float>(notches)});
 }
 
 int CheckStories(const fs::path& content, engine::Assets& assets, std::vector<std::string>& problems) {

@@ -21,6 +21,7 @@ void Read(Harness& h, const ScriptArgs& a);
 void PrintVariables(Harness& h, const ScriptArgs& a);
 void PrintFlowchart(Harness& h, const ScriptArgs& a);
 void PrintHistory(Harness& h, const ScriptArgs& a);
+void Wheel(Harness& h, const ScriptArgs& a);
 
 /// `velbrin flowchart SCENE|FILE`: the blocks and commands of a scene's flowcharts, as an editor lists them.
 int RunFlowchart(const CommandLine& cl);

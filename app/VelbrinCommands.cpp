@@ -7,6 +7,7 @@
 #include "app/Localise.h"
 #include "app/Play.h"
 #include "app/StoryCommands.h"
+#include "app/StoryExplorer.h"
 #include "app/VelbrinCommand.h"
 
 namespace {
@@ -36,6 +37,9 @@ constexpr VelbrinCommand kCommands[] = {
      RunLocalise},
     {"flowchart", "SCENE", "list the flowcharts of a scene (or a .story file): blocks, items, summaries",
      RunFlowchart},
+    {"explore", "SCENE|all",
+     "walk every path of a chapter's flowcharts: dead ends, unreached blocks, achievements, translations",
+     RunExplore},
 };
 
 }  // namespace

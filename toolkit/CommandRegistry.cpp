@@ -1,6 +1,6 @@
 #include "toolkit/CommandRegistry.h"
 
-#include <cassert>
+#include "engine/core/Assert.h"
 
 namespace toolkit {
 
@@ -17,7 +17,7 @@ CommandRegistry& CommandRegistry::Get() {
 }
 
 CommandInfo& CommandRegistry::Add(CommandInfo info) {
-    assert(!Find(info.name) && "a command type is registered once");
+    VELBRIN_ASSERT(!Find(info.name) && "a command type is registered once");
     types_.push_back(std::make_unique<CommandInfo>(std::move(info)));
     return *types_.back();
 }

@@ -10,7 +10,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
+#include "engine/settings/Settings.h"
 #include "toolkit/Localization.h"
+#include "toolkit/ReadLines.h"
 #include "toolkit/SaveMenu.h"
 #include "toolkit/StoryParser.h"
 #include "toolkit/ToolkitManager.h"
@@ -70,6 +72,7 @@ void Flowchart::Clear() {
     characters_.clear();
     tags_.clear();
     localized_.clear();
+    stored_.clear();
     localizationId.clear();
     startBlock.clear();
 }
@@ -229,6 +232,55 @@ Block* Flowchart::NextReady() const {
     return nullptr;
 }
 
+void Flowchart::ReadGlobals(engine::Settings& store) {
+    stored_.clear();
+    for (auto& v : variables_) {
+        if (!v->IsGlobal())
+            continue;
+        std::string key = GlobalKey(v->Name());
+        if (store.HasKey(key)) {
+            switch (v->Kind()) {
+                case VariableKind::Boolean:
+                    v->Set(store.GetInt(key, v->BoolValue() ? 1 : 0) != 0);
+                    break;
+                case VariableKind::Integer:
+                    v->Set(store.GetInt(key, v->IntValue()));
+                    break;
+                case VariableKind::Float:
+                    v->Set(store.GetFloat(key, v->FloatValue()));
+                    break;
+                case VariableKind::String:
+                    v->Set(store.GetString(key, v->StringValue()));
+                    break;
+            }
+        }
+        stored_.emplace_back(v.get(), v->Value());
+    }
+}
+
+void Flowchart::WriteGlobals(engine::Settings& store) {
+    for (auto& [v, last] : stored_) {
+        if (v->Value() == last)
+            continue;
+        last = v->Value();
+        std::string key = GlobalKey(v->Name());
+        switch (v->Kind()) {
+            case VariableKind::Boolean:
+                store.SetInt(key, v->BoolValue() ? 1 : 0);
+                break;
+            case VariableKind::Integer:
+                store.SetInt(key, v->IntValue());
+                break;
+            case VariableKind::Float:
+                store.SetFloat(key, v->FloatValue());
+                break;
+            case VariableKind::String:
+                store.SetString(key, v->StringValue());
+                break;
+        }
+    }
+}
+
 void Flowchart::Pump() {
     pumping_ = true;
     int steps = 0;
@@ -247,6 +299,9 @@ void Flowchart::Pump() {
         block->commands_[block->index_]->OnEnter();
     }
     pumping_ = false;
+    if (!stored_.empty())
+        if (const engine::Services* services = FindServices())
+            WriteGlobals(services->GetSettings());
 }
 
 std::string Flowchart::SubstituteVariables(std::string_view text) const {
@@ -303,8 +358,12 @@ void Flowchart::OnLoad() {
     }
     std::stringstream text;
     text << in.rdbuf();
-    for (const StoryError& e : LoadStory(text.str(), &assets))
-        engine::Log::Info(FormatError(source, e));
+    auto problems = LoadStory(text.str(), &assets);
+    ReadGlobals(GetServices().GetSettings());
+    if (!problems.empty())
+        engine::Log::Info(
+            FormatError(source, problems.front()) +
+            (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
 }
 
 void Flowchart::OnEnable() {
@@ -362,6 +421,8 @@ void Flowchart::OnStart() {
 
 void Flowchart::OnDestroy() {
     StopAllBlocks();
+    if (FindServices())
+        ReadLines::Get().Store();
 }
 
 }  // namespace toolkit

@@ -15,7 +15,8 @@
 
 namespace engine {
 class Assets;
-}
+class Settings;
+}  // namespace engine
 
 namespace toolkit {
 
@@ -103,6 +104,13 @@ class Flowchart : public engine::Behaviour {
     void OnDisable() override;
     void OnDestroy() override;
 
+    /// The settings key of a global variable.
+    static std::string GlobalKey(std::string_view name) { return "story_" + std::string(name); }
+    /// Global variables take their stored values (those not stored keep their starting values).
+    void ReadGlobals(engine::Settings& store);
+    /// Writes the global variables whose values changed since they were read or written.
+    void WriteGlobals(engine::Settings& store);
+
   private:
     void Pump();
     void ReadLanguage();
@@ -116,6 +124,8 @@ class Flowchart : public engine::Behaviour {
     std::vector<CustomTag> tags_;
     std::vector<LocalizedText> localized_;
     bool pumping_ = false;
+    /// The global variables' values as the store holds them.
+    std::vector<std::pair<Variable*, VariableValue>> stored_;
     bool tagsActive_ = false;
 };
 

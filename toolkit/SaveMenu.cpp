@@ -370,9 +370,9 @@ void SaveMenu::OnUpdate() {
         return;
     auto& input = GetServices().GetInput();
     bool historyOpen = historyPanel && historyPanel->ActiveSelf();
-    if (input.GetKeyDown(engine::Key::Up))
+    if (input.GetKeyDown(engine::Key::Up) || input.WheelDelta() > 0)
         historyOpen ? HistoryOlder() : ToggleHistory();
-    else if (historyOpen && input.GetKeyDown(engine::Key::Down))
+    else if (historyOpen && (input.GetKeyDown(engine::Key::Down) || input.WheelDelta() < 0))
         HistoryNewer();
     else if (input.GetKeyDown(engine::Key::Escape) && historyOpen)
         ToggleHistory();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +85,8 @@ class SayDialog : public engine::Behaviour {
     bool fading_ = false;
     bool skipThisLine_ = false;
     float waited_ = 0;
+    /// The frame the line began in: a key that went down in it (choosing, say) does not also write the line.
+    uint64_t startFrame_ = 0;
     std::function<void()> onComplete_;
     std::string shownText_;
     engine::Ref<engine::AudioSource> voice_;

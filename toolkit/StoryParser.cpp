@@ -1,8 +1,8 @@
 #include "toolkit/StoryParser.h"
 
 #include <algorithm>
-#include <cassert>
 #include <functional>
+#include "engine/core/Assert.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Assets.h"
@@ -10,6 +10,7 @@
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Condition.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/commands/Broken.h"
 #include "toolkit/commands/Call.h"
 #include "toolkit/commands/Else.h"
 #include "toolkit/commands/ElseIf.h"
@@ -416,6 +417,12 @@ void StoryParser::Character(const Line& line, const std::vector<Token>& tokens) 
 }
 
 void StoryParser::VariableDeclaration(const Line& line, std::string_view rest, size_t at) {
+    bool global = StartsWithWord(rest, "global");
+    if (global) {
+        std::string_view after = Trim(rest.substr(6));
+        at = Offset(line, after);
+        rest = after;
+    }
     size_t eq = rest.find('=');
     std::string_view name = Trim(rest.substr(0, eq));
     if (name.starts_with("$"))
@@ -439,7 +446,7 @@ void StoryParser::VariableDeclaration(const Line& line, std::string_view rest, s
         Error(line, at, "variable $" + std::string(name) + " is already declared");
         return;
     }
-    flowchart_.AddVariable(std::string(name), *literal);
+    flowchart_.AddVariable(std::string(name), *literal).SetGlobal(global);
 }
 
 void StoryParser::Tag(const Line& line, const std::vector<Token>& tokens) {
@@ -472,7 +479,7 @@ void StoryParser::Tag(const Line& line, const std::vector<Token>& tokens) {
 Command& StoryParser::Add(Block& block, std::unique_ptr<Command> command, const char* typeName,
                           const Line& line, size_t at, int level) {
     command->info_ = typeName ? CommandRegistry::Get().Find(typeName) : command->info_;
-    assert(command->info_ && "every command has its registered type");
+    VELBRIN_ASSERT(command->info_ && "every command has its registered type");
     command->itemId_ = ++item_;
     command->where_ = {line.number, Column(line, at)};
     command->indent_ = level;
@@ -504,6 +511,7 @@ bool StoryParser::Body(Block& block, size_t& i, size_t end, int level) {
 
 void StoryParser::Statement(Block& block, size_t& i, size_t end, int level) {
     const Line& line = lines_[i];
+    const size_t errorsBefore = errors_.size();
     std::string_view t = line.text;
     size_t at = Offset(line, t);
     if (StartsWithWord(t, "if")) {
@@ -592,6 +600,12 @@ void StoryParser::Statement(Block& block, size_t& i, size_t end, int level) {
         else
             ids_.push_back(line.id);
     }
+    if (errors_.size() > errorsBefore) {
+        auto broken = std::make_unique<Broken>();
+        broken->problem = errors_[errorsBefore].message;
+        command = std::move(broken);
+        typeName = "Broken Line";
+    }
     if (command)
         Add(block, std::move(command), typeName, line, at, level);
     ++i;
@@ -642,13 +656,15 @@ std::unique_ptr<Say> StoryParser::SayLine(const Line& line, std::string_view tex
             Error(line, at, "unknown character " + Quote(speaker));
             return nullptr;
         }
-        if (!portrait.empty()) {
+        if (portrait.empty()) {
+            say->portrait = say->character->DefaultPortrait();
+        } else {
             const toolkit::Character::Portrait* p = say->character->FindPortrait(portrait);
             if (!p)
                 Error(line, Offset(line, portrait),
                       say->character->id + " has no portrait " + Quote(portrait));
             else
-                say->portrait = p->sprite ? p->sprite : nullptr;
+                say->portrait = p->sprite;
         }
     }
     std::vector<Token> tokens;

@@ -31,6 +31,9 @@ class Variable {
     /// False, changing nothing, when the value is of another kind (an integer is taken for a float).
     bool Set(const VariableValue& value);
     void Reset() { value_ = initial_; }
+    /// Kept in the settings store across chapters: read when the story loads, written when it changes.
+    bool IsGlobal() const { return global_; }
+    void SetGlobal(bool global) { global_ = global; }
 
     bool BoolValue() const;
     int IntValue() const;
@@ -42,6 +45,7 @@ class Variable {
     VariableKind kind_;
     VariableValue initial_;
     VariableValue value_;
+    bool global_ = false;
 };
 
 }  // namespace toolkit

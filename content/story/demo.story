@@ -17,7 +17,7 @@ $lang = call ChapterManager.GetLanguajeCode
 @music story/audio/hilltop.ogg fade=1.5
 @ambience story/audio/wind.ogg fade=2
 : La colina de Velbrin, una tarde de viento.                                        #demo.001
-@Say Animation character=Mira portrait=happy: ¡{$PlayerName}! ¡Viniste! Llegas justo a tiempo.
+@Say Animation character=Mira portrait=happy voiceOverClip=story/audio/mira_voice.ogg setSayDialog=SayDialog: ¡{$PlayerName}! ¡Viniste! Llegas justo a tiempo.
 Mira (neutral): Terminé mi cometa anoche. Solo le falta un nombre.                  #demo.003
 call AskKiteName
 Mira (happy): «{$kiteName}»... ¡Me encanta!                                         #demo.004
@@ -65,6 +65,10 @@ else
   * [once] Soltar el hilo, a ver qué pasa.                                          #demo.022
       Mira: ¡No, no, no! ...Menos mal que lo até a mi muñeca.                       #demo.023
       -> Launch
+  * [once if $knots > 0] Deshacer un nudo para darle más hilo.                     #demo.030
+      $knots -= 1
+      Mira: Vale, {$knots} nudos entonces. ¡A ver ahora!                            #demo.031
+      -> Launch
 call Scroll.PersonajeHaMuerto
 : Puedes arrastrar a Mira para que mire a su alrededor.                             #demo.024
 @wait 4
@@ -75,6 +79,7 @@ if $wish
 else
   Mira: Guardaremos el deseo para otro día.                                         #demo.027
 @Transition to Mixer Snapshot mixer=story/demo/Hilltop.mixer.json snapshotName=Calm transitionTime=3
+@ambience stop fade=3
 Mira (happy): Gracias por venir, {$PlayerName}. «{$kiteName}» y yo te esperamos mañana.   #demo.028
 call ChapterManager.ShowInsertial
 @active EndCanvas/Panel true
@@ -103,11 +108,11 @@ else
 if $lang == "english"
   @Set Variable From Input Variable=$wind Label="How strong is the wind? (0 to 10)" Placeholder="6.5"
 else if $lang == "portuguese"
-  @Set Variable From Input Variable=$wind Label="Quão forte está o vento? (0 a 10)" Placeholder="6.5"
+  @Set Variable From Input Variable=$wind Label="Quão forte está o vento? (0 a 10)" Placeholder="6,5"
 else if $lang == "thai"
   @Set Variable From Input Variable=$wind Label="ลมแรงแค่ไหน (0 ถึง 10)" Placeholder="6.5"
 else
-  @Set Variable From Input Variable=$wind Label="¿Cuánto sopla el viento? (0 a 10)" Placeholder="6.5"
+  @Set Variable From Input Variable=$wind Label="¿Cuánto sopla el viento? (0 a 10)" Placeholder="6,5"
 
 == AskWish
 if $lang == "english"

@@ -11,8 +11,14 @@ bool EarlierKey(const Keyframe& a, const Keyframe& b) {
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-    std::stable_sort(keys_.begin(), keys_.end(), EarlierKey);
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+    std::stable_sort(keys.begin(), keys.end(), EarlierKey);
+    keys_ = std::make_shared<const std::vector<Keyframe>>(std::move(keys));
+}
+
+const std::vector<Keyframe>& AnimationCurve::Keys() const {
+    static const std::vector<Keyframe> none;
+    return keys_ ? *keys_ : none;
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -25,13 +31,14 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty())
+    const std::vector<Keyframe>& keys = Keys();
+    if (keys.empty())
         return 0;
-    if (!(time > keys_.front().time))
-        return keys_.front().value;
-    if (time >= keys_.back().time)
-        return keys_.back().value;
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+    if (!(time > keys.front().time))
+        return keys.front().value;
+    if (time >= keys.back().time)
+        return keys.back().value;
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                  [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
@@ -46,13 +53,18 @@ float AnimationCurve::Evaluate(float time) const {
 }
 
 size_t AnimationCurve::AddKey(Keyframe key) {
-    auto at = std::upper_bound(keys_.begin(), keys_.end(), key, EarlierKey);
-    auto inserted = keys_.insert(at, key);
-    return static_cast<size_t>(inserted - keys_.begin());
+    // Copies made before keep the keys they were made with.
+    auto keys = std::make_shared<std::vector<Keyframe>>(Keys());
+    auto at = std::upper_bound(keys->begin(), keys->end(), key, EarlierKey);
+    auto inserted = keys->insert(at, key);
+    size_t index = static_cast<size_t>(inserted - keys->begin());
+    keys_ = std::move(keys);
+    return index;
 }
 
 float AnimationCurve::Duration() const {
-    return keys_.size() < 2 ? 0 : keys_.back().time - keys_.front().time;
+    const std::vector<Keyframe>& keys = Keys();
+    return keys.size() < 2 ? 0 : keys.back().time - keys.front().time;
 }
 
 std::string FieldCodec<AnimationCurve>::Read(const nlohmann::json& j, AnimationCurve& out, LoadContext&) {

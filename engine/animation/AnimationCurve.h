@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct Keyframe {
 };
 
 /// A key-framed float curve: cubic Hermite between neighbouring keys, the nearest key's value outside them.
+/// Copies share their keys until one of them changes, so a copy is cheap and outlives the original.
 class AnimationCurve {
   public:
     AnimationCurve() = default;
@@ -33,16 +35,17 @@ class AnimationCurve {
     /// 0 for a curve without keys. Allocates nothing.
     float Evaluate(float time) const;
 
-    const std::vector<Keyframe>& Keys() const { return keys_; }
+    const std::vector<Keyframe>& Keys() const;
     /// Inserts in time order; returns the new key's index.
     size_t AddKey(Keyframe key);
     /// Time of the last key minus time of the first; 0 with fewer than two keys.
     float Duration() const;
 
-    friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
+    friend bool operator==(const AnimationCurve& a, const AnimationCurve& b) { return a.Keys() == b.Keys(); }
 
   private:
-    std::vector<Keyframe> keys_;
+    /// Null for a curve without keys.
+    std::shared_ptr<const std::vector<Keyframe>> keys_;
 };
 
 /// Scene files write a curve as a list of keys [[time, value, inTangent, outTangent], ...]; tangents may be

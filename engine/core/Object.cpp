@@ -1,7 +1,7 @@
 #include "engine/core/Object.h"
 
-#include <cassert>
 #include <vector>
+#include "engine/core/Assert.h"
 
 namespace engine {
 namespace {
@@ -45,7 +45,7 @@ Object::Object() {
 Object::~Object() {
     Table& t = table();
     Slot& slot = t.slots[id_.index];
-    assert(slot.object == this);
+    VELBRIN_ASSERT(slot.object == this);
     slot.object = nullptr;
     t.free.push_back(id_.index);
     --t.live;

@@ -24,6 +24,7 @@ Input::~Input() = default;
 std::vector<InputEvent>& Input::BeginFrame() {
     down_.reset();
     up_.reset();
+    wheel_ = 0;
     frame_.clear();
     frame_.swap(pending_);
     return frame_;
@@ -54,6 +55,9 @@ void Input::Dispatch() {
                 break;
             case InputEvent::Kind::Quit:
                 services_.GetDevice().Quit();
+                break;
+            case InputEvent::Kind::Wheel:
+                wheel_ += e.wheel;
                 break;
             case InputEvent::Kind::Resize:
                 break;

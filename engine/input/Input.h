@@ -35,6 +35,8 @@ class Input {
     bool GetKey(Key key) const;
     /// The key was released this frame.
     bool GetKeyUp(Key key) const;
+    /// Mouse-wheel notches turned this frame, positive away from the player.
+    float WheelDelta() const { return wheel_; }
 
     /// Where to click an object, in screen pixels from the lower left: the centre of a UI element's
     /// rectangle while it is shown, else the main camera's view of the object's position. Empty for a
@@ -48,6 +50,7 @@ class Input {
     std::vector<InputEvent> pending_;
     std::vector<InputEvent> frame_;
     std::bitset<kKeys> held_, down_, up_;
+    float wheel_ = 0;
     const Services& services_;
     std::unique_ptr<PointerRouter> pointer_;
 };

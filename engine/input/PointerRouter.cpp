@@ -30,20 +30,6 @@ SceneObject* HandlerOf(SceneObject* o) {
     return nullptr;
 }
 
-/// The place of an object in the whole hierarchy: its scene's load order, then sibling indices from the
-/// root down. A later key lies later in the hierarchy.
-std::vector<size_t> HierarchyKey(const SceneManager& scenes, const SceneObject& o) {
-    std::vector<size_t> key;
-    for (const SceneObject* p = &o; p; p = p->Parent())
-        key.insert(key.begin(), p->SiblingIndex());
-    std::vector<Scene*> loaded = scenes.LoadedScenes();
-    size_t scene = 0;
-    while (scene < loaded.size() && loaded[scene] != o.GetScene())
-        ++scene;
-    key.insert(key.begin(), scene);
-    return key;
-}
-
 int SortingOrder(const SceneObject& o) {
     const auto* r = o.GetComponent<SpriteRenderer>();
     return r ? r->sortingOrder : 0;
@@ -53,7 +39,7 @@ bool Above(const SceneManager& scenes, const Collider2D& a, const Collider2D& b)
     int oa = SortingOrder(a.Owner()), ob = SortingOrder(b.Owner());
     if (oa != ob)
         return oa > ob;
-    return HierarchyKey(scenes, a.Owner()) > HierarchyKey(scenes, b.Owner());
+    return scenes.IsLaterInHierarchy(a.Owner(), b.Owner());
 }
 
 float Distance(Vec2 a, Vec2 b) {
@@ -72,7 +58,8 @@ SceneObject* PointerRouter::TargetAt(Vec2 screen) {
         return nullptr;
     Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     Collider2D* top = nullptr;
-    for (Collider2D* c : engine.GetPhysics().OverlapPointAll({world.x, world.y}))
+    engine.GetPhysics().OverlapPointAll({world.x, world.y}, hits_);
+    for (Collider2D* c : hits_)
         if (!top || Above(services_.GetScenes(), *c, *top))
             top = c;
     return top ? HandlerOf(&top->Owner()) : nullptr;

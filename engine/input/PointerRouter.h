@@ -10,6 +10,7 @@
 namespace engine {
 
 class Behaviour;
+class Collider2D;
 class SceneObject;
 class Services;
 
@@ -34,6 +35,8 @@ class PointerRouter {
 
   private:
     const Services& services_;
+    // Reused by every lookup, so that routing a pointer allocates nothing.
+    std::vector<Collider2D*> hits_;
     struct Press {
         int pointer = -1;
         Ref<SceneObject> target;

@@ -332,13 +332,13 @@ void Physics2D::Step(float dt) {
     w.triggers.DeliverStepped();
 }
 
-std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world) const {
+size_t Physics2D::OverlapPointAll(Vec2 world, std::vector<Collider2D*>& found) const {
     impl_->SyncPoses();
-    std::vector<Collider2D*> found;
+    found.clear();
     for (auto& s : impl_->shapes)
         if (Impl::Contains(*s, world))
             found.push_back(s->component);
-    return found;
+    return found.size();
 }
 
 void Physics2D::AddBody(Rigidbody2D& rb) {

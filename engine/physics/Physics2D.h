@@ -23,8 +23,9 @@ class Physics2D {
     /// world steps, bodies that physics moved write back to their transforms, and then the trigger enter and
     /// exit calls are made in the order the overlaps began or ended.
     void Step(float dt);
-    /// The enabled colliders on active objects that contain a world point, in the order they were enabled.
-    std::vector<Collider2D*> OverlapPointAll(Vec2 world) const;
+    /// Fills found (cleared first, its capacity kept) with the enabled colliders on active objects that
+    /// contain a world point, in the order they were enabled; returns how many.
+    size_t OverlapPointAll(Vec2 world, std::vector<Collider2D*>& found) const;
 
   private:
     friend class Rigidbody2D;

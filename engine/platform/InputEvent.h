@@ -10,7 +10,7 @@ enum class Key { None, Space, Return, Escape, Left, Right, Up, Down, Backspace, 
 
 /// One event from the platform, in screen pixels from the lower left corner.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, Resize, Quit };
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, Resize, Quit, Wheel };
     Kind kind = Kind::PointerMove;
     Vec2 position;
     /// Which finger; the mouse is 0.
@@ -19,6 +19,8 @@ struct InputEvent {
     /// Typed text, UTF-8.
     std::string text;
     int width = 0, height = 0;
+    /// Wheel: notches turned, positive away from the player (scrolling up).
+    float wheel = 0;
 };
 
 }  // namespace engine

@@ -1,24 +1,23 @@
 #include "engine/render/Camera.h"
 
+#include "engine/render/RenderRegistry.h"
+
 #include "engine/platform/Backend.h"
 #include "engine/scene/Reflection.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Services.h"
 
 namespace engine {
 
+void Camera::OnEnable() {
+    GetServices().GetRenderRegistry().Add(*this);
+}
+
+void Camera::OnDisable() {
+    GetServices().GetRenderRegistry().Remove(*this);
+}
+
 Camera* Camera::Main(const Services& services) {
-    // Looked up every frame by the drawing backend, so it walks the scenes without collecting them.
-    Camera* main = nullptr;
-    services.GetScenes().VisitObjects(
-        [&](const SceneObject& o) {
-            if (main)
-                return;
-            if (auto* c = o.GetComponent<Camera>(); c && c->enabled)
-                main = c;
-        },
-        false);
-    return main;
+    return services.GetRenderRegistry().MainCamera();
 }
 
 float Camera::Aspect() const {

@@ -10,6 +10,9 @@ class Services;
 /// An orthographic camera looking down -z at its object's position.
 class Camera : public Behaviour {
   public:
+    void OnEnable() override;
+    void OnDisable() override;
+
     /// Half the visible height, in world units.
     float orthographicSize = 5;
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};

@@ -1,8 +1,19 @@
 #include "engine/render/Light.h"
 
+#include "engine/render/RenderRegistry.h"
+#include "engine/scene/Services.h"
+
 #include "engine/scene/Reflection.h"
 
 namespace engine {
+
+void Light::OnEnable() {
+    GetServices().GetRenderRegistry().Add(*this);
+}
+
+void Light::OnDisable() {
+    GetServices().GetRenderRegistry().Remove(*this);
+}
 namespace {
 const bool lightEnumNames = [] {
     RegisterEnumNames(typeid(LightShadows), {{"None", 0}, {"Hard", 1}, {"Soft", 2}});

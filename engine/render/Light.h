@@ -11,6 +11,9 @@ enum class LightShadowResolution { Low, Medium, High, VeryHigh };
 /// A directional light; the backend draws its shadows under sprites while the quality level allows them.
 class Light : public Behaviour {
   public:
+    void OnEnable() override;
+    void OnDisable() override;
+
     LightShadows shadows = LightShadows::None;
     LightShadowResolution shadowResolution = LightShadowResolution::Low;
     /// 0..8; 1 is normal.

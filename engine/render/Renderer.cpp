@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/RenderRegistry.h"
+#include "engine/scene/Services.h"
+
 #include <algorithm>
 
 #include "engine/render/WorldBounds.h"
@@ -7,6 +10,14 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+void Renderer::OnEnable() {
+    GetServices().GetRenderRegistry().Add(*this);
+}
+
+void Renderer::OnDisable() {
+    GetServices().GetRenderRegistry().Remove(*this);
+}
 
 Material* Renderer::GetMaterial(size_t index) {
     if (index >= materials.size() || !materials[index])

@@ -12,6 +12,9 @@ namespace engine {
 /// draws later (on top).
 class Renderer : public Behaviour {
   public:
+    void OnEnable() override;
+    void OnDisable() override;
+
     /// As the scene sets them: shared with every renderer that names the same asset, until changed here.
     std::vector<std::shared_ptr<Material>> materials;
     int sortingOrder = 0;

@@ -1,5 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/render/RenderRegistry.h"
+#include "engine/scene/Services.h"
+
 #include <utility>
 
 #include "engine/render/WorldBounds.h"
@@ -7,6 +10,14 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+void SpriteRenderer::OnEnable() {
+    GetServices().GetRenderRegistry().Add(*this);
+}
+
+void SpriteRenderer::OnDisable() {
+    GetServices().GetRenderRegistry().Remove(*this);
+}
 
 Vec2 SpriteRenderer::DrawSize() const {
     if (drawMode == SpriteDrawMode::Sliced)

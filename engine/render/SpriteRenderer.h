@@ -13,6 +13,9 @@ enum class SpriteDrawMode { Simple, Sliced };
 /// Draws a sprite at its object's place, tinted by color; higher sortingOrder draws later (on top).
 class SpriteRenderer : public Behaviour {
   public:
+    void OnEnable() override;
+    void OnDisable() override;
+
     std::shared_ptr<Sprite> sprite;
     Color color;
     int sortingOrder = 0;

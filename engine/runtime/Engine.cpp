@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Backend.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/MainThreadQueue.h"
 #include "engine/runtime/Time.h"
@@ -35,8 +36,10 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
     mainThread_ = std::make_unique<MainThreadQueue>();
     routines_ = std::make_unique<RoutineScheduler>();
     lifecycle_ = std::make_unique<Lifecycle>(*routines_);
-    settings_ = std::make_unique<Settings>(options_.settingsPath.empty() ? Settings::DefaultPath()
-                                                                         : options_.settingsPath);
+    settings_ = std::make_unique<Settings>(
+        options_.settingsPath.empty() ? Settings::DefaultPath() : options_.settingsPath,
+        Settings::kBusyTimeout,
+        options_.settingsThrowaway ? Settings::Flush::Unsynced : Settings::Flush::Synced);
     device_ = std::make_unique<Device>(options_, *backend_);
     assets_ = std::make_unique<Assets>(options_.content, &services_);
     resources_ = std::make_unique<Resources>(options_.content, *assets_);
@@ -46,6 +49,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
     ui_ = std::make_unique<EventSystem>(services_);
     audio_ = std::make_unique<Audio>(backend_->GetAudioOutput());
     scenes_ = std::make_unique<SceneManager>(options_.content, services_);
+    renderRegistry_ = std::make_unique<RenderRegistry>(*scenes_);
     services_ = {.clock = &clock_,
                  .lifecycle = lifecycle_.get(),
                  .routines = routines_.get(),
@@ -57,6 +61,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
                  .ui = ui_.get(),
                  .audio = audio_.get(),
                  .render = render_.get(),
+                 .renderRegistry = renderRegistry_.get(),
                  .settings = settings_.get(),
                  .device = device_.get(),
                  .mainThread = mainThread_.get(),

@@ -20,6 +20,7 @@ class Input;
 class Lifecycle;
 class MainThreadQueue;
 class Physics2D;
+class RenderRegistry;
 class RenderSettings;
 class Resources;
 class RoutineScheduler;
@@ -93,6 +94,7 @@ class Engine {
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<RenderSettings> render_;
+    std::unique_ptr<RenderRegistry> renderRegistry_;
     std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<EventSystem> ui_;

@@ -26,6 +26,7 @@ std::unique_ptr<SceneObject> Scene::TakeRoot(SceneObject& root) {
             continue;
         std::unique_ptr<SceneObject> taken = std::move(*it);
         roots_.erase(it);
+        SceneObject::MarkHierarchyChanged();
         return taken;
     }
     return nullptr;

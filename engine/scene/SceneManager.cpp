@@ -143,6 +143,7 @@ void SceneManager::Activate(AsyncOperation& op) {
     }
     Scene& scene = *op.scene_;
     scenes_.push_back(std::move(op.scene_));
+    SceneObject::MarkHierarchyChanged();
     scene.SetRunning(true);
     std::vector<Ref<SceneObject>> roots;
     for (auto& r : scene.Roots())
@@ -187,6 +188,47 @@ void SceneManager::UnloadAll() {
 
 Scene* SceneManager::ActiveScene() const {
     return scenes_.empty() ? nullptr : scenes_.front().get();
+}
+
+bool SceneManager::IsLaterInHierarchy(const SceneObject& a, const SceneObject& b) const {
+    if (a.GetScene() != b.GetScene()) {
+        size_t order = 0, orderA = 0, orderB = 0;
+        ForEachScene([&](const Scene& s) {
+            if (&s == a.GetScene())
+                orderA = order;
+            if (&s == b.GetScene())
+                orderB = order;
+            ++order;
+        });
+        return orderA > orderB;
+    }
+    auto depth = [](const SceneObject* o) {
+        size_t d = 0;
+        for (; o->Parent(); o = o->Parent())
+            ++d;
+        return d;
+    };
+    const SceneObject* x = &a;
+    const SceneObject* y = &b;
+    size_t dx = depth(x), dy = depth(y);
+    // A descendant comes after its ancestor.
+    while (dx > dy) {
+        x = x->Parent();
+        --dx;
+        if (x == y)
+            return true;
+    }
+    while (dy > dx) {
+        y = y->Parent();
+        --dy;
+        if (y == x)
+            return false;
+    }
+    while (x->Parent() != y->Parent()) {
+        x = x->Parent();
+        y = y->Parent();
+    }
+    return x->SiblingIndex() > y->SiblingIndex();
 }
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {

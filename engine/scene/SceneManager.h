@@ -66,6 +66,8 @@ class SceneManager {
     Scene* ActiveScene() const;
     /// In load order, without the scene of kept objects.
     std::vector<Scene*> LoadedScenes() const;
+    /// Whether a comes after b in hierarchy order over the loaded scenes (kept ones last); allocates nothing.
+    bool IsLaterInHierarchy(const SceneObject& a, const SceneObject& b) const;
     Scene& KeptScene() { return *kept_; }
     /// Keeps a root object (and its subtree) alive across scene loads.
     void KeepAlive(SceneObject& object);

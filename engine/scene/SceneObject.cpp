@@ -9,6 +9,8 @@
 
 namespace engine {
 namespace {
+uint64_t hierarchyVersion = 1;
+
 bool IsLive(const SceneObject& o) {
     return o.GetScene() && o.GetScene()->IsRunning();
 }
@@ -61,7 +63,16 @@ size_t SceneObject::SiblingIndex() const {
     return 0;
 }
 
+uint64_t SceneObject::HierarchyVersion() {
+    return hierarchyVersion;
+}
+
+void SceneObject::MarkHierarchyChanged() {
+    ++hierarchyVersion;
+}
+
 std::unique_ptr<SceneObject> SceneObject::Release() {
+    MarkHierarchyChanged();
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
     VELBRIN_ASSERT(it != siblings.end());
@@ -116,6 +127,7 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
 }
 
 void SceneObject::AttachTo(Scene* scene) {
+    MarkHierarchyChanged();
     scene_ = scene;
     for (auto& c : children_) {
         c->parent_ = this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,11 @@ class SceneObject final : public Object {
     }
 
     bool IsDestroyPending() const { return destroyPending_; }
+
+    /// Changes whenever an object joins, leaves or moves within a scene, or scenes come and go: lists kept
+    /// in hierarchy order sort again when it has changed.
+    static uint64_t HierarchyVersion();
+    static void MarkHierarchyChanged();
 
     /// Gives an unattached object (a root being built) its scene, for itself and its subtree.
     void AttachTo(Scene* scene);

@@ -15,6 +15,7 @@ class Input;
 class Lifecycle;
 class MainThreadQueue;
 class Physics2D;
+class RenderRegistry;
 class RenderSettings;
 class Resources;
 class RoutineScheduler;
@@ -56,6 +57,7 @@ class Services {
     EventSystem& GetUI() const { return *Need(ui); }
     Audio& GetAudio() const { return *Need(audio); }
     RenderSettings& GetRender() const { return *Need(render); }
+    RenderRegistry& GetRenderRegistry() const { return *Need(renderRegistry); }
     Settings& GetSettings() const { return *Need(settings); }
     Device& GetDevice() const { return *Need(device); }
     MainThreadQueue& GetMainThread() const { return *Need(mainThread); }
@@ -73,6 +75,7 @@ class Services {
     EventSystem* ui = nullptr;
     Audio* audio = nullptr;
     RenderSettings* render = nullptr;
+    RenderRegistry* renderRegistry = nullptr;
     Settings* settings = nullptr;
     Device* device = nullptr;
     MainThreadQueue* mainThread = nullptr;

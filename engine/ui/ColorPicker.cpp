@@ -127,7 +127,11 @@ bool ColorPicker::OnKey(Key key) {
         // The strip wraps around: red lies at both ends.
         SetHsv(std::fmod(hue_ + step + 1, 1.0f), saturation_, value_);
     } else {
-        SetHsv(hue_, saturation_ + dx * kSquareStep, value_ + dy * kSquareStep);
+        float saturation = Unit(saturation_ + dx * kSquareStep), value = Unit(value_ + dy * kSquareStep);
+        // Pushed against the square's edge, the key moves the focus on to the next control instead.
+        if (saturation == saturation_ && value == value_)
+            return false;
+        SetHsv(hue_, saturation, value);
     }
     return true;
 }

@@ -14,7 +14,8 @@ namespace engine {
 /// Picks a colour by hue, saturation and value: a square of saturation (left to right) and value (bottom to
 /// top) for the current hue, a hue strip, and a swatch that shows the colour.
 /// Pointer: press or drag in the square or the strip. Keyboard, while selected: the arrow keys move the
-/// square's handle, or the strip's after Enter or Space switch to it.
+/// square's handle, or the strip's after Enter or Space switch to it; a key that pushes the square's handle
+/// against its edge moves the focus on.
 class ColorPicker : public Selectable {
   public:
     enum class Part { Square, Hue };

@@ -9,8 +9,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -40,6 +42,7 @@ bool ScreenManager::ShowScreen(const std::string& name) {
         previous->SetActive(false);
     current_ = next;
     next->SetActive(true);
+    FocusFirstControl(*next);
     if (transitionDuration <= 0)
         return true;
     if (auto* rect = next->GetComponent<RectTransform>())
@@ -48,6 +51,19 @@ bool ScreenManager::ShowScreen(const std::string& name) {
     elapsed_ = 0;
     Place(0);
     return true;
+}
+
+void ScreenManager::FocusFirstControl(SceneObject& screen) {
+    EventSystem& ui = GetServices().GetUI();
+    // A control of the screen that took the focus as it was shown keeps it.
+    for (const SceneObject* o = ui.CurrentSelected(); o; o = o->Parent())
+        if (o == &screen)
+            return;
+    for (Selectable* control : screen.GetComponentsInChildren<Selectable>())
+        if (control->interactable && control->IsActiveAndEnabled()) {
+            ui.SetSelectedGameObject(&control->Owner());
+            return;
+        }
 }
 
 SceneObject* ScreenManager::ShowPopup(const std::string& name) {

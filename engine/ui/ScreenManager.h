@@ -28,8 +28,9 @@ class ScreenManager : public Behaviour {
 
     /// Null when no screen is shown.
     SceneObject* CurrentScreen() const { return current_.Get(); }
-    /// Makes the named screen the current one in place of the previous one. False, with a log line, for a
-    /// name that it does not hold; nothing changes then.
+    /// Makes the named screen the current one in place of the previous one, and gives the keyboard focus to
+    /// its first control unless one of its controls took it. False, with a log line, for a name that it does
+    /// not hold; nothing changes then.
     bool ShowScreen(const std::string& name);
     /// A fresh copy of the named popup over the current screen; null, with a log line, for a name that it
     /// does not hold.
@@ -45,6 +46,7 @@ class ScreenManager : public Behaviour {
 
   private:
     SceneObject* FindScreen(const std::string& name) const;
+    void FocusFirstControl(SceneObject& screen);
     void FinishTransition();
     void Place(float t);
 

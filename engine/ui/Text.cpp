@@ -22,7 +22,8 @@ const auto textType = ReflectGraphic<Text>("Text")
                           .Field("fontSize", &Text::fontSize)
                           .Field("alignment", &Text::alignment)
                           .Field("fontStyle", &Text::fontStyle)
-                          .Field("wrap", &Text::wrap);
+                          .Field("wrap", &Text::wrap)
+                          .Field("clip", &Text::clip);
 }  // namespace
 
 }  // namespace engine

@@ -22,6 +22,8 @@ class Text : public Graphic {
     FontStyle fontStyle = FontStyle::Normal;
     /// Breaks lines to fit the rectangle's width (Thai at word boundaries); off, only line breaks do.
     bool wrap = true;
+    /// Shows only what lies inside its rectangle: lines (or, unwrapped, letters) beyond it are cut off.
+    bool clip = false;
 
     /// Screen pixels, as of the last layout.
     float PixelFontSize() const;

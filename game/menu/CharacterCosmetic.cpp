@@ -1,11 +1,11 @@
 #include "game/menu/CharacterCosmetic.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "game/menu/Cosmetics.h"
 
 namespace {
@@ -22,7 +22,7 @@ const auto registered = engine::Reflect<CharacterCosmetic>("CharacterCosmetic")
 }  // namespace
 
 void CharacterCosmetic::OnStart() {
-    if (engine::SceneObject* objects = engine::Engine::Get().GetScenes().Find("Objects"))
+    if (engine::SceneObject* objects = GetServices().GetScenes().Find("Objects"))
         Cosmetics = objects->GetComponent<::Cosmetics>();
     if (CosmeticID == 0) {
         currentpos = 0;
@@ -53,7 +53,7 @@ void CharacterCosmetic::MoveCosmetic(int32_t mode) {
 
 void CharacterCosmetic::PutOn(int32_t k) {
     const engine::SceneObject& original = *Cosmetics->HairsNPC[static_cast<size_t>(k - 1)];
-    engine::SceneObject* copy = engine::Engine::Get().GetScenes().Instantiate(*engine::TemplateOf(original));
+    engine::SceneObject* copy = GetServices().GetScenes().Instantiate(*engine::TemplateOf(original));
     engine::Transform& t = copy->GetTransform();
     t.SetPosition(HeadBase->GetTransform().Position());
     t.SetRotation(GetTransform().Rotation());

@@ -1,9 +1,9 @@
 #include "game/menu/ContinueMenu.h"
 
 #include "engine/device/Device.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "game/menu/StoryManager.h"
 #include "game/services/AdsManager.h"
 
@@ -26,10 +26,10 @@ void ContinueMenu::OnStart() {
 }
 
 void ContinueMenu::RateUs() {
-    engine::Engine::Get().GetDevice().OpenURL(storePageUrl);
+    GetServices().GetDevice().OpenURL(storePageUrl);
 }
 
 void ContinueMenu::BackMenu() {
     AdsManager->ShowInterstitial();
-    engine::Engine::Get().GetScenes().LoadScene("Menu");
+    GetServices().GetScenes().LoadScene("Menu");
 }

@@ -2,9 +2,9 @@
 
 #include "engine/render/HtmlColor.h"
 #include "engine/render/Renderer.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/ColorPicker.h"
 
@@ -29,7 +29,7 @@ engine::Color HairColor::ReadColor(std::string_view text) {
 }
 
 void HairColor::OnStart() {
-    engine::Settings& settings = engine::Engine::Get().GetSettings();
+    engine::Settings& settings = GetServices().GetSettings();
     if (!settings.HasKey(kColorKey)) {
         if (colorPicker)
             colorPicker->SetColor(ReadColor(kDefaultColor));

@@ -9,11 +9,11 @@
 #include "engine/render/HtmlColor.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorPicker.h"
@@ -86,10 +86,6 @@ const auto registered = engine::Reflect<MenuManager>("MenuManager")
                             .Method("ChangeShadowQuality", &MenuManager::ChangeShadowQuality)
                             .Method("CheckEventsDates", &MenuManager::CheckEventsDates);
 
-engine::Engine& Game() {
-    return engine::Engine::Get();
-}
-
 struct QualityRow {
     engine::LightShadows shadows;
     /// Empty where the level leaves the light's resolution and the shadow distance alone.
@@ -117,12 +113,12 @@ int LevelOf(float quality) {
 
 void MenuManager::OnStart() {
     // A build for another store is no Google game, whatever the scene says.
-    if (Game().GetDevice().Store() != "google")
+    if (GetServices().GetDevice().Store() != "google")
         isGoogleGame = false;
     VersionText->GetComponent<engine::Text>()->text = engine::Device::AppVersion();
     StoryManager::instanceRef->MenuEnable(false);
 
-    engine::Settings& settings = Game().GetSettings();
+    engine::Settings& settings = GetServices().GetSettings();
     auto* slider = sliderGraficos->GetComponent<engine::Slider>();
     slider->onValueChanged.AddListener(SliderHandler());
     ChangeShadowQuality(static_cast<float>(std::clamp(settings.GetInt(kShadowsKey, 2), 0, 2)));
@@ -148,7 +144,7 @@ engine::SceneEvent<float>::Handler MenuManager::SliderHandler() {
 }
 
 void MenuManager::BuildChapterButtons() {
-    engine::EventSystem& ui = Game().GetUI();
+    engine::EventSystem& ui = GetServices().GetUI();
     // Each new button's selector takes the selection as it loads; building the list moves no focus.
     engine::Ref<engine::SceneObject> selected = ui.CurrentSelected();
     engine::Ref<MenuManager> self = this;
@@ -156,7 +152,7 @@ void MenuManager::BuildChapterButtons() {
     for (size_t i = 0; i < chapters.size(); ++i) {
         if (!chapters[i].isAvailable)
             continue;
-        engine::SceneObject* copy = Game().GetScenes().Instantiate(*ButtonChapter);
+        engine::SceneObject* copy = GetServices().GetScenes().Instantiate(*ButtonChapter);
         copy->name = "Btn-" + chapters[i].chapterName;
         copy->GetComponent<engine::Button>()->onClick.AddListener(
             engine::SceneEvent<>::Handler::Closure([self, i] {
@@ -177,7 +173,7 @@ void MenuManager::BuildChapterButtons() {
 }
 
 void MenuManager::StarGame() {
-    if (Game().GetSettings().HasKey(kNameKey)) {
+    if (GetServices().GetSettings().HasKey(kNameKey)) {
         History();
         screenManager->ShowScreen(kGreetingScreen);
     } else {
@@ -191,7 +187,7 @@ void MenuManager::GetName() {
         screenManager->ShowPopup(kEmptyNamePopup);
         return;
     }
-    engine::Settings& settings = Game().GetSettings();
+    engine::Settings& settings = GetServices().GetSettings();
     settings.SetString(kNameKey, name);
     settings.SetString("ColorHair", "#" + engine::HtmlColorRGB(colorPicker->GetColor()));
     History();
@@ -200,13 +196,13 @@ void MenuManager::GetName() {
 
 void MenuManager::History() {
     TextName->GetComponent<engine::Text>()->text =
-        LanguageManager::GetText("menu_hi") + " " + Game().GetSettings().GetString(kNameKey);
+        LanguageManager::GetText("menu_hi") + " " + GetServices().GetSettings().GetString(kNameKey);
     Sempai->SetActive(true);
 }
 
 void MenuManager::ReEditPlayer() {
     auto* field = InputName->GetComponent<engine::InputField>();
-    field->text = Game().GetSettings().GetString(kNameKey);
+    field->text = GetServices().GetSettings().GetString(kNameKey);
     field->UpdateDisplay();
     Sempai->SetActive(false);
 }
@@ -215,13 +211,13 @@ void MenuManager::StartHistory(int value) {
     StoryManager::instanceRef->MenuEnable(true);
     AdsManager->ShowInterstitial();
     DestroySeasonController();
-    Game().GetScenes().LoadScene("Capitulo" + std::to_string(value));
+    GetServices().GetScenes().LoadScene("Capitulo" + std::to_string(value));
 }
 
 void MenuManager::StartHistoryName(const std::string& cap) {
     StoryManager::instanceRef->MenuEnable(true);
     AdsManager->ShowInterstitial();
-    Game().GetScenes().LoadScene(cap);
+    GetServices().GetScenes().LoadScene(cap);
     DestroySeasonController();
 }
 
@@ -230,12 +226,12 @@ void MenuManager::StartHistorySpecial(int value) {
     if (value == 0)
         return;
     AdsManager->ShowInterstitial();
-    Game().GetScenes().LoadScene("Special" + std::to_string(value));
+    GetServices().GetScenes().LoadScene("Special" + std::to_string(value));
 }
 
 void MenuManager::OpenScene(const std::string& name) {
     DestroySeasonController();
-    Game().GetScenes().LoadScene(name);
+    GetServices().GetScenes().LoadScene(name);
 }
 
 void MenuManager::SeeChapters() {
@@ -257,11 +253,11 @@ void MenuManager::MoveHair(int mode) {
 }
 
 void MenuManager::OpenPrivacyPolice() {
-    Game().GetDevice().OpenURL(privacyPolicyUrl);
+    GetServices().GetDevice().OpenURL(privacyPolicyUrl);
 }
 
 void MenuManager::CloseGame() {
-    Game().GetDevice().Quit();
+    GetServices().GetDevice().Quit();
 }
 
 void MenuManager::DestroySeasonController() {
@@ -272,10 +268,10 @@ void MenuManager::DestroySeasonController() {
 
 void MenuManager::ChangeShadowQuality(float newQuality) {
     int level = LevelOf(newQuality);
-    engine::RenderSettings& render = Game().GetRender();
+    engine::RenderSettings& render = GetServices().GetRender();
     if (level >= 0 && level < engine::RenderSettings::kQualityLevels) {
         const QualityRow& row = kQualityRows[level];
-        engine::SceneObject* lightObject = Game().GetScenes().Find(kMainLight);
+        engine::SceneObject* lightObject = GetServices().GetScenes().Find(kMainLight);
         engine::Light* light = lightObject ? lightObject->GetComponent<engine::Light>() : nullptr;
         if (!light) {
             engine::Log::Info("MenuManager: the scene has no light named Directional Light");
@@ -288,7 +284,7 @@ void MenuManager::ChangeShadowQuality(float newQuality) {
             render.shadowDistance = *row.shadowDistance;
         render.SetQualityLevel(level);
     }
-    Game().GetSettings().SetInt(kShadowsKey, level);
+    GetServices().GetSettings().SetInt(kShadowsKey, level);
     auto* label = qualityLabel->GetComponent<TextoUI>();
     label->key = "ui_quality" + std::to_string(level);
     label->LoadText();
@@ -298,7 +294,7 @@ void MenuManager::ChangeShadowQuality(float newQuality) {
 }
 
 void MenuManager::CheckEventsDates() {
-    currentDate = Game().GetDevice().Now();
+    currentDate = GetServices().GetDevice().Now();
     if (currentDate.month < 1 || currentDate.month > 12) {
         event_season = 0;
         return;
@@ -306,5 +302,5 @@ void MenuManager::CheckEventsDates() {
     if (event_season == 0)
         event_season = currentDate.month;
     if (event_season == 12)
-        Game().GetScenes().LoadScene(kSeasonalScene, engine::LoadMode::Additive);
+        GetServices().GetScenes().LoadScene(kSeasonalScene, engine::LoadMode::Additive);
 }

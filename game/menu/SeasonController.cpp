@@ -1,9 +1,9 @@
 #include "game/menu/SeasonController.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 
 engine::Ref<SeasonController> SeasonController::singleton;
 
@@ -15,7 +15,7 @@ const auto registered =
 }  // namespace
 
 void SeasonController::OnLoad() {
-    engine::Engine::Get().GetScenes().KeepAlive(Owner());
+    GetServices().GetScenes().KeepAlive(Owner());
     if (!singleton)
         singleton = this;
 }

@@ -6,7 +6,8 @@ namespace engine {
 class AudioSource;
 }
 
-/// Switches an object's animator or an audio source on and off from the scene's events.
+/// Switches an object's animator or an audio source on and off. Both operations take two arguments, one more
+/// than a scene event or a story call carries, so they are for code.
 class AnimatorManager : public engine::Behaviour {
   public:
     /// Enables (true) or disables the animator on target.

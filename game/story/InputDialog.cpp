@@ -78,8 +78,10 @@ void InputDialog::InitializeInputField(const std::string& label, const std::stri
 void InputDialog::OnEndEdit(std::string inputValue) {
     if (inputValue.empty())
         return;
-    Callback(inputValue);
+    // Cleared before the story hears of it: the story may open the dialog again at once for its next input.
+    engine::Delegate<void(std::string)> callback = Callback;
     Clear();
+    callback(inputValue);
 }
 
 void InputDialog::OnClickSubmit() {

@@ -1,13 +1,17 @@
 #include "game/story/SetVariableFromInput.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 
 #include "engine/core/Delegate.h"
+#include "engine/device/Device.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "game/story/InputDialog.h"
 #include "toolkit/CommandRegistry.h"
+#include "toolkit/Flowchart.h"
 
 namespace {
 
@@ -40,32 +44,83 @@ bool IsTrue(const std::string& value) {
 
 int ToInteger(const std::string& value) {
     std::string_view s = Trimmed(value);
-    if (!s.empty() && s.front() == '+')
+    if (!s.empty() && s.front() == '+') {
         s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-')
+            return 0;
+    }
     int out = 0;
     auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), out);
     return error == std::errc() && end == s.data() + s.size() && !s.empty() ? out : 0;
 }
 
-float ToFloat(const std::string& value) {
+// A decimal number as the culture writes it: blanks around it, a sign, digits with group separators in the
+// whole part, the decimal separator, an exponent.
+float ToFloat(const std::string& value, NumberFormat format) {
     std::string_view s = Trimmed(value);
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
+    std::string plain;
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        plain += s[i++] == '-' ? "-" : "";
+    bool digits = false;
+    for (; i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == format.group); ++i)
+        if (s[i] != format.group) {
+            plain += s[i];
+            digits = true;
+        }
+    if (i < s.size() && s[i] == format.decimal) {
+        plain += '.';
+        for (++i; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) {
+            plain += s[i];
+            digits = true;
+        }
+    }
+    if (digits && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        plain += 'e';
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            plain += s[i++];
+        size_t start = i;
+        for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i)
+            plain += s[i];
+        if (i == start)
+            return 0;
+    }
+    if (!digits || i != s.size())
+        return 0;
     float out = 0;
-    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return error == std::errc() && end == s.data() + s.size() && !s.empty() && std::isfinite(out) ? out : 0;
+    auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), out);
+    return error == std::errc() && end == plain.data() + plain.size() && std::isfinite(out) ? out : 0;
 }
 
 }  // namespace
 
-toolkit::VariableValue ConvertInput(const std::string& value, toolkit::VariableKind kind) {
+NumberFormat NumberFormatOf(engine::SystemLanguage language) {
+    using L = engine::SystemLanguage;
+    static constexpr L kPointGroups[] = {
+        L::Spanish,    L::Portuguese,    L::German,    L::Italian,   L::Dutch,  L::Danish,
+        L::Indonesian, L::Turkish,       L::Greek,     L::Catalan,   L::Basque, L::Romanian,
+        L::Vietnamese, L::SerboCroatian, L::Slovenian, L::Icelandic, L::Faroese};
+    static constexpr L kSpaceGroups[] = {L::French,    L::Russian,    L::Ukrainian, L::Belarusian,
+                                         L::Bulgarian, L::Czech,      L::Slovak,    L::Polish,
+                                         L::Finnish,   L::Norwegian,  L::Swedish,   L::Estonian,
+                                         L::Latvian,   L::Lithuanian, L::Hungarian, L::Afrikaans};
+    if (std::find(std::begin(kPointGroups), std::end(kPointGroups), language) != std::end(kPointGroups))
+        return {',', '.'};
+    if (std::find(std::begin(kSpaceGroups), std::end(kSpaceGroups), language) != std::end(kSpaceGroups))
+        return {',', ' '};
+    return {'.', ','};
+}
+
+toolkit::VariableValue ConvertInput(const std::string& value, toolkit::VariableKind kind,
+                                    NumberFormat format) {
     switch (kind) {
         case toolkit::VariableKind::Boolean:
             return IsTrue(value);
         case toolkit::VariableKind::Integer:
             return ToInteger(value);
         case toolkit::VariableKind::Float:
-            return ToFloat(value);
+            return ToFloat(value, format);
         case toolkit::VariableKind::String:
             break;
     }
@@ -84,8 +139,18 @@ void SetVariableFromInput::OnEnter() {
         engine::Delegate<void(std::string)>::Bind<&SetVariableFromInput::OnInputSubmit>(this));
 }
 
+void SetVariableFromInput::OnStopExecuting() {
+    InputDialog* dialog = InputDialog::activeInputDialog.Get();
+    if (!dialog)
+        return;
+    dialog->Clear();
+    dialog->Callback = {};
+    dialog->Owner().SetActive(false);
+}
+
 void SetVariableFromInput::OnInputSubmit(std::string value) {
-    Variable->Set(ConvertInput(value, Variable->Kind()));
+    NumberFormat format = NumberFormatOf(GetFlowchart().GetServices().GetDevice().Language());
+    Variable->Set(ConvertInput(value, Variable->Kind(), format));
     if (InputDialog* dialog = InputDialog::GetInputDialog())
         dialog->Owner().SetActive(false);
     Continue();

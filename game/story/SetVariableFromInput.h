@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/device/SystemLanguage.h"
 #include "toolkit/Command.h"
 #include "toolkit/Variable.h"
 
@@ -15,10 +16,26 @@ class SetVariableFromInput : public toolkit::Command {
     std::string Placeholder;
 
     void OnEnter() override;
+    /// The story stopped while waiting (a load, a restart, the scene's end): the dialog closes and a late
+    /// answer is dropped.
+    void OnStopExecuting() override;
     /// Stores the text, converted to the variable's kind, and lets the story go on.
     void OnInputSubmit(std::string value);
 };
 
+/// How the device's culture writes decimals: the decimal separator, and the digit group separator that may
+/// stand in the whole part.
+struct NumberFormat {
+    char decimal = '.';
+    char group = ',';
+};
+
+/// The number format of the device's language: a decimal comma for most of continental Europe and South
+/// America, a point elsewhere.
+NumberFormat NumberFormatOf(engine::SystemLanguage language);
+
 /// The typed text as a story value of the kind: "true" in any case or "1" is true; whole numbers with an
-/// optional sign and surrounding spaces; decimals with a point. Text that does not convert gives false or 0.
-toolkit::VariableValue ConvertInput(const std::string& value, toolkit::VariableKind kind);
+/// optional sign and surrounding spaces; decimals in the device's number format. Text that does not convert
+/// gives false or 0.
+toolkit::VariableValue ConvertInput(const std::string& value, toolkit::VariableKind kind,
+                                    NumberFormat format = {});

@@ -1,8 +1,14 @@
 #include "sdk/ads/InterstitialView.h"
 
+#include <filesystem>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AudioOutput.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflection.h"
@@ -21,6 +27,8 @@ namespace {
 const auto registered = engine::Reflect<InterstitialView>("InterstitialView")
                             .Field("shownFor", &InterstitialView::shownFor)
                             .Field("autoCloseDelay", &InterstitialView::autoCloseDelay);
+
+constexpr const char* kCloseSound = "Resources/Ads/close.wav";
 
 // Above every canvas of the game.
 constexpr int kOverlayOrder = 10000;
@@ -97,7 +105,15 @@ void InterstitialView::OnUpdate() {
 }
 
 void InterstitialView::OnDisable() {
-    engine::Engine::Get().SetTimeScale(pausedScale_);
+    engine::Engine& e = engine::Engine::Get();
+    e.SetTimeScale(pausedScale_);
+    // The advert's last word as it leaves the screen; the overlay goes with it, so the voice is its own. A
+    // project without the sound closes silently.
+    std::error_code ec;
+    if (!std::filesystem::exists(e.Options().content / kCloseSound, ec))
+        return;
+    if (auto clip = e.GetAssets().Load<engine::AudioClip>(kCloseSound))
+        e.GetAudio().Output().Play(e.GetAudio().NewVoice(), *clip, 0.7f, false);
 }
 
 }  // namespace ads

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -14,9 +15,11 @@ namespace games {
 /// settings. Safe to use from the service's thread and the main thread.
 class AchievementStore {
   public:
-    /// A damaged file is moved aside with one log line and a fresh one started; a file that cannot be opened
-    /// at all keeps the progress for this run only.
-    explicit AchievementStore(const std::filesystem::path& file);
+    /// A damaged file is moved aside (with its journal) and a fresh one started; a file in use by another
+    /// program or that cannot be written is copied into memory for this run; anything else at the path (a
+    /// folder) is left alone and the progress kept for this run only. Each with one log line.
+    explicit AchievementStore(const std::filesystem::path& file,
+                              std::chrono::milliseconds busyTimeout = std::chrono::seconds(2));
     ~AchievementStore();
     AchievementStore(const AchievementStore&) = delete;
     AchievementStore& operator=(const AchievementStore&) = delete;
@@ -30,9 +33,16 @@ class AchievementStore {
     std::set<std::string> Unlocked() const;
 
   private:
-    bool Open(const std::filesystem::path& file);
+    enum class Outcome { Open, Damaged, Busy, Unwritable, Unopenable };
+
+    Outcome OpenFile(const std::filesystem::path& file, std::string& why);
+    /// Empty, or with the unlocks of copyOf read as it is on disk; false when they could not be read.
+    bool OpenInMemory(const std::filesystem::path& copyOf);
+    void KeepACopy(const std::filesystem::path& file, const std::string& trouble);
+    void MoveAside(const std::filesystem::path& file);
     static std::filesystem::path AsideName(const std::filesystem::path& file);
 
+    std::chrono::milliseconds busyTimeout_;
     mutable std::mutex mutex_;
     sqlite3* db_ = nullptr;
 };

@@ -134,16 +134,18 @@ void AchievementsView::Build() {
         Row row;
         row.card = &Fill(o, kCardLocked);
         row.card->sprite = card;
-        row.title = &sdk::UiLabel(sdk::UiChild(o, "Title", {0, 1}, {1, 1}, {58, -20}, {-156, 44}, {0.5f, 1}),
+        row.title = &sdk::UiLabel(sdk::UiChild(o, "Title", {0, 1}, {1, 1}, {68, -20}, {-176, 44}, {0.5f, 1}),
                                   "", 29, engine::FontStyle::Bold, engine::TextAnchor::MiddleLeft, kWhite);
         row.description =
-            &sdk::UiLabel(sdk::UiChild(o, "Description", {0, 1}, {1, 1}, {58, -66}, {-156, 78}, {0.5f, 1}),
+            &sdk::UiLabel(sdk::UiChild(o, "Description", {0, 1}, {1, 1}, {68, -66}, {-176, 78}, {0.5f, 1}),
                           "", 23, engine::FontStyle::Normal, engine::TextAnchor::UpperLeft, kSoft);
-        engine::SceneObject& badge = sdk::UiChild(o, "Badge", {0, 1}, {0, 1}, {72, -62}, {92, 92});
+        engine::SceneObject& badge = sdk::UiChild(o, "Badge", {0, 1}, {0, 1}, {76, -62}, {92, 92});
         row.badge = &Fill(badge, kWhite);
         row.badge->preserveAspect = true;
-        row.state = &sdk::UiLabel(sdk::UiChild(o, "State", {0, 1}, {0, 1}, {72, -128}, {136, 30}), "", 18,
+        row.state = &sdk::UiLabel(sdk::UiChild(o, "State", {0, 1}, {0, 1}, {76, -128}, {148, 30}), "", 15,
                                   engine::FontStyle::Bold, engine::TextAnchor::MiddleCenter, kDim);
+        // One word under the badge: never broken inside it.
+        row.state->wrap = false;
         cards_.push_back(row);
     }
     engine::SceneObject& bar = sdk::UiChild(list, "Scrollbar", {1, 0}, {1, 1}, {-8, 0}, {6, -2 * kMargin});

@@ -3,6 +3,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "support/TestEngine.h"
 #include "toolkit/Flowchart.h"
@@ -17,7 +18,7 @@ using toolkit::Flowchart;
 /// A headless engine with a dialogue box, a menu without buttons is not needed: choices are taken by index.
 class Story {
   public:
-    explicit Story(const std::string& source) {
+    explicit Story(const std::string& source, bool wellFormed = true) {
         dialog = engine_->GetScenes().CreateObject("SayDialog").AddComponent<toolkit::SayDialog>();
         auto& menuObject = engine_->GetScenes().CreateObject("MenuDialog");
         menu = menuObject.AddComponent<toolkit::MenuDialog>();
@@ -28,7 +29,7 @@ class Story {
         flowchart = engine_->GetScenes().CreateObject("Flowchart").AddComponent<Flowchart>();
         flowchart->runOnStart = false;
         auto problems = flowchart->LoadStory(source, nullptr);
-        EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems[0].message);
+        EXPECT_EQ(problems.empty(), wellFormed) << (problems.empty() ? "" : problems[0].message);
         lines_ = toolkit::StoryEvents::LineWritten().Count();
         toolkit::StoryEvents::LineWritten().Add(
             engine::Delegate<void(const std::string&, const std::string&)>::Closure(
@@ -124,6 +125,38 @@ TEST(Flowchart, ALoopThatNeverWaitsStopsWithOneLogLine) {
     auto lines = engine::Log::Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("never waits"), std::string::npos);
+}
+
+TEST(Flowchart, ALineThatCouldNotBeReadStopsItsBlockWithOneLogLine) {
+    Story s(std::string(kHeader) + "== Start\n$n = 1\n@frobnicate 3\n$n = 2\n== Other\n$flag toggle\n",
+            false);
+    engine::Log::Clear();
+    s.Run("Start");
+    s.Run("Other");
+    EXPECT_EQ(s.Var("n"), "1");
+    EXPECT_EQ(s.Var("flag"), "true") << "the other blocks play on";
+    auto lines = engine::Log::Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "story:7: unknown command @frobnicate; block \"Start\" stops");
+}
+
+TEST(Flowchart, GlobalVariablesCarryOverToTheNextChapter) {
+    Story s(std::string(kHeader) +
+            "@var global Band = \"\"\n@var global Score = 0\n== Start\n$Band = \"Faro\"\n");
+    auto& store = s.engine_->GetSettings();
+    store.SetInt("story_Score", 7);
+    s.flowchart->ReadGlobals(store);
+    EXPECT_EQ(s.Var("Score"), "7");
+    s.Run("Start");
+    EXPECT_EQ(store.GetString("story_Band"), "Faro");
+    EXPECT_FALSE(store.HasKey("story_n")) << "only global variables are kept";
+
+    Flowchart next;
+    ASSERT_TRUE(next.LoadStory("@var global Band = \"\"\n@var Score = 0\n== A\n", nullptr).empty());
+    next.ReadGlobals(store);
+    EXPECT_EQ(next.GetVariable("Band")->StringValue(), "Faro");
+    EXPECT_EQ(next.GetVariable("Score")->IntValue(), 0)
+        << "a chapter's own variable of the same name starts afresh";
 }
 
 TEST(Flowchart, ShowCountLimitsHowOftenALineIsShown) {

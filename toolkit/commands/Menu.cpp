@@ -1,5 +1,6 @@
 #include "toolkit/commands/Menu.h"
 
+#include "engine/core/Log.h"
 #include "toolkit/Block.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/CustomTag.h"
@@ -29,10 +30,13 @@ void Menu::OnEnter() {
             continue;
         std::string shown = choice->text;
         ApplyCustomTags(shown, CustomTag::ActiveCustomTags());
-        dialog->AddOption(GetFlowchart().SubstituteVariables(shown), [this, choice] {
+        bool added = dialog->AddOption(GetFlowchart().SubstituteVariables(shown), [this, choice] {
             choice->visited = true;
             Continue(choice->CommandIndex() + 1);
         });
+        if (!added)
+            engine::Log::Info(GetFlowchart().Where(*choice) + ": the menu has room for " +
+                              std::to_string(dialog->buttons.size()) + " choices; this one is not offered");
     }
     if (dialog->OptionCount() == 0) {
         Continue(afterIndex);

@@ -48,7 +48,7 @@ sox -n "${format[@]}" "$out/pickup.wav" synth 0.07 sine 420:760 fade q 0.002 0.0
 sox -n "${format[@]}" "$work/w1.wav" synth 0.09 triangle 330 fade q 0.003 0.09 0.04
 sox -n "${format[@]}" "$work/w2.wav" synth 0.16 triangle 247 fade q 0.003 0.16 0.1
 sox "$work/w1.wav" "$work/w2.wav" "${format[@]}" "$out/wrong.wav" lowpass 2000 gain -n -8
-# An advert closing: a short breath down.
-sox -n "${format[@]}" "$out/ad_close.wav" synth 0.18 sine 900:500 fade q 0.005 0.18 0.12 gain -n -11
+# The advert stand-in closing: a short breath down.
+sox -n "${format[@]}" content/Resources/Ads/close.wav synth 0.18 sine 900:500 fade q 0.005 0.18 0.12 gain -n -11
 
 soxi -D "$out"/*.wav

@@ -23,4 +23,15 @@ oggenc -Q -q 3 "$work/wind.wav" -o "$out/wind.ogg"
 # A soft whoosh for the kite going up.
 sox -n -r 44100 -b 16 -c 1 "$work/whoosh.wav" synth 1.2 pinknoise band -n 900 600 fade q 0.3 1.2 0.8 gain -n -4
 oggenc -Q -q 3 "$work/whoosh.wav" -o "$out/whoosh.ogg"
+# Mira's voice: a run of short sung syllables, her "voice-over" in every language.
+syllables=()
+for pitch in 560 620 520 680 600 540 640 700 580 520; do
+    i=${#syllables[@]}
+    sox -n -r 44100 -b 16 -c 1 "$work/s$i.wav" synth 0.085 triangle "$pitch" synth 0.085 sine amod 18 60 \
+        fade q 0.012 0.085 0.03 gain -n -8
+    sox -n -r 44100 -b 16 -c 1 "$work/g$i.wav" trim 0 0.035
+    syllables+=("$work/s$i.wav" "$work/g$i.wav")
+done
+sox "${syllables[@]}" -b 16 "$work/voice.wav" lowpass 3000 reverb 15
+oggenc -Q -q 3 "$work/voice.wav" -o "$out/mira_voice.ogg"
 soxi -D "$out"/*.ogg

@@ -95,6 +95,14 @@ void EventTranslator::Translate(const SDL_Event& e, Vec2 screen, Vec2 window, st
             owner_ = Owner::None;
             out.push_back(Pointer(InputEvent::Kind::PointerUp, fromTouch(e.tfinger.x, e.tfinger.y), kFinger));
             break;
+        case SDL_MOUSEWHEEL: {
+            InputEvent w;
+            w.kind = InputEvent::Kind::Wheel;
+            w.wheel =
+                static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+            out.push_back(w);
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             Key key = KeyOf(e.key.keysym.sym);

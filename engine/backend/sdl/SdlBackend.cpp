@@ -129,9 +129,11 @@ void SdlBackend::Present(Engine& engine) {
     }
 
     Camera* camera = Camera::Main(engine.GetServices());
-    p.video->Begin(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+    p.video->Begin();
     if (camera)
         p.world->Draw(engine, *camera, p.video->Height());
+    else
+        p.video->Clear({0, 0, 0, 1});
     p.ui->Draw(engine, p.video->Height());
     std::optional<SDL_Rect> caret = p.ui->CaretRect();
     SetTextInput(caret.has_value());

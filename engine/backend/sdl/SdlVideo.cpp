@@ -76,9 +76,12 @@ bool SdlVideo::MakeFrameTexture() {
     return frame_ != nullptr;
 }
 
-void SdlVideo::Begin(Color clear) {
+void SdlVideo::Begin() {
     if (frame_)
         SDL_SetRenderTarget(renderer_, frame_);
+}
+
+void SdlVideo::Clear(Color clear) {
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);

@@ -27,8 +27,9 @@ class SdlVideo {
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    /// Starts a frame cleared to a colour.
-    void Begin(Color clear);
+    /// Starts a frame; what is drawn first clears what it does not cover.
+    void Begin();
+    void Clear(Color color);
     /// Shows the frame in the window.
     void Show();
     /// Follows the window's new size.

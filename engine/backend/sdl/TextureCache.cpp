@@ -17,10 +17,6 @@ namespace {
 // Frames that a baked picture is kept after its last use.
 constexpr uint64_t kKeepFrames = 120;
 
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
-}
-
 bool Opaque(const SDL_Surface* argb) {
     for (int y = 0; y < argb->h; ++y) {
         const Uint32* row =
@@ -35,7 +31,8 @@ bool Opaque(const SDL_Surface* argb) {
 void MultiplyColours(SDL_Surface* argb, Color tint) {
     if (tint.r >= 1 && tint.g >= 1 && tint.b >= 1)
         return;
-    Uint32 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b);
+    Uint32 r = TextureCache::Channel(tint.r), g = TextureCache::Channel(tint.g),
+           b = TextureCache::Channel(tint.b);
     for (int y = 0; y < argb->h; ++y) {
         Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
@@ -146,6 +143,10 @@ TextureCache::Entry TextureCache::Make(const Source& source, const SpriteBorder&
     made.opaque = source.entry.opaque;
     SDL_FreeSurface(out);
     return made;
+}
+
+Uint8 TextureCache::Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
 void TextureCache::Tint(const Entry& entry, Color color) {

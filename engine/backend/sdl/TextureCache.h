@@ -45,6 +45,8 @@ class TextureCache {
     /// The picture baked for a look, or null while the look is new: only a look asked for again in a later
     /// frame is baked, so that a size that changes every frame (a growing bar, a zoom) is never baked.
     const Entry* Baked(const Sprite& sprite, const Look& look);
+    /// A colour channel 0..1 as a byte.
+    static Uint8 Channel(float v);
     /// Sets the colour and alpha (0..1) that the next draws of the entry multiply its pixels by.
     static void Tint(const Entry& entry, Color color);
     /// Sampling when scaled: smooth (linear) or sharp (nearest); applies to every picture.

@@ -114,16 +114,25 @@ void UiPainter::DrawText(const Text& text, int height) {
     style.bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
     style.italic = text.fontStyle == FontStyle::Italic || text.fontStyle == FontStyle::BoldAndItalic;
     style.color = text.DrawColor();
-    spans_.clear();
-    if (!text.text.empty())
-        spans_.push_back({text.text, style});
+    // The one span keeps its string's room from text to text, so that redrawing texts allocates nothing.
+    plain_[0].text.assign(text.text);
+    plain_[0].style = style;
+    const std::vector<StyledText>& spans = text.text.empty() ? none_ : plain_;
     Rect box = text.ScreenRect();
     TextBox where{box, AnchorFraction(text.alignment), text.wrap};
-    if (style.color.a > 0 && !spans_.empty())
-        text_.Draw(spans_, style, where, height);
+    if (text.clip) {
+        SDL_FRect r = ToSdl(box, height);
+        SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                      static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    if (style.color.a > 0 && !spans.empty())
+        text_.Draw(spans, style, where, height);
+    if (text.clip)
+        SDL_RenderSetClipRect(renderer_, nullptr);
     for (const InputField* field : editing_)
         if (field->textComponent.Get() == &text)
-            DrawCaret(*field, text_.Layout(spans_, style, where), style, box, where.align, height);
+            DrawCaret(*field, text_.Layout(spans, style, where), style, box, where.align, height);
 }
 
 void UiPainter::DrawRichText(const RichText& text, int height) {

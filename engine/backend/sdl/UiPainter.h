@@ -39,6 +39,9 @@ class UiPainter {
     TextPainter& text_;
     std::vector<const InputField*> editing_;
     std::vector<StyledText> spans_;
+    // A plain text's one span, and no span for an empty text.
+    std::vector<StyledText> plain_ = std::vector<StyledText>(1);
+    const std::vector<StyledText> none_;
     std::vector<Patch> patches_;
     std::optional<SDL_Rect> caret_;
 };

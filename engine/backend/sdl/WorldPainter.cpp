@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -83,12 +84,7 @@ WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures)
 
 WorldPainter::Shadow WorldPainter::ShadowOf(Engine& engine, int height) const {
     const RenderSettings& settings = engine.GetRender();
-    const Light* light = nullptr;
-    for (const Light* l : engine.GetScenes().FindObjectsOfType<Light>())
-        if (l->IsActiveAndEnabled()) {
-            light = l;
-            break;
-        }
+    const Light* light = engine.GetServices().GetRenderRegistry().MainLight();
     Shadow shadow;
     if (!light || light->shadows == LightShadows::None || settings.shadows == ShadowQuality::Disable)
         return shadow;
@@ -142,13 +138,29 @@ void WorldPainter::PlaceSprite(const SpriteRenderer& s, const Camera& camera, fl
     SDL_Rect all{0, 0, entry.width, entry.height};
     const SpriteBorder& border = s.sprite->border;
     bool sliced = s.drawMode == SpriteDrawMode::Sliced && border != SpriteBorder{};
-    if (sliced) {
-        float borderScale =
-            pixelsPerUnit / s.sprite->pixelsPerUnit * (std::abs(scale.x) + std::abs(scale.y)) / 2;
-        NineSlice(all, border, borderScale, whole, layer.patches);
-    } else {
-        layer.patches.push_back({all, whole});
+    float borderScale = pixelsPerUnit / s.sprite->pixelsPerUnit * (std::abs(scale.x) + std::abs(scale.y)) / 2;
+    // An upright picture is drawn from a copy made at its drawn size (and tint): scaling in software every
+    // frame costs many times more than a plain copy.
+    if (layer.angle == 0 && !layer.flipX && !layer.flipY) {
+        SDL_Rect px{static_cast<int>(std::lround(whole.x)), static_cast<int>(std::lround(whole.y)), 0, 0};
+        px.w = static_cast<int>(std::lround(whole.x + whole.w)) - px.x;
+        px.h = static_cast<int>(std::lround(whole.y + whole.h)) - px.y;
+        bool plain = !sliced && px.w == entry.width && px.h == entry.height && s.color.r >= 1 &&
+                     s.color.g >= 1 && s.color.b >= 1;
+        TextureCache::Look look{all, sliced, borderScale, px.w, px.h, {s.color.r, s.color.g, s.color.b, 1}};
+        if (const TextureCache::Entry* baked = plain ? nullptr : textures_.Baked(*s.sprite, look)) {
+            layer.texture = baked;
+            layer.color = {1, 1, 1, s.color.a};
+            layer.patches.push_back({{0, 0, baked->width, baked->height},
+                                     {static_cast<float>(px.x), static_cast<float>(px.y),
+                                      static_cast<float>(px.w), static_cast<float>(px.h)}});
+            return;
+        }
     }
+    if (sliced)
+        NineSlice(all, border, borderScale, whole, layer.patches);
+    else
+        layer.patches.push_back({all, whole});
 }
 
 void WorldPainter::PlaceLayers(const Renderer& r, const Camera& camera, float pixelsPerUnit, int height) {
@@ -176,6 +188,45 @@ void WorldPainter::PlaceLayers(const Renderer& r, const Camera& camera, float pi
         Tiles(entry.width, entry.height, m->mainTextureOffset, m->mainTextureScale,
               {layer.pivot.x - w / 2, layer.pivot.y - h / 2, w, h}, layer.patches);
     }
+}
+
+bool WorldPainter::Visible(int height) const {
+    for (size_t i = 0; i < layerCount_; ++i) {
+        const Layer& layer = layers_[i];
+        if (layer.color.a <= 0)
+            continue;
+        for (const Patch& p : layer.patches) {
+            SDL_FRect box = p.dst;
+            if (layer.angle != 0) {
+                // Turned about the pivot, a patch stays inside the circle through its farthest corner.
+                float dx = std::max(std::abs(box.x - layer.pivot.x), std::abs(box.x + box.w - layer.pivot.x));
+                float dy = std::max(std::abs(box.y - layer.pivot.y), std::abs(box.y + box.h - layer.pivot.y));
+                float r = std::hypot(dx, dy);
+                box = {layer.pivot.x - r, layer.pivot.y - r, 2 * r, 2 * r};
+            }
+            if (box.x + box.w > 0 && box.y + box.h > 0 && box.x < screenWidth_ && box.y < height)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool WorldPainter::CoversScreen(int height) const {
+    if (layerCount_ == 0)
+        return false;
+    const Layer& layer = layers_[0];
+    if (!layer.texture->opaque || layer.color.a < 1 || layer.angle != 0 || layer.patches.size() != 1)
+        return false;
+    const SDL_FRect& d = layer.patches[0].dst;
+    return d.x <= 0 && d.y <= 0 && d.x + d.w >= static_cast<float>(screenWidth_) &&
+           d.y + d.h >= static_cast<float>(height);
+}
+
+void WorldPainter::Clear(Color color) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, TextureCache::Channel(color.r), TextureCache::Channel(color.g),
+                           TextureCache::Channel(color.b), 255);
+    SDL_RenderClear(renderer_);
 }
 
 void WorldPainter::DrawLayer(const Layer& layer, SDL_FPoint offset, Color tint) {
@@ -216,32 +267,34 @@ void WorldPainter::DrawShadow(const Layer& layer, const Shadow& shadow) {
 
 void WorldPainter::Draw(Engine& engine, const Camera& camera, int height) {
     items_.clear();
-    engine.GetScenes().VisitObjects(
-        [&](const SceneObject& o) {
-            for (const auto& c : o.Components()) {
-                if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
-                    if (s->enabled && s->sprite)
-                        items_.push_back({s->sortingOrder, s, nullptr});
-                } else if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
-                    if (r->enabled && r->MaterialCount() > 0)
-                        items_.push_back({r->sortingOrder, nullptr, r});
-                }
-            }
-        },
-        false);
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const Item& a, const Item& b) { return a.order < b.order; });
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    screenWidth_ = w;
+    for (const RenderRegistry::Drawable& d : engine.GetServices().GetRenderRegistry().Drawables()) {
+        if (d.sprite && d.sprite->sprite)
+            items_.push_back({d.sprite->sortingOrder, items_.size(), d.sprite, nullptr});
+        else if (d.renderer && d.renderer->MaterialCount() > 0)
+            items_.push_back({d.renderer->sortingOrder, items_.size(), nullptr, d.renderer});
+    }
+    // Not a stable sort: that one takes a buffer from the heap every frame.
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
 
     float pixelsPerUnit = camera.orthographicSize > 0 ? height / (2 * camera.orthographicSize) : 0;
     Shadow shadow = ShadowOf(engine, height);
     Vec3 eye = camera.GetTransform().Position();
+    bool cleared = false;
     for (const Item& item : items_) {
         layerCount_ = 0;
         if (item.sprite)
             PlaceSprite(*item.sprite, camera, pixelsPerUnit, height);
         else
             PlaceLayers(*item.renderer, camera, pixelsPerUnit, height);
-        if (layerCount_ == 0)
+        if (!cleared && !CoversScreen(height))
+            Clear(camera.backgroundColor);
+        cleared = true;
+        if (layerCount_ == 0 || !Visible(height))
             continue;
         const Transform& t = item.sprite ? item.sprite->GetTransform() : item.renderer->GetTransform();
         Vec3 p = t.Position();
@@ -251,6 +304,8 @@ void WorldPainter::Draw(Engine& engine, const Camera& camera, int height) {
         for (size_t i = 0; i < layerCount_; ++i)
             DrawLayer(layers_[i], {0, 0}, layers_[i].color);
     }
+    if (!cleared)
+        Clear(camera.backgroundColor);
 }
 
 }  // namespace engine

@@ -14,9 +14,9 @@ class Engine;
 class Renderer;
 class SpriteRenderer;
 
-/// Draws the world as a camera sees it: sprite renderers and renderers (one tinted layer per material) by
-/// sorting order, hierarchy order among equals, each over its drop shadow when the main light casts shadows
-/// and the quality level allows them.
+/// Draws the world as a camera sees it, over its background colour: sprite renderers and renderers (one
+/// tinted layer per material) by sorting order, hierarchy order among equals, each over its drop shadow when
+/// the main light casts shadows and the quality level allows them.
 class WorldPainter {
   public:
     WorldPainter(SDL_Renderer* renderer, TextureCache& textures);
@@ -25,6 +25,8 @@ class WorldPainter {
   private:
     struct Item {
         int order;
+        /// Hierarchy order, which breaks ties of drawing order.
+        size_t sequence;
         const SpriteRenderer* sprite;
         const Renderer* renderer;
     };
@@ -52,11 +54,17 @@ class WorldPainter {
     void PlaceSprite(const SpriteRenderer& sprite, const Camera& camera, float pixelsPerUnit, int height);
     void PlaceLayers(const Renderer& renderer, const Camera& camera, float pixelsPerUnit, int height);
     Layer& NextLayer();
+    /// Whether any of the placed layers can show on a screen of that height.
+    bool Visible(int height) const;
+    /// Whether the placed layers hide the whole screen, so that it need not be cleared first.
+    bool CoversScreen(int height) const;
+    void Clear(Color color);
     void DrawLayer(const Layer& layer, SDL_FPoint offset, Color tint);
     void DrawShadow(const Layer& layer, const Shadow& shadow);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
+    int screenWidth_ = 0;
     std::vector<Item> items_;
     // Reused from item to item, so that a frame does not allocate once the pool has grown.
     std::vector<Layer> layers_;

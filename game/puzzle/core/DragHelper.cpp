@@ -1,13 +1,13 @@
 #include "game/puzzle/core/DragHelper.h"
 
-#include <cassert>
+#include "engine/core/Assert.h"
 
 #include "game/puzzle/core/Puzzle.h"
 #include "game/puzzle/core/Slot.h"
 #include "game/puzzle/core/SlotList.h"
 
 Slot& DragHelper::GetClosestSlot(const Puzzle& puzzle, const SlotList& overlappedSlots) {
-    assert(overlappedSlots.Count() > 0);
+    VELBRIN_ASSERT(overlappedSlots.Count() > 0);
     engine::Vec3 p = puzzle.GetTransform().Position();
     Slot* best = overlappedSlots[0].Get();
     float bestD = (best->GetTransform().Position() - p).SqrMagnitude();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <algorithm>
-#include <cassert>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+#include "engine/core/Assert.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +33,7 @@ class ScriptableList : public engine::Asset {
     bool Contains(const T& item) const { return IndexOf(item) >= 0; }
     /// Copies every element into array from arrayIndex on; array must have room for them.
     void CopyTo(std::span<T> array, int arrayIndex) const {
-        assert(arrayIndex >= 0 && static_cast<size_t>(arrayIndex) + List->size() <= array.size());
+        VELBRIN_ASSERT(arrayIndex >= 0 && static_cast<size_t>(arrayIndex) + List->size() <= array.size());
         size_t start = std::min(static_cast<size_t>(std::max(arrayIndex, 0)), array.size());
         std::copy_n(List->begin(), std::min(List->size(), array.size() - start), array.begin() + start);
     }

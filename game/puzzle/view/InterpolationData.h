@@ -21,8 +21,9 @@ struct InterpolationData {
     T End{};
     /// Seconds.
     float Duration = 0;
-    /// Maps elapsed time over duration to the blend factor; not owned, must outlive the interpolation.
-    const engine::AnimationCurve* Curve = nullptr;
+    /// Maps elapsed time over duration to the blend factor; a copy sharing the keys, so the interpolation
+    /// may outlive the curve it was started with.
+    engine::AnimationCurve Curve;
     /// May be empty.
     EndCallback OnEnded;
     /// Seconds advanced so far.
@@ -34,7 +35,7 @@ struct InterpolationData {
           Start(start),
           End(end),
           Duration(duration),
-          Curve(&curve),
+          Curve(curve),
           OnEnded(std::move(onEnded)) {}
 
     friend bool operator==(const InterpolationData& a, const InterpolationData& b) {

@@ -57,7 +57,7 @@ class InterpolationHandler {
     }
 
     void EvaluateInterpolation(const InterpolationData<T>& data) {
-        float factor = data.Curve->Evaluate(data.ElapsedTime / data.Duration);
+        float factor = data.Curve.Evaluate(data.ElapsedTime / data.Duration);
         data.Action(CalculateInterpolatedValue(data, factor));
     }
 

@@ -38,7 +38,9 @@ using Log = std::vector<std::string>;
 
 std::vector<std::string> NamesAt(Physics2D& physics, Vec2 p) {
     std::vector<std::string> names;
-    for (Collider2D* c : physics.OverlapPointAll(p))
+    std::vector<Collider2D*> found;
+    physics.OverlapPointAll(p, found);
+    for (Collider2D* c : found)
         names.push_back(c->Owner().name);
     return names;
 }

@@ -107,6 +107,11 @@ TEST(ColorPicker, TheKeyboardMovesTheSquareHandleThenTheHue) {
     EXPECT_NEAR(picker.Hue(), 35.0f / 36, 1e-5) << "the hue wraps round past red";
     EXPECT_NEAR(picker.Saturation(), 0.55f, 1e-5);
     EXPECT_EQ(s.UI().CurrentSelected(), &s["Canvas/Picker"]) << "arrows stay in the picker";
+
+    s.Key(engine::Key::Return);
+    picker.SetHsv(0, 1, 0);
+    EXPECT_FALSE(picker.OnKey(engine::Key::Down)) << "at the bottom edge the key is left to the focus";
+    EXPECT_TRUE(picker.OnKey(engine::Key::Up));
 }
 
 TEST(ColorPicker, HtmlTextThatIsNoColourChangesNothing) {

@@ -24,8 +24,12 @@ const char* kNotice = R"({"template": {"name": "Notice", "components": [
 std::string Scene() {
     const char* rect = R"("sizeDelta": [600, 600], "anchoredPosition": [0, 10])";
     std::string screens = Element("Home", rect, R"({"type": "Image"})") + "," +
-                          Element("Name", rect, R"({"type": "Image"})", "", false) + "," +
-                          Element("Greeting", rect, R"({"type": "Image"})", "", false);
+                          Element("Name", rect, R"({"type": "Image"})",
+                                  Element("Label", rect, R"({"type": "Text"})") + "," +
+                                      Element("Field", rect, R"({"type": "Image"}, {"type": "InputField"})") +
+                                      "," + Element("Ok", rect, R"({"type": "Image"}, {"type": "Button"})"),
+                                  false) +
+                          "," + Element("Greeting", rect, R"({"type": "Image"})", "", false);
     std::string manager = R"({"name": "Screens", "components": [{"type": "ScreenManager",
         "screens": ["Canvas/Home", "Canvas/Name", "Canvas/Greeting"], "popups": ["templates/Notice.json"],
         "popupParent": "Canvas"}]})";
@@ -64,6 +68,8 @@ TEST(ScreenManager, ShowsANamedScreenInPlaceOfTheCurrentOneAfterAShortTransition
     EXPECT_EQ(m.CurrentScreen(), &s["Canvas/Name"]);
     EXPECT_LT(s.Alpha("Canvas/Name"), 0.01f);
     EXPECT_LT(s.Y("Canvas/Name"), 10);
+    EXPECT_EQ(s.e->GetUI().CurrentSelected(), &s["Canvas/Name/Field"])
+        << "the keyboard goes to its first control";
 
     s.e.Frames(6);
     float midway = s.Alpha("Canvas/Name");

@@ -14,7 +14,10 @@
 #include "engine/ui/ScreenManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menu/ContinueMenu.h"
+#include "game/menu/GameState.h"
 #include "game/menu/MenuManager.h"
+#include "game/services/AdsManager.h"
 #include "game/start/TextoUI.h"
 #include "game/start/UISystemSelector.h"
 
@@ -260,4 +263,33 @@ TEST(MenuManager, ThePrivacyPolicyOpensInTheBrowser) {
     m.Open();
     m.M().OpenPrivacyPolice();
     EXPECT_EQ(engine::Log::Lines().back(), "open URL https://example.org/privacy");
+}
+
+TEST(GameState, KeepsTheTextItIsGivenAndLogsIt) {
+    testing_support::TestEngine e{testing_support::TestEngine::Files{
+        {"build.json", R"({"scenes": ["Main"]})"},
+        {"scenes/Main.json", R"({"objects": [{"name": "State", "components": [{"type": "GameState"}]}]})"}}};
+    e->GetScenes().LoadScene("Main");
+    e.Frames(1);
+    auto* state = e->GetScenes().Find("State")->GetComponent<GameState>();
+    engine::Log::Clear();
+    state->Test("thai");
+    EXPECT_EQ(engine::Log::Lines(), (std::vector<std::string>{"Llamando funciones thai"}));
+    EXPECT_EQ(state->GetLanguaje(), "thai");
+}
+
+TEST(ContinueMenu, RatesInTheStoreAndGoesBackToTheMenu) {
+    Menu m;
+    m.Open();
+    m.M().StartHistory(1);
+    m.E().Frames(2);
+    engine::SceneObject& root = *m->GetScenes().ActiveScene()->Roots().front();
+    auto& panel = *root.AddComponent<ContinueMenu>();
+    panel.AdsManager = root.AddComponent<AdsManager>();
+    panel.storePageUrl = "https://example.org/velbrin";
+    panel.RateUs();
+    EXPECT_EQ(engine::Log::Lines().back(), "open URL https://example.org/velbrin");
+    panel.BackMenu();
+    m.E().Frames(2);
+    EXPECT_EQ(m->GetScenes().ActiveScene()->Name(), "Menu");
 }

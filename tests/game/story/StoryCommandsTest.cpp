@@ -9,6 +9,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/story/InputDialog.h"
@@ -209,6 +210,7 @@ TEST(SetVariableFromInput, ConvertsTheTypedTextByTheVariablesKind) {
         {"  42 ", VariableKind::Integer, 42},
         {"-7", VariableKind::Integer, -7},
         {"+7", VariableKind::Integer, 7},
+        {"+-7", VariableKind::Integer, 0},
         {"12abc", VariableKind::Integer, 0},
         {"4.5", VariableKind::Integer, 0},
         {"99999999999", VariableKind::Integer, 0},
@@ -216,12 +218,36 @@ TEST(SetVariableFromInput, ConvertsTheTypedTextByTheVariablesKind) {
         {" 6.5 ", VariableKind::Float, 6.5f},
         {"-0.25", VariableKind::Float, -0.25f},
         {"1e3", VariableKind::Float, 1000.0f},
-        {"6,5", VariableKind::Float, 0.0f},
+        {"1,234.5", VariableKind::Float, 1234.5f},
+        {".", VariableKind::Float, 0.0f},
+        {"1e", VariableKind::Float, 0.0f},
+        {"1e99", VariableKind::Float, 0.0f},
         {"  Sky Fish ", VariableKind::String, std::string("  Sky Fish ")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.typed + "\" as " + toolkit::KindName(c.kind));
         EXPECT_EQ(ConvertInput(c.typed, c.kind), c.stored);
+    }
+}
+
+TEST(SetVariableFromInput, DecimalsFollowTheDevicesNumberFormat) {
+    NumberFormat spanish = NumberFormatOf(engine::SystemLanguage::Spanish);
+    NumberFormat thai = NumberFormatOf(engine::SystemLanguage::Thai);
+    EXPECT_EQ(spanish.decimal, ',');
+    EXPECT_EQ(thai.decimal, '.');
+    struct Case {
+        const char* typed;
+        NumberFormat format;
+        float stored;
+    } cases[] = {
+        {"6,5", spanish, 6.5f},        {"-0,25", spanish, -0.25f},
+        {"1.234,5", spanish, 1234.5f}, {"6.5", spanish, 65.0f},
+        {"1,5,5", spanish, 0.0f},      {"6,5", thai, 65.0f},
+        {"6.5", thai, 6.5f},           {"1 234,5", NumberFormatOf(engine::SystemLanguage::French), 1234.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(ConvertInput(c.typed, toolkit::VariableKind::Float, c.format),
+                  toolkit::VariableValue(c.stored));
     }
 }
 
@@ -245,6 +271,34 @@ TEST(SetVariableFromInput, WaitsForATextThatIsNotEmptyThenStoresItAndHidesTheDia
     EXPECT_EQ(s.Var("n"), "12");
     EXPECT_EQ(s.Var("b"), "true");
     EXPECT_FALSE(dialog->Owner().ActiveSelf());
+}
+
+TEST(SetVariableFromInput, TwoInputsInARowEachTakeTheirAnswer) {
+    Story s(
+        "== Start\n@Set Variable From Input Variable=$n\n@Set Variable From Input Variable=$s\n$b = true\n",
+        true, kDialog);
+    s.Run();
+    engine::InputField& field = *InputDialog::GetInputDialog()->Input;
+    for (const char* answer : {"3", "tres"}) {
+        field.BeginEdit();
+        s.e->GetUI().OnText(answer);
+        field.EndEdit();
+        s.e.Frames(1);
+    }
+    EXPECT_EQ(s.Var("n"), "3");
+    EXPECT_EQ(s.Var("s"), "tres");
+    EXPECT_EQ(s.Var("b"), "true");
+}
+
+TEST(SetVariableFromInput, AStoryStoppedWhileAskingClosesTheDialogAndDropsALateAnswer) {
+    Story s("== Start\n$n = 5\n@Set Variable From Input Variable=$n\n", true, kDialog);
+    s.Run();
+    InputDialog& dialog = *InputDialog::GetInputDialog();
+    ASSERT_TRUE(dialog.Owner().ActiveSelf());
+    s.flowchart->StopAllBlocks();
+    EXPECT_FALSE(dialog.Owner().ActiveSelf());
+    dialog.OnEndEdit("9");
+    EXPECT_EQ(s.Var("n"), "5");
 }
 
 TEST(SetVariableFromInput, WithoutADialogOrAVariableTheStoryGoesOnAndStoresNothing) {

@@ -1,0 +1,898 @@
+#include "app/StoryExplorer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Assets.h"
+#include "game/services/GPGSIds.h"
+#include "game/story/SetVariableFromInput.h"
+#include "toolkit/Block.h"
+#include "toolkit/Condition.h"
+#include "toolkit/Flowchart.h"
+#include "toolkit/StringTable.h"
+#include "toolkit/commands/Call.h"
+#include "toolkit/commands/Else.h"
+#include "toolkit/commands/ElseIf.h"
+#include "toolkit/commands/End.h"
+#include "toolkit/commands/If.h"
+#include "toolkit/commands/InvokeMethod.h"
+#include "toolkit/commands/Jump.h"
+#include "toolkit/commands/Menu.h"
+#include "toolkit/commands/Return.h"
+#include "toolkit/commands/Say.h"
+#include "toolkit/commands/SceneCommands.h"
+#include "toolkit/commands/SetVariable.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kLanguages[] = {"english", "portuguese", "thai"};
+// The name that the game reads from the stored settings; any will do, the lines only show it.
+constexpr const char* kPlayerName = "Noa";
+
+struct Achievement {
+    std::string_view name, id;
+};
+
+#define VELBRIN_ACHIEVEMENT(n)       \
+    Achievement {                    \
+#n, GPGSIds::achievement_##n \
+    }
+constexpr Achievement kAchievements[] = {
+    VELBRIN_ACHIEVEMENT(teamwork),
+    VELBRIN_ACHIEVEMENT(i_believe_in_ghosts),
+    VELBRIN_ACHIEVEMENT(ignore),
+    VELBRIN_ACHIEVEMENT(tantrum),
+    VELBRIN_ACHIEVEMENT(say_whos_calling),
+    VELBRIN_ACHIEVEMENT(i_dont_believe_in_ghosts),
+    VELBRIN_ACHIEVEMENT(finish_chapter_2),
+    VELBRIN_ACHIEVEMENT(claim),
+    VELBRIN_ACHIEVEMENT(convince_him),
+    VELBRIN_ACHIEVEMENT(last_kiss),
+    VELBRIN_ACHIEVEMENT(tell_about_adriana),
+    VELBRIN_ACHIEVEMENT(answer),
+    VELBRIN_ACHIEVEMENT(to_be_nice),
+    VELBRIN_ACHIEVEMENT(change_topic),
+    VELBRIN_ACHIEVEMENT(do_not_support),
+    VELBRIN_ACHIEVEMENT(be_jealous),
+    VELBRIN_ACHIEVEMENT(end_up),
+    VELBRIN_ACHIEVEMENT(get_angry),
+    VELBRIN_ACHIEVEMENT(finish_chapter_3),
+    VELBRIN_ACHIEVEMENT(stay),
+    VELBRIN_ACHIEVEMENT(ask_more_about_it),
+    VELBRIN_ACHIEVEMENT(go_away),
+    VELBRIN_ACHIEVEMENT(hit),
+    VELBRIN_ACHIEVEMENT(today_is_the_day),
+    VELBRIN_ACHIEVEMENT(guitar),
+    VELBRIN_ACHIEVEMENT(answer_call),
+    VELBRIN_ACHIEVEMENT(joke_with_her),
+    VELBRIN_ACHIEVEMENT(gift),
+    VELBRIN_ACHIEVEMENT(drum),
+    VELBRIN_ACHIEVEMENT(finish_chapter_1),
+    VELBRIN_ACHIEVEMENT(secret),
+};
+#undef VELBRIN_ACHIEVEMENT
+
+std::string AchievementName(std::string_view id) {
+    for (const Achievement& a : kAchievements)
+        if (a.id == id)
+            return std::string(a.name);
+    return std::string(id);
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The story files of a scene, and the paths of its objects that end a chapter: those that carry the
+// end-of-chapter or continue panel.
+struct SceneFacts {
+    std::vector<std::string> sources;
+    std::set<std::string> endPanels;
+};
+
+void Collect(const json& object, const std::string& parent, SceneFacts& facts) {
+    std::string path = parent.empty() ? object.value("name", "") : parent + "/" + object.value("name", "");
+    for (const json& c : object.value("components", json::array())) {
+        std::string type = c.value("type", "");
+        if (type == "Flowchart" && c.contains("source"))
+            facts.sources.push_back(c["source"].get<std::string>());
+        if (type == "RepeterManager" || type == "ContinueMenu")
+            facts.endPanels.insert(path);
+    }
+    for (const json& child : object.value("children", json::array()))
+        Collect(child, path, facts);
+}
+
+// {$Name} references and tags (<b>, custom tag symbols are authored text too) of a line, sorted.
+std::vector<std::string> Marks(const std::string& text) {
+    static const std::regex mark(R"(\{\$\w+\}|<[^<>]+>)");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), mark); it != std::sregex_iterator(); ++it)
+        out.push_back(it->str());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> ReferencedNames(const std::string& text) {
+    static const std::regex ref(R"(\{\$(\w+)\})");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), ref); it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1].str());
+    return out;
+}
+
+void ConditionVariables(const toolkit::Condition* c, std::vector<const toolkit::Variable*>& out) {
+    if (!c)
+        return;
+    if (c->a.var)
+        out.push_back(c->a.var);
+    if (c->b.var)
+        out.push_back(c->b.var);
+    ConditionVariables(c->left.get(), out);
+    ConditionVariables(c->right.get(), out);
+}
+
+// Sample answers of an input: the story file may name its own in a comment right above the command,
+// `// explore: "marea" "tide"`; every kind also gets a default set.
+std::vector<toolkit::VariableValue> Samples(const toolkit::Variable& v, const std::vector<std::string>& lines,
+                                            int line) {
+    std::vector<toolkit::VariableValue> out;
+    switch (v.Kind()) {
+        case toolkit::VariableKind::Boolean:
+            out = {true, false};
+            break;
+        case toolkit::VariableKind::Integer:
+            out = {0, 1, 42};
+            break;
+        case toolkit::VariableKind::Float:
+            out = {0.0f, 1.5f};
+            break;
+        case toolkit::VariableKind::String:
+            out = {std::string("Velbrin")};
+            break;
+    }
+    if (line >= 2 && static_cast<size_t>(line - 2) < lines.size()) {
+        const std::string& above = lines[static_cast<size_t>(line - 2)];
+        size_t at = above.find("// explore:");
+        if (at != std::string::npos) {
+            static const std::regex quoted(R"re("((?:[^"\\]|\\.)*)")re");
+            std::string rest = above.substr(at);
+            for (auto it = std::sregex_iterator(rest.begin(), rest.end(), quoted);
+                 it != std::sregex_iterator(); ++it)
+                out.push_back(ConvertInput((*it)[1].str(), v.Kind()));
+        }
+    }
+    return out;
+}
+
+// The values that an earlier chapter can leave in a variable it keeps: what any chapter assigns to a
+// variable of that name, its starting values, and a default set of its kind.
+class CarriedValues {
+  public:
+    void Learn(const toolkit::Flowchart& f) {
+        for (const auto& v : f.Variables())
+            Add(v->Name(), v->Value());
+        for (const auto& b : f.Blocks())
+            for (const auto& c : b->CommandList())
+                if (auto* set = dynamic_cast<const toolkit::SetVariable*>(c.get());
+                    set && set->op == toolkit::SetVariable::Op::Assign && !set->value.var)
+                    Add(set->variable->Name(), set->value.literal);
+    }
+    std::vector<toolkit::VariableValue> Of(const toolkit::Variable& v) const {
+        std::vector<toolkit::VariableValue> out;
+        if (auto it = values_.find(v.Name()); it != values_.end())
+            for (const auto& value : it->second)
+                if (toolkit::KindOf(value) == v.Kind())
+                    out.push_back(value);
+        auto add = [&out](toolkit::VariableValue d) {
+            if (std::find(out.begin(), out.end(), d) == out.end())
+                out.push_back(std::move(d));
+        };
+        switch (v.Kind()) {
+            case toolkit::VariableKind::Boolean:
+                add(false);
+                add(true);
+                break;
+            case toolkit::VariableKind::Integer:
+                for (int i = 0; i <= 2; ++i)
+                    add(i);
+                break;
+            case toolkit::VariableKind::Float:
+                add(0.0f);
+                break;
+            case toolkit::VariableKind::String:
+                add(std::string());
+                if (out.size() <= 1)
+                    add(std::string("Velbrin"));
+                break;
+        }
+        return out;
+    }
+
+  private:
+    void Add(const std::string& name, const toolkit::VariableValue& value) {
+        auto& list = values_[name];
+        if (std::find(list.begin(), list.end(), value) == list.end())
+            list.push_back(value);
+    }
+    std::map<std::string, std::vector<toolkit::VariableValue>> values_;
+};
+
+struct Frame {
+    const toolkit::Block* block;
+    size_t index;
+};
+
+// Where the walk stands at a choice, an input or an end, with everything that decides what follows.
+struct State {
+    std::vector<Frame> stack;
+    std::vector<toolkit::VariableValue> values;
+    std::vector<bool> visited;
+    std::vector<bool> set;
+    bool endPanel = false;
+};
+
+struct Totals {
+    double paths = 0;
+    int64_t shortest = 0, longest = 0;
+    bool done = false;
+};
+
+class Explorer {
+  public:
+    Explorer(toolkit::Flowchart& f, const SceneFacts& facts, const std::vector<std::string>& lines,
+             const CarriedValues& carried)
+        : f_(f), facts_(facts), lines_(lines), carried_(carried) {
+        for (const auto& b : f.Blocks())
+            for (const auto& c : b->CommandList())
+                if (auto* m = dynamic_cast<toolkit::Menu*>(c.get()))
+                    menus_.push_back(m);
+    }
+
+    json Run() {
+        FindLiveness();
+        State start;
+        const toolkit::Block* first =
+            f_.startBlock.empty() ? f_.Blocks().front().get() : f_.FindBlock(f_.startBlock);
+        start.stack.push_back({first, 0});
+        for (const auto& v : f_.Variables())
+            start.values.push_back(v->Value());
+        start.visited.assign(menus_.size(), false);
+        start.set.assign(f_.Variables().size(), false);
+        std::vector<std::string> path;
+        Totals t = Walk(start, path, 0);
+        return Report(t);
+    }
+
+    size_t States() const { return totals_.size(); }
+
+    // Two states that differ only in variables no condition will read again lead to the same future, so they
+    // are one state of the walk. A variable is dead in a block when every condition that reads it lies above
+    // the blocks that this one (and what it jumps or calls to) can come back to. The language only picks the
+    // labels of inputs and is left out.
+    void FindLiveness() {
+        std::vector<const toolkit::Block*> order;
+        for (const auto& b : f_.Blocks())
+            if (!b->CommandList().empty())
+                order.push_back(b.get());
+        auto line = [](const toolkit::Block* b) { return b->CommandList().front()->Where().line; };
+        std::sort(order.begin(), order.end(), [&](auto* x, auto* y) { return line(x) < line(y); });
+        lastRead_.assign(f_.Variables().size(), 0);
+        int back = INT32_MAX;
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            back = std::min(back, line(*it));
+            for (const auto& c : (*it)->CommandList()) {
+                std::vector<const toolkit::Variable*> vars;
+                if (auto* cond = dynamic_cast<const toolkit::If*>(c.get()))
+                    ConditionVariables(cond->condition.get(), vars);
+                if (auto* m = dynamic_cast<const toolkit::Menu*>(c.get()))
+                    ConditionVariables(m->condition.get(), vars);
+                if (auto* set = dynamic_cast<const toolkit::SetVariable*>(c.get()); set && set->value.var)
+                    vars.push_back(set->value.var);
+                for (const toolkit::Variable* v : vars)
+                    if (size_t i = VarIndex(v); i != SIZE_MAX)
+                        lastRead_[i] = std::max(lastRead_[i], c->Where().line);
+                if (auto* jump = dynamic_cast<const toolkit::Jump*>(c.get());
+                    jump && jump->target && !jump->target->CommandList().empty())
+                    back = std::min(back, line(jump->target));
+                if (auto* call = dynamic_cast<const toolkit::Call*>(c.get());
+                    call && call->target && !call->target->CommandList().empty())
+                    back = std::min(back, line(call->target));
+            }
+            comeBack_[*it] = back;
+        }
+        for (const auto& b : f_.Blocks())
+            for (const auto& c : b->CommandList())
+                if (auto* inv = dynamic_cast<const toolkit::InvokeMethod*>(c.get());
+                    inv && inv->result && inv->methodName == "GetLanguajeCode")
+                    if (size_t i = VarIndex(inv->result); i != SIZE_MAX)
+                        lastRead_[i] = -1;
+    }
+
+    bool IsLanguage(const toolkit::Variable* v) const {
+        size_t i = VarIndex(v);
+        return i != SIZE_MAX && lastRead_[i] < 0;
+    }
+
+    std::string KeyOf(const State& s) const {
+        std::string key;
+        int back = INT32_MAX;
+        for (const Frame& f : s.stack) {
+            key += f.block->BlockName() + ":" + std::to_string(f.index) + "/";
+            if (auto it = comeBack_.find(f.block); it != comeBack_.end())
+                back = std::min(back, it->second);
+        }
+        for (size_t i = 0; i < s.values.size(); ++i) {
+            if (lastRead_[i] < back)
+                continue;
+            key += std::to_string(i) + "=" + toolkit::ToText(s.values[i]) + "\x1e";
+        }
+        for (size_t i = 0; i < menus_.size(); ++i)
+            if (menus_[i]->hideIfVisited)
+                key += s.visited[i] ? '1' : '0';
+        key += s.endPanel ? 'E' : '-';
+        return key;
+    }
+    bool Failed() const { return failed_; }
+
+  private:
+    struct Segment {
+        enum class Kind { Menu, Values, End } kind = Kind::End;
+        int64_t lines = 0;
+        std::vector<toolkit::Menu*> offered;
+        // Kind::Values: the command whose variable takes each of the values in turn.
+        const toolkit::Command* at = nullptr;
+        toolkit::Variable* variable = nullptr;
+        std::vector<toolkit::VariableValue> values;
+        std::string how;
+        bool proper = false;
+    };
+
+    size_t VarIndex(const toolkit::Variable* v) const {
+        for (size_t i = 0; i < f_.Variables().size(); ++i)
+            if (f_.Variables()[i].get() == v)
+                return i;
+        return SIZE_MAX;
+    }
+    size_t MenuIndex(const toolkit::Menu* m) const {
+        return static_cast<size_t>(std::find(menus_.begin(), menus_.end(), m) - menus_.begin());
+    }
+
+    void Load(const State& s) {
+        for (size_t i = 0; i < s.values.size(); ++i)
+            f_.Variables()[i]->Set(s.values[i]);
+        for (size_t i = 0; i < menus_.size(); ++i)
+            menus_[i]->visited = s.visited[i];
+    }
+    void Save(State& s) const {
+        for (size_t i = 0; i < s.values.size(); ++i)
+            s.values[i] = f_.Variables()[i]->Value();
+        for (size_t i = 0; i < menus_.size(); ++i)
+            s.visited[i] = menus_[i]->visited;
+    }
+
+    std::string Where(const toolkit::Command& c) const {
+        return c.ParentBlock().BlockName() + " (line " + std::to_string(c.Where().line) + ")";
+    }
+
+    void Read(State& s, const toolkit::Variable* v, const toolkit::Command& c) {
+        size_t i = VarIndex(v);
+        if (i != SIZE_MAX && !s.set[i])
+            readBeforeSet_.insert("$" + v->Name() + " at " + Where(c));
+    }
+    void Wrote(State& s, const toolkit::Variable* v) {
+        size_t i = VarIndex(v);
+        if (i != SIZE_MAX)
+            s.set[i] = true;
+    }
+    bool Test(State& s, const toolkit::If& c) {
+        std::vector<const toolkit::Variable*> vars;
+        ConditionVariables(c.condition.get(), vars);
+        for (const toolkit::Variable* v : vars)
+            Read(s, v, c);
+        bool holds = c.condition->Evaluate();
+        // The language is walked in the authored one only; its conditions pick labels, not the story.
+        bool onLanguage = std::any_of(vars.begin(), vars.end(), [&](auto* v) { return IsLanguage(v); });
+        if (!onLanguage)
+            (holds ? outcomes_[&c].first : outcomes_[&c].second) = true;
+        return holds;
+    }
+
+    void Unlock(const std::string& id, const std::vector<std::string>& path) {
+        if (!witness_.contains(id))
+            witness_[id] = path;
+    }
+
+    // Runs the commands that need no player until a choice, an input or the end of the story.
+    Segment Step(State& s, const std::vector<std::string>& path) {
+        Segment seg;
+        for (int steps = 0; steps < 1'000'000; ++steps) {
+            if (s.stack.empty()) {
+                seg.proper = s.endPanel;
+                return seg;
+            }
+            Frame& fr = s.stack.back();
+            const auto& commands = fr.block->CommandList();
+            reachedBlocks_.insert(fr.block);
+            if (fr.index >= commands.size()) {
+                s.stack.pop_back();
+                continue;
+            }
+            toolkit::Command* c = commands[fr.index].get();
+            size_t next = fr.index + 1;
+            if (auto* elseIf = dynamic_cast<toolkit::ElseIf*>(c)) {
+                next = elseIf->endIndex + 1;
+            } else if (auto* cond = dynamic_cast<toolkit::If*>(c)) {
+                if (!Test(s, *cond)) {
+                    size_t i = cond->nextClause;
+                    next = cond->endIndex + 1;
+                    while (i < commands.size()) {
+                        toolkit::Command* clause = commands[i].get();
+                        if (auto* ei = dynamic_cast<toolkit::ElseIf*>(clause)) {
+                            if (Test(s, *ei)) {
+                                next = i + 1;
+                                break;
+                            }
+                            i = ei->nextClause;
+                        } else if (dynamic_cast<toolkit::Else*>(clause)) {
+                            next = i + 1;
+                            break;
+                        } else {
+                            break;
+                        }
+                    }
+                }
+            } else if (auto* otherwise = dynamic_cast<toolkit::Else*>(c)) {
+                next = otherwise->endIndex + 1;
+            } else if (auto* end = dynamic_cast<toolkit::End*>(c)) {
+                next = end->jumpTo == SIZE_MAX ? fr.index + 1 : end->jumpTo;
+            } else if (auto* menu = dynamic_cast<toolkit::Menu*>(c)) {
+                for (size_t i : menu->choices) {
+                    auto* choice = static_cast<toolkit::Menu*>(commands[i].get());
+                    std::vector<const toolkit::Variable*> vars;
+                    ConditionVariables(choice->condition.get(), vars);
+                    for (const toolkit::Variable* v : vars)
+                        Read(s, v, *choice);
+                    if (choice->IsOffered())
+                        seg.offered.push_back(choice);
+                }
+                if (!seg.offered.empty()) {
+                    seg.kind = Segment::Kind::Menu;
+                    return seg;
+                }
+                next = menu->afterIndex;
+            } else if (auto* jump = dynamic_cast<toolkit::Jump*>(c)) {
+                fr = {jump->target, 0};
+                continue;
+            } else if (auto* call = dynamic_cast<toolkit::Call*>(c)) {
+                fr.index = next;
+                s.stack.push_back({call->target, 0});
+                continue;
+            } else if (dynamic_cast<toolkit::Stop*>(c)) {
+                s.stack.clear();
+                continue;
+            } else if (dynamic_cast<toolkit::Return*>(c)) {
+                s.stack.pop_back();
+                continue;
+            } else if (auto* set = dynamic_cast<toolkit::SetVariable*>(c)) {
+                Apply(s, *set);
+            } else if (auto* invoke = dynamic_cast<toolkit::InvokeMethod*>(c)) {
+                if (Invoke(s, *invoke, path, seg))
+                    return seg;
+            } else if (auto* input = dynamic_cast<SetVariableFromInput*>(c)) {
+                if (input->Variable) {
+                    seg.kind = Segment::Kind::Values;
+                    seg.at = input;
+                    seg.variable = input->Variable;
+                    seg.values = Samples(*input->Variable, lines_, input->Where().line);
+                    seg.how = "typed";
+                    return seg;
+                }
+            } else if (dynamic_cast<toolkit::LoadScene*>(c)) {
+                s.stack.clear();
+                seg.proper = true;
+                return seg;
+            } else if (auto* active = dynamic_cast<toolkit::SetActive*>(c)) {
+                for (const std::string& panel : facts_.endPanels)
+                    if (active->activeState &&
+                        (active->targetObject == panel || active->targetObject.starts_with(panel + "/")))
+                        s.endPanel = true;
+            } else if (auto* say = dynamic_cast<toolkit::Say*>(c)) {
+                ++seg.lines;
+                reachedLines_.insert(say);
+                for (const std::string& name : ReferencedNames(say->storyText))
+                    if (const toolkit::Variable* v = f_.GetVariable(name))
+                        Read(s, v, *c);
+            }
+            s.stack.back().index = next;
+        }
+        loops_.insert(Where(*s.stack.back().block->CommandList().front()));
+        return seg;
+    }
+
+    void Apply(State& s, const toolkit::SetVariable& set) {
+        toolkit::Variable* v = set.variable;
+        if (set.value.var)
+            Read(s, set.value.var, set);
+        const toolkit::VariableValue& operand = set.value.Get();
+        switch (set.op) {
+            case toolkit::SetVariable::Op::Assign:
+                v->Set(operand);
+                break;
+            case toolkit::SetVariable::Op::Toggle:
+                Read(s, v, set);
+                v->Set(!v->BoolValue());
+                break;
+            case toolkit::SetVariable::Op::Add:
+            case toolkit::SetVariable::Op::Subtract: {
+                Read(s, v, set);
+                double sign = set.op == toolkit::SetVariable::Op::Add ? 1 : -1;
+                if (v->Kind() == toolkit::VariableKind::String)
+                    v->Set(v->StringValue() + toolkit::ToText(operand));
+                else if (v->Kind() == toolkit::VariableKind::Integer)
+                    v->Set(v->IntValue() + static_cast<int>(sign) * std::get<int>(operand));
+                else
+                    v->Set(v->FloatValue() +
+                           static_cast<float>(sign) * (std::holds_alternative<int>(operand)
+                                                           ? static_cast<float>(std::get<int>(operand))
+                                                           : std::get<float>(operand)));
+                break;
+            }
+        }
+        Wrote(s, v);
+    }
+
+    // Answers a call as the game would; true when it ends the chapter or when its answer is one of several
+    // (the language, or an outcome brought from an earlier chapter), which seg then lists.
+    bool Invoke(State& s, const toolkit::InvokeMethod& c, const std::vector<std::string>& path,
+                Segment& seg) {
+        std::string method = c.typeName + "." + c.methodName;
+        std::string argument;
+        if (c.argument) {
+            if (c.argument->var)
+                Read(s, c.argument->var, c);
+            argument = toolkit::ToText(c.argument->Get());
+        }
+        if (method == "ChapterManager.UnlockArchivement") {
+            Unlock(argument, path);
+        } else if (method == "ChapterManager.ChangeScene") {
+            s.stack.clear();
+            return true;
+        } else if (method == "ChapterOutcome.Bring") {
+            if (toolkit::Variable* v = f_.GetVariable(argument)) {
+                seg.kind = Segment::Kind::Values;
+                seg.at = &c;
+                seg.variable = v;
+                seg.values = carried_.Of(*v);
+                seg.how = "brought";
+                return true;
+            }
+        } else if (c.result && method == "ChapterManager.GetLanguajeCode") {
+            seg.kind = Segment::Kind::Values;
+            seg.at = &c;
+            seg.variable = c.result;
+            seg.values = {std::string(), std::string("english"), std::string("portuguese"),
+                          std::string("thai")};
+            seg.how = "language";
+            return true;
+        } else if (c.result) {
+            if (method == "ChapterManager.GetUserName")
+                c.result->Set(std::string(kPlayerName));
+            Wrote(s, c.result);
+        }
+        return false;
+    }
+
+    Totals Walk(State s, std::vector<std::string>& path, int depth) {
+        std::string key = KeyOf(s);
+        if (auto it = totals_.find(key); it != totals_.end())
+            return it->second.done ? it->second : Totals{};
+        totals_[key] = Totals{};
+        Load(s);
+        Segment seg = Step(s, path);
+        Save(s);
+        Totals t;
+        auto add = [&](const Totals& sub, bool first) {
+            t.paths += sub.paths;
+            if (sub.paths <= 0)
+                return;
+            t.shortest = first || t.shortest == 0 ? sub.shortest : std::min(t.shortest, sub.shortest);
+            t.longest = std::max(t.longest, sub.longest);
+        };
+        if (seg.kind == Segment::Kind::End) {
+            t.paths = 1;
+            t.shortest = t.longest = 0;
+            if (!seg.proper)
+                deadEnds_.push_back(path);
+        } else if (seg.kind == Segment::Kind::Menu) {
+            bool first = true;
+            for (toolkit::Menu* choice : seg.offered) {
+                reachedChoices_.insert(choice);
+                State next = s;
+                next.visited[MenuIndex(choice)] = true;
+                next.stack.back().index = choice->CommandIndex() + 1;
+                path.push_back(choice->ParentBlock().BlockName() + ": " + choice->text);
+                add(Walk(next, path, depth + 1), first);
+                path.pop_back();
+                first = false;
+            }
+        } else {
+            toolkit::Variable& v = *seg.variable;
+            bool first = true;
+            for (const toolkit::VariableValue& sample : seg.values) {
+                State next = s;
+                next.values[VarIndex(&v)] = sample;
+                next.set[VarIndex(&v)] = true;
+                next.stack.back().index = seg.at->CommandIndex() + 1;
+                path.push_back(seg.at->ParentBlock().BlockName() + ": " + seg.how + " $" + v.Name() +
+                               " = \"" + toolkit::ToText(sample) + "\"");
+                add(Walk(next, path, depth + 1), first);
+                path.pop_back();
+                first = false;
+            }
+        }
+        t.shortest += seg.lines;
+        t.longest += seg.lines;
+        t.done = true;
+        totals_[key] = t;
+        return t;
+    }
+
+    json Report(const Totals& t) {
+        json r;
+        r["paths"] = t.paths;
+        r["linesShortest"] = t.shortest;
+        r["linesLongest"] = t.longest;
+        r["states"] = totals_.size();
+        json dead = json::array();
+        for (const auto& p : deadEnds_)
+            dead.push_back(p);
+        r["deadEnds"] = dead;
+        json blocks = json::array(), choices = json::array(), lines = json::array();
+        std::set<std::string> unlocks;
+        for (const auto& b : f_.Blocks()) {
+            if (!reachedBlocks_.contains(b.get()))
+                blocks.push_back(b->BlockName());
+            for (const auto& c : b->CommandList()) {
+                if (auto* m = dynamic_cast<toolkit::Menu*>(c.get()); m && !reachedChoices_.contains(m))
+                    choices.push_back(Where(*m) + ": " + m->text);
+                if (auto* say = dynamic_cast<toolkit::Say*>(c.get());
+                    say && !reachedLines_.contains(say) && reachedBlocks_.contains(b.get()))
+                    lines.push_back(Where(*say) + ": " + say->storyText);
+                if (auto* inv = dynamic_cast<toolkit::InvokeMethod*>(c.get());
+                    inv && inv->typeName == "ChapterManager" && inv->methodName == "UnlockArchivement" &&
+                    inv->argument)
+                    unlocks.insert(toolkit::ToText(inv->argument->Get()));
+            }
+        }
+        r["unreachedBlocks"] = blocks;
+        r["unreachedChoices"] = choices;
+        r["unreachedLines"] = lines;
+        json always = json::array(), never = json::array();
+        for (const auto& [c, seen] : outcomes_) {
+            if (seen.first && !seen.second)
+                always.push_back(Where(*c) + ": " + c->condition->Describe());
+            if (!seen.first && seen.second)
+                never.push_back(Where(*c) + ": " + c->condition->Describe());
+        }
+        r["alwaysTrue"] = always;
+        r["neverTrue"] = never;
+        r["readBeforeSet"] = readBeforeSet_;
+        json reached = json::object(), unreachable = json::array();
+        for (const std::string& id : unlocks) {
+            if (auto it = witness_.find(id); it != witness_.end())
+                reached[AchievementName(id)] = it->second;
+            else
+                unreachable.push_back(AchievementName(id));
+        }
+        r["achievements"] = reached;
+        r["unreachableAchievements"] = unreachable;
+        r["loops"] = loops_;
+        failed_ = !deadEnds_.empty() || !blocks.empty() || !unreachable.empty();
+        return r;
+    }
+
+    toolkit::Flowchart& f_;
+    const SceneFacts& facts_;
+    const std::vector<std::string>& lines_;
+    const CarriedValues& carried_;
+    std::vector<toolkit::Menu*> menus_;
+    std::vector<int> lastRead_;
+    std::map<const toolkit::Block*, int> comeBack_;
+    std::unordered_map<std::string, Totals> totals_;
+    std::set<const toolkit::Block*> reachedBlocks_;
+    std::set<const toolkit::Menu*> reachedChoices_;
+    std::set<const toolkit::Say*> reachedLines_;
+    std::map<const toolkit::If*, std::pair<bool, bool>> outcomes_;
+    std::set<std::string> readBeforeSet_;
+    std::set<std::string> loops_;
+    std::map<std::string, std::vector<std::string>> witness_;
+    std::vector<std::vector<std::string>> deadEnds_;
+    bool failed_ = false;
+};
+
+// Lines without a translation, and translations whose references or tags differ from the authored line.
+json CheckTranslations(const toolkit::Flowchart& f, const fs::path& content, bool& failed) {
+    json missing = json::array(), differ = json::array();
+    toolkit::StringTable table;
+    std::string why;
+    if (!table.Read(content / toolkit::StringTable::PathOf(f.localizationId), why)) {
+        missing.push_back("no string table: " + why);
+        failed = true;
+        return {{"missing", missing}, {"differ", differ}};
+    }
+    auto check = [&](const std::string& id, const std::string& authored) {
+        for (const char* language : kLanguages) {
+            const std::string* text = table.Find(id, language);
+            if (!text || text->empty()) {
+                missing.push_back(id + " " + language);
+                failed = true;
+            } else if (Marks(*text) != Marks(authored)) {
+                differ.push_back(id + " " + language + ": " + *text);
+            }
+        }
+    };
+    for (const auto& b : f.Blocks())
+        for (const auto& c : b->CommandList())
+            if (auto* l = dynamic_cast<const toolkit::Localizable*>(c.get());
+                l && !l->GetStandardText().empty())
+                check(l->GetStringId(), l->GetStandardText());
+    for (const auto& ch : f.Characters())
+        check("CHAR." + ch->id, ch->NameText());
+    return {{"missing", missing}, {"differ", differ}};
+}
+
+// The chapters that the menu offers: the scenes of the chapter catalogue.
+std::vector<std::string> Chapters(const fs::path& content) {
+    std::vector<std::string> out;
+    auto text = ReadFile(content / "data" / "Chapters.json");
+    if (!text)
+        return out;
+    json catalogue = json::parse(*text, nullptr, false);
+    for (const json& entry : catalogue.value("Chapter", json::array()))
+        if (entry.value("isAvailable", true) && entry.contains("chapterName"))
+            out.push_back(entry["chapterName"].get<std::string>());
+    return out;
+}
+
+void PrintList(const char* title, const json& items) {
+    if (items.empty())
+        return;
+    std::cout << "  " << title << ":\n";
+    for (const json& i : items) {
+        if (i.is_array()) {
+            std::string path;
+            for (const json& step : i)
+                path += (path.empty() ? "" : " > ") + step.get<std::string>();
+            std::cout << "    " << (path.empty() ? "(start)" : path) << "\n";
+        } else {
+            std::cout << "    " << i.get<std::string>() << "\n";
+        }
+    }
+}
+
+}  // namespace
+
+int RunExplore(const CommandLine& cl) {
+    auto started = std::chrono::steady_clock::now();
+    engine::EngineOptions options = cl.options;
+    options.settingsPath = ":memory:";
+    engine::Engine engine(options, std::make_unique<engine::NullBackend>());
+    const fs::path content = options.content;
+    std::vector<std::string> scenes =
+        cl.arguments[0] == "all" ? Chapters(content) : std::vector<std::string>{cl.arguments[0]};
+    CarriedValues carried;
+    std::vector<std::unique_ptr<toolkit::Flowchart>> known;
+    for (const std::string& scene : Chapters(content)) {
+        SceneFacts facts;
+        if (auto text = ReadFile(content / "scenes" / (scene + ".json")))
+            for (const json& o : json::parse(*text, nullptr, false).value("objects", json::array()))
+                Collect(o, "", facts);
+        for (const std::string& source : facts.sources)
+            if (auto story = ReadFile(content / source)) {
+                auto& f = *known.emplace_back(std::make_unique<toolkit::Flowchart>());
+                f.source = source;
+                if (f.LoadStory(*story, &engine.GetAssets()).empty())
+                    carried.Learn(f);
+            }
+    }
+    json report = json::object();
+    std::set<std::string> reachedEverywhere;
+    bool failed = false;
+    size_t states = 0;
+    for (const std::string& scene : scenes) {
+        auto text = ReadFile(content / "scenes" / (scene + ".json"));
+        if (!text) {
+            std::cerr << "velbrin: no scene " << scene << "\n";
+            return 2;
+        }
+        SceneFacts facts;
+        for (const json& o : json::parse(*text, nullptr, false).value("objects", json::array()))
+            Collect(o, "", facts);
+        for (const std::string& source : facts.sources) {
+            auto story = ReadFile(content / source);
+            toolkit::Flowchart f;
+            f.source = source;
+            if (!story || !f.LoadStory(*story, &engine.GetAssets()).empty() || f.Blocks().empty()) {
+                std::cerr << "velbrin: " << source << " does not load; see velbrin check\n";
+                return 1;
+            }
+            std::vector<std::string> lines;
+            std::istringstream in(*story);
+            for (std::string line; std::getline(in, line);)
+                lines.push_back(line);
+            Explorer explorer(f, facts, lines, carried);
+            json r = explorer.Run();
+            states += explorer.States();
+            bool translationFailed = false;
+            r["translations"] = CheckTranslations(f, content, translationFailed);
+            failed = failed || explorer.Failed() || translationFailed;
+            for (const auto& [name, path] : r["achievements"].items())
+                reachedEverywhere.insert(name);
+            report[scene] = r;
+        }
+    }
+    json unreachable = json::array();
+    if (cl.arguments[0] == "all")
+        for (const Achievement& a : kAchievements)
+            if (!reachedEverywhere.contains(std::string(a.name)))
+                unreachable.push_back(std::string(a.name));
+    failed = failed || !unreachable.empty();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (cl.json) {
+        json out = {{"chapters", report},
+                    {"unreachableAchievements", unreachable},
+                    {"states", states},
+                    {"seconds", seconds}};
+        std::cout << out.dump(1, ' ', false, json::error_handler_t::replace) << "\n";
+        return failed ? 1 : 0;
+    }
+    for (const auto& [scene, r] : report.items()) {
+        std::printf("%s: %.0f paths, %lld to %lld lines, %zu states\n", scene.c_str(),
+                    r["paths"].get<double>(), static_cast<long long>(r["linesShortest"].get<int64_t>()),
+                    static_cast<long long>(r["linesLongest"].get<int64_t>()), r["states"].get<size_t>());
+        PrintList("dead ends", r["deadEnds"]);
+        PrintList("blocks never reached", r["unreachedBlocks"]);
+        PrintList("choices never reached", r["unreachedChoices"]);
+        PrintList("lines never reached", r["unreachedLines"]);
+        PrintList("conditions always true", r["alwaysTrue"]);
+        PrintList("conditions never true", r["neverTrue"]);
+        PrintList("variables read before they are set", r["readBeforeSet"]);
+        PrintList("achievements that cannot be unlocked", r["unreachableAchievements"]);
+        PrintList("translations missing", r["translations"]["missing"]);
+        PrintList("translations whose references or tags differ", r["translations"]["differ"]);
+        std::cout << "  achievements (" << r["achievements"].size() << "), with a witness path:\n";
+        for (const auto& [name, path] : r["achievements"].items()) {
+            std::string steps;
+            for (const json& step : path)
+                steps += (steps.empty() ? "" : " > ") + step.get<std::string>();
+            std::cout << "    " << name << ": " << (steps.empty() ? "(start)" : steps) << "\n";
+        }
+    }
+    if (!unreachable.empty())
+        PrintList("achievements unlocked by no chapter", unreachable);
+    std::printf("explored %zu states in %.2f s (%.1f us a state)%s\n", states, seconds,
+                states ? seconds * 1e6 / static_cast<double>(states) : 0.0, failed ? "; problems found" : "");
+    return failed ? 1 : 0;
+}
