@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game builds with (when missing) and builds it.
+# Installs the Debian packages the game builds with (when missing) and builds it: everything, or only the
+# targets named as arguments (./play builds just the game).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,6 +33,8 @@ if [[ ${SANITIZE:-0} == 1 ]]; then extra+=(-DVELBRIN_SANITIZE=ON); build_dir=bui
 if [[ ${CI:-} == true ]]; then extra+=(-DVELBRIN_WERROR=ON); fi
 say "configuring the build in $build_dir/"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" >/dev/null
-say "building (the first build takes a few minutes)"
-cmake --build "$build_dir" -j "${JOBS:-$(nproc)}"
+targets=()
+if (($#)); then targets=(--target "$@"); fi
+say "building ${*:-everything} (the first build takes a few minutes)"
+cmake --build "$build_dir" -j "${JOBS:-$(nproc)}" "${targets[@]}"
 say "built"
