@@ -39,7 +39,8 @@ if [[ ${TSAN:-0} == 1 ]]; then extra+=(-DVELBRIN_TSAN=ON -DVELBRIN_BENCHMARKS=OF
 if [[ ${FUZZ:-0} == 1 ]]; then
     extra+=(-DVELBRIN_FUZZ=ON -DVELBRIN_BENCHMARKS=OFF -DCMAKE_CXX_COMPILER=clang++)
     build_dir=build-fuzz
-elif [[ ${CI:-} == true ]]; then
+elif [[ ${CI:-} == true && ${SANITIZE:-0} != 1 && ${TSAN:-0} != 1 ]]; then
+    # Warnings fail the ordinary build only: under the sanitizers GCC warns falsely inside <regex>.
     extra+=(-DVELBRIN_WERROR=ON)
 fi
 targets=()
