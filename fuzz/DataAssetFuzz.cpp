@@ -1,5 +1,5 @@
-// The reader of data assets (values, lists, events, catalogues, gallery entries): any file gives an asset or a
-// one-line error.
+// The reader of data assets (values, lists, events, catalogues, gallery entries): any file gives an asset or
+// a one-line error.
 #include <unistd.h>
 
 #include <cstdint>
