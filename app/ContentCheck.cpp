@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/backend/null/NullBackend.h"
+#include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "game/puzzle/view/GalleryDataList.h"
 #include "game/start/GameTexts.h"
 #include "game/start/LanguageResource.h"
 #include "game/story/ChapterScriptables.h"
@@ -34,7 +36,8 @@ struct Report {
 // Label keys are read from the data, so that templates and inactive objects count too.
 void CollectKeys(const nlohmann::json& j, Report& r) {
     if (j.is_object()) {
-        if (j.value("type", "") == "TextoUI" && j.contains("key") && j["key"].is_string())
+        auto type = j.find("type");
+        if (type != j.end() && *type == "TextoUI" && j.contains("key") && j["key"].is_string())
             r.labelKeys.insert(j["key"].get<std::string>());
         for (auto& [k, v] : j.items())
             CollectKeys(v, r);
@@ -82,6 +85,41 @@ void CheckCatalogue(const std::string& relative, const ChapterScriptables& catal
     }
 }
 
+// Each of the gallery's three views shows a picture, and every picture has its tiles.
+void CheckGallery(const std::string& relative, const GalleryDataList& gallery, Report& r) {
+    if (gallery.Count() < 3)
+        r.problems.push_back(relative + ": the gallery needs at least 3 pictures, it has " +
+                             std::to_string(gallery.Count()));
+    for (int i = 0; i < gallery.Count(); ++i) {
+        const GalleryData& entry = gallery[i];
+        if (!entry.Image)
+            r.problems.push_back(relative + ": List[" + std::to_string(i) + "]: no Image");
+        for (size_t t = 0; entry.Tiles && t < entry.Tiles->size(); ++t)
+            if (!(*entry.Tiles)[t])
+                r.problems.push_back(relative + ": List[" + std::to_string(i) + "].Tiles[" +
+                                     std::to_string(t) + "]: no picture");
+    }
+}
+
+// A picture loads even with a bad .meta beside it, saying so in the log: here that line is a problem.
+void CheckPictures(const fs::path& content, engine::Assets& assets, Report& r) {
+    std::vector<std::string> pictures;
+    for (auto& entry : fs::recursive_directory_iterator(content))
+        if (entry.is_regular_file() && entry.path().extension() == ".png")
+            pictures.push_back(fs::relative(entry.path(), content).generic_string());
+    std::sort(pictures.begin(), pictures.end());
+    for (const std::string& relative : pictures) {
+        int sink = engine::Log::AddSink([&](const std::string& line) {
+            if (line.rfind(relative + ".meta: ", 0) == 0)
+                r.problems.push_back(line);
+        });
+        std::string error;
+        if (!assets.Load(relative, error))
+            r.problems.push_back(error);
+        engine::Log::RemoveSink(sink);
+    }
+}
+
 void CheckDataFile(const std::string& relative, engine::Assets& assets, const engine::SceneManager& scenes,
                    Report& r) {
     std::string error;
@@ -92,6 +130,8 @@ void CheckDataFile(const std::string& relative, engine::Assets& assets, const en
     }
     if (auto* catalogue = dynamic_cast<ChapterScriptables*>(asset.get()))
         CheckCatalogue(relative, *catalogue, scenes, r);
+    if (auto* gallery = dynamic_cast<GalleryDataList*>(asset.get()))
+        CheckGallery(relative, *gallery, r);
     auto* t = dynamic_cast<engine::Template*>(asset.get());
     if (!t) {
         ++r.assets;
@@ -122,6 +162,9 @@ void CheckLanguages(const fs::path& content, Report& r) {
                                  std::to_string(table.size()) + " entries)");
             continue;
         }
+        if (int line = resource->InvalidUtf8Line())
+            r.problems.push_back(shown + ": line " + std::to_string(line) +
+                                 ": bytes that are not UTF-8 (replaced)");
         ++r.languages;
         std::set<std::string> keys = r.labelKeys;
         for (const std::string& k : ProgramTextKeys())
@@ -148,6 +191,8 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
     r.problems = scenes.BuildListErrors();
     if (scenes.BuildList().empty())
         r.problems.push_back("build.json: no scenes");
+    // First, while no scene has loaded a picture: a bad .meta is told once, at the first load.
+    CheckPictures(content, engine.GetAssets(), r);
     for (const std::string& name : scenes.BuildList())
         if (!name.empty())
             CheckScene(name, scenes, r);

@@ -75,6 +75,7 @@ int Harness::Run() {
         tempDir_ = temp / (std::string(kRunFolderPrefix) + std::to_string(::getpid()));
         std::filesystem::create_directories(tempDir_);
         options.settingsPath = tempDir_ / "settings.db";
+        options.settingsThrowaway = true;
     }
     options.frameDuration = 1.0f / 60.0f;
     // A script plays the same on any day: the clock stands still unless the script or --date sets it.

@@ -43,7 +43,8 @@ bool WriteFile(const fs::path& file, const std::string& text) {
 
 void CollectSources(const nlohmann::json& j, std::vector<std::string>& out) {
     if (j.is_object()) {
-        if (j.value("type", "") == "Flowchart" && j.contains("source") && j["source"].is_string())
+        auto type = j.find("type");
+        if (type != j.end() && *type == "Flowchart" && j.contains("source") && j["source"].is_string())
             out.push_back(j["source"].get<std::string>());
         for (auto& [k, v] : j.items())
             CollectSources(v, out);

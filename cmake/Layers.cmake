@@ -20,10 +20,12 @@ function(velbrin_sources out folder)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# The engine's own floors. Each floor is a library whose include folder offers itself and the floors it
-# builds on (engine/<folder> for each), so an include of a floor above or beside it fails to build.
+# The engine's own floors. Each floor compiles with an include folder that offers itself and the floors it
+# builds on (engine/<folder> for each), so an include of a floor above or beside it fails to build. The floors'
+# code links into one shared library, velbrin_engine (one library for the loader to map, not one per floor);
+# a MODULE floor, loaded at run time, is a library of its own over velbrin_engine.
 function(velbrin_floor target folder)
-    cmake_parse_arguments(PARSE_ARGV 2 floor "" "" "DEPS;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 2 floor "MODULE" "" "DEPS;PRIVATE")
     set(offered "${folder}")
     foreach(dep IN LISTS floor_DEPS)
         get_target_property(below ${dep} VELBRIN_FLOORS)
@@ -39,8 +41,11 @@ function(velbrin_floor target folder)
         endif()
     endforeach()
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/engine/${folder}/*.cpp")
-    if(sources)
+    if(sources AND floor_MODULE)
         add_library(${target} SHARED ${sources})
+        set(scope PUBLIC)
+    elseif(sources)
+        add_library(${target} OBJECT ${sources})
         set(scope PUBLIC)
     else()
         add_library(${target} INTERFACE)
@@ -48,7 +53,16 @@ function(velbrin_floor target folder)
     endif()
     set_target_properties(${target} PROPERTIES VELBRIN_FLOORS "${offered}")
     target_include_directories(${target} ${scope} "${dir}")
-    target_link_libraries(${target} ${scope} ${floor_DEPS})
+    if(floor_MODULE)
+        # Its include folder already offers the floors below; their code comes from the engine's library,
+        # so linking the floors themselves would put a second copy of them into the module.
+        foreach(dep IN LISTS floor_DEPS)
+            target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:${dep},INTERFACE_COMPILE_DEFINITIONS>)
+        endforeach()
+        target_link_libraries(${target} PRIVATE $<LINK_ONLY:velbrin_engine>)
+    else()
+        target_link_libraries(${target} ${scope} ${floor_DEPS})
+    endif()
     if(floor_PRIVATE)
         target_link_libraries(${target} PRIVATE ${floor_PRIVATE})
     endif()

@@ -14,6 +14,10 @@ say "checking the Debian packages the game builds with"
 if [[ ${CONTENT_TOOLS:-0} == 1 ]]; then
     packages+=(librsvg2-bin sox abcmidi fluidsynth fluid-soundfont-gm vorbis-tools bc)
 fi
+# The fuzz build needs clang and its libFuzzer.
+if [[ ${FUZZ:-0} == 1 ]]; then
+    packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -26,12 +30,22 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
+# SANITIZE=1, TSAN=1 and FUZZ=1 build in folders of their own, without the benchmarks; TARGETS limits what is
+# built.
 build_dir=${BUILD_DIR:-build}
 extra=()
-if [[ ${SANITIZE:-0} == 1 ]]; then extra+=(-DVELBRIN_SANITIZE=ON); build_dir=build-sanitize; fi
-if [[ ${CI:-} == true ]]; then extra+=(-DVELBRIN_WERROR=ON); fi
+if [[ ${SANITIZE:-0} == 1 ]]; then extra+=(-DVELBRIN_SANITIZE=ON -DVELBRIN_BENCHMARKS=OFF); build_dir=build-sanitize; fi
+if [[ ${TSAN:-0} == 1 ]]; then extra+=(-DVELBRIN_TSAN=ON -DVELBRIN_BENCHMARKS=OFF); build_dir=build-tsan; fi
+if [[ ${FUZZ:-0} == 1 ]]; then
+    extra+=(-DVELBRIN_FUZZ=ON -DVELBRIN_BENCHMARKS=OFF -DCMAKE_CXX_COMPILER=clang++)
+    build_dir=build-fuzz
+elif [[ ${CI:-} == true ]]; then
+    extra+=(-DVELBRIN_WERROR=ON)
+fi
+targets=()
+for t in ${TARGETS:-}; do targets+=(--target "$t"); done
 say "configuring the build in $build_dir/"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" >/dev/null
 say "building (the first build takes a few minutes)"
-cmake --build "$build_dir" -j "${JOBS:-$(nproc)}"
+cmake --build "$build_dir" -j "${JOBS:-$(nproc)}" "${targets[@]}"
 say "built"

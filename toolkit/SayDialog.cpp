@@ -18,6 +18,7 @@
 #include "toolkit/Character.h"
 #include "toolkit/ReadLines.h"
 #include "toolkit/SaveMenu.h"
+#include "toolkit/Stage.h"
 #include "toolkit/StoryEvents.h"
 #include "toolkit/StoryPreferences.h"
 #include "toolkit/TextReveal.h"
@@ -97,6 +98,13 @@ void SayDialog::SetCharacter(Character* character) {
 }
 
 void SayDialog::SetCharacterImage(std::shared_ptr<engine::Sprite> image) {
+    // A speaker standing on stage shows the portrait there rather than twice.
+    Stage* stage = Stage::Find();
+    bool onStage = stage && character_ && stage->IsShown(*character_);
+    if (stage)
+        stage->SetSpeaker(onStage ? character_ : nullptr, image);
+    if (onStage)
+        image = nullptr;
     if (auto* portrait = characterImage.Get()) {
         portrait->enabled = image != nullptr;
         portrait->sprite = std::move(image);

@@ -30,6 +30,22 @@ float PlaceX(Stage::Place place) {
 
 }  // namespace
 
+Stage* Stage::Find() {
+    return engine::Engine::Exists() ? engine::Engine::Get().GetScenes().FindObjectOfType<Stage>() : nullptr;
+}
+
+void Stage::SetSpeaker(const Character* speaker, const std::shared_ptr<engine::Sprite>& portrait) {
+    for (Actor& a : actors_) {
+        if (!a.image)
+            continue;
+        bool speaking = speaker == nullptr || a.character == speaker;
+        float shade = speaking ? 1.0f : 0.72f;
+        a.image->color.r = a.image->color.g = a.image->color.b = shade;
+        if (a.character == speaker && portrait)
+            a.image->sprite = portrait;
+    }
+}
+
 Stage& Stage::Instance() {
     auto& scenes = engine::Engine::Get().GetScenes();
     if (Stage* s = scenes.FindObjectOfType<Stage>())
@@ -50,7 +66,7 @@ Stage::Actor& Stage::ActorFor(Character& character) {
     engine::SceneObject& child = Owner().AddChild(std::make_unique<engine::SceneObject>(character.id));
     auto* rect = child.AddComponent<engine::RectTransform>();
     rect->pivot = {0.5f, 0};
-    rect->sizeDelta = {420, 640};
+    rect->sizeDelta = {340, 520};
     auto* image = child.AddComponent<engine::Image>();
     image->preserveAspect = true;
     image->raycastTarget = false;

@@ -23,11 +23,15 @@ class Stage : public engine::Behaviour {
 
     /// The stage of the active scene, made when there is none.
     static Stage& Instance();
+    /// The stage of the loaded scenes; null when none was made.
+    static Stage* Find();
 
     /// portrait null: the character's default portrait.
     void Show(Character& character, std::shared_ptr<engine::Sprite> portrait, Place place, float fadeSeconds);
     void Hide(Character& character, float fadeSeconds);
     bool IsShown(const Character& character) const;
+    /// The one speaking stands out, showing portrait when it is given; the others are shaded. Null: nobody.
+    void SetSpeaker(const Character* speaker, const std::shared_ptr<engine::Sprite>& portrait);
 
     void OnUpdate() override;
 

@@ -87,27 +87,25 @@ std::string Unescape(std::string_view s) {
     return out;
 }
 
+int HexDigit(char h) {
+    return h >= '0' && h <= '9'   ? h - '0'
+           : h >= 'a' && h <= 'f' ? h - 'a' + 10
+           : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                  : -1;
+}
+
+/// #RRGGBB or #RRGGBBAA.
 std::optional<engine::Color> ParseColor(std::string_view s) {
-    if (s.size() != 7 && s.size() != 9)
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
         return std::nullopt;
-    if (s[0] != '#')
-        return std::nullopt;
-    float c[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i + 1 < s.size() / 2 + 1 && 1 + 2 * i + 1 < s.size(); ++i) {
-        int v = 0;
-        for (size_t k = 1 + 2 * i; k < 3 + 2 * i; ++k) {
-            char h = s[k];
-            int d = h >= '0' && h <= '9'   ? h - '0'
-                    : h >= 'a' && h <= 'f' ? h - 'a' + 10
-                    : h >= 'A' && h <= 'F' ? h - 'A' + 10
-                                           : -1;
-            if (d < 0)
-                return std::nullopt;
-            v = v * 16 + d;
-        }
-        c[i] = static_cast<float>(v) / 255.0f;
+    float channels[4] = {1, 1, 1, 1};
+    for (size_t c = 0; 1 + 2 * c < s.size(); ++c) {
+        int high = HexDigit(s[1 + 2 * c]), low = HexDigit(s[2 + 2 * c]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
     }
-    return engine::Color{c[0], c[1], c[2], c[3]};
+    return engine::Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
 std::string Lower(std::string s) {

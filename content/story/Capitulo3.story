@@ -73,23 +73,23 @@ if $BandName == ""
 @show Adriana sad at=center
 : Adriana te espera sentada en la arena, abrazada a las rodillas. Hoy no lleva la trenza.   #c3.021
 if $Late
-  Adriana: Llegas tarde. Menos mal, así he tenido tiempo de ensayar lo que te quiero decir.   #c3.022
-Adriana (sad): Me voy, {$PlayerName}. A Lisboa. Mi padre ha encontrado trabajo allí. Nos vamos el domingo que viene.   #c3.023
-Adriana: Por eso llegaba tarde. Por eso estaba con Bruno: su madre nos ayuda con la mudanza.   #c3.024
-Adriana (sad): No se lo he dicho a nadie más. No quiero que el concierto sea una despedida.   #c3.025
+  @Say character=Adriana: Llegas tarde. Menos mal, así he tenido tiempo de ensayar lo que te quiero decir.   #c3.022
+@Say character=Adriana: Me voy, {$PlayerName}. A Lisboa. Mi padre ha encontrado trabajo allí. Nos vamos el domingo que viene.   #c3.023
+@Say character=Adriana: Por eso llegaba tarde. Por eso estaba con Bruno: su madre nos ayuda con la mudanza.   #c3.024
+@Say character=Adriana: No se lo he dicho a nadie más. No quiero que el concierto sea una despedida.   #c3.025
 : Una ola llega hasta vuestros pies y se retira. Adriana la mira irse.   #c3.026
-Adriana: ¿Te acuerdas de la voz del teléfono? «Escucha a quien se quiere ir».   #c3.027
-Adriana (sad): Yo no me quiero ir. Pero me voy.   #c3.028
+@Say character=Adriana: ¿Te acuerdas de la voz del teléfono? «Escucha a quien se quiere ir».   #c3.027
+@Say character=Adriana: Yo no me quiero ir. Pero me voy.   #c3.028
 ? Adriana: ¿Qué hago? ¿Se lo cuento a los demás?   #c3.029
   * «Tienen derecho a saberlo. Se lo contaremos juntos.»   #c3.030
       $ToldSecret = true
       call ChapterManager.UnlockArchivement CgkIxHtkRXjhIpykPG
-      Adriana (sad): Tienes razón. Si se enteran después, me odiarán.   #c3.031
+      @Say character=Adriana: Tienes razón. Si se enteran después, me odiarán.   #c3.031
       -> Contarlo
   * «Guardaré el secreto. Hoy es para cantar.»   #c3.032
       $CloseToAdriana += 1
       @show Adriana happy at=center fade=0
-      Adriana (happy): Gracias. De verdad. Hoy quiero ser solo la cantante de {$BandName}.   #c3.033
+      @Say character=Adriana: Gracias. De verdad. Hoy quiero ser solo la cantante de {$BandName}.   #c3.033
       : Te da un abrazo que huele a sal y a crema solar.   #c3.034
 -> Mateo
 
@@ -100,14 +100,14 @@ Adriana (sad): Yo no me quiero ir. Pero me voy.   #c3.028
 @show Tomi surprised at=right
 : En el almacén del faro, cuentas a los demás lo de Lisboa. Adriana no levanta la vista del suelo.   #c3.035
 @show Lucia sad at=left fade=0
-Lucia (sad): ¿El domingo? ¿Y nos lo dices hoy? Adriana...   #c3.036
+@Say character=Lucia: ¿El domingo? ¿Y nos lo dices hoy? Adriana...   #c3.036
 @show Tomi sad at=right fade=0
-Tomi (sad): La voz del teléfono. «Escucha a quien se quiere ir». Era esto.   #c3.037
-Lucia: Pues entonces esta noche tocamos como si fuera la última vez. Porque lo es.   #c3.038
-Adriana (happy): Os quiero. Sois lo peor. Os quiero.   #c3.039
-Tomi: Yo también te quiero. Y en Lisboa hay fantasmas buenísimos, lo he leído.   #c3.040
+@Say character=Tomi: La voz del teléfono. «Escucha a quien se quiere ir». Era esto.   #c3.037
+@Say character=Lucia: Pues entonces esta noche tocamos como si fuera la última vez. Porque lo es.   #c3.038
+@Say character=Adriana: Os quiero. Sois lo peor. Os quiero.   #c3.039
+@Say character=Tomi: Yo también te quiero. Y en Lisboa hay fantasmas buenísimos, lo he leído.   #c3.040
 @show Lucia happy at=left fade=0
-Lucia (happy): Tomi, por favor. Hoy no.   #c3.041
+@Say character=Lucia: Tomi, por favor. Hoy no.   #c3.041
 : Os abrazáis los cuatro en medio del almacén, entre cables y cajas. Nadie dice nada durante un rato.   #c3.042
 @hide Lucia
 @hide Tomi
@@ -128,10 +128,10 @@ if $MateoInBand
 @ambience story/audio/ambience/puerto.ogg
 : Mateo no ha contestado a nadie. Lo encuentras en el puerto, en la barca de su padre, tocando sin enchufar.   #c3.043
 @show Mateo sad at=center
-Mateo (sad): ¿Te mandan a ti? Claro. El pegamento de la banda.   #c3.044
+@Say character=Mateo: ¿Te mandan a ti? Claro. El pegamento de la banda.   #c3.044
 : La barca se llama «Marinera». Está pintada de azul, como la puerta del faro.   #c3.045
-Mateo: Mi padre sale a pescar a las cinco. Yo le ayudaba antes de la banda. Quizá vuelva a hacerlo.   #c3.046
-Mateo (sad): En el mar nadie te dice que vas lento. Nadie llega tarde. Las redes no se enfadan.   #c3.047
+@Say character=Mateo: Mi padre sale a pescar a las cinco. Yo le ayudaba antes de la banda. Quizá vuelva a hacerlo.   #c3.046
+@Say character=Mateo: En el mar nadie te dice que vas lento. Nadie llega tarde. Las redes no se enfadan.   #c3.047
 : Toca tres acordes. Son los del principio de vuestra canción nueva. No lo ha podido evitar.   #c3.048
 -> Convencer
 
@@ -139,32 +139,32 @@ Mateo (sad): En el mar nadie te dice que vas lento. Nadie llega tarde. Las redes
 ? Mateo: Di lo que tengas que decir y vete.   #c3.049
   * [once] «Te necesitamos. Nadie toca como tú.»   #c3.050
       $Persuasion += 1
-      Mateo: Eso lo dices porque hoy es el concierto.   #c3.051
+      @Say character=Mateo: Eso lo dices porque hoy es el concierto.   #c3.051
   * [once] «Perdona por lo del ensayo. Me pasé.»   #c3.052
       $Persuasion += 1
       @show Mateo surprised at=center fade=0
-      Mateo (surprised): ... Vale. Yo también me pasé. Un poco.   #c3.053
+      @Say character=Mateo: ... Vale. Yo también me pasé. Un poco.   #c3.053
   * [once if $ToldSecret] «Adriana se va a Lisboa. Es su último concierto.»   #c3.054
       $Persuasion += 2
-      Mateo (surprised): ¿Qué? ¿Adriana se va? ¿Y por qué no me lo ha dicho?   #c3.055
+      @Say character=Mateo: ¿Qué? ¿Adriana se va? ¿Y por qué no me lo ha dicho?   #c3.055
       @show Mateo sad at=center fade=0
-      Mateo (sad): Porque me fui. Porque no estaba.   #c3.056
+      @Say character=Mateo: Porque me fui. Porque no estaba.   #c3.056
   * «Haz lo que quieras.»   #c3.057
       @show Mateo angry at=center fade=0
-      Mateo (angry): Eso hago. Siempre.   #c3.058
+      @Say character=Mateo: Eso hago. Siempre.   #c3.058
       : Te das la vuelta. Esta noche {$BandName} tocará sin Mateo.   #c3.059
       -> Preparativos
 if $Persuasion >= 2
   call ChapterManager.UnlockArchivement CgkIIjqTivJtfBXzcP
   $MateoInBand = true
   @show Mateo happy at=center fade=0
-  Mateo (happy): Vale. Voy. Pero el solo del final...   #c3.060
+  @Say character=Mateo: Vale. Voy. Pero el solo del final...   #c3.060
   if $Instrument == "guitar"
-    Mateo: Lo hacemos a medias. Pregunta y respuesta. Como tenía que ser.   #c3.061
+    @Say character=Mateo: Lo hacemos a medias. Pregunta y respuesta. Como tenía que ser.   #c3.061
   else
-    Mateo: ...lo hago yo, y tú me sigues con la batería. Como un tren.   #c3.062
+    @Say character=Mateo: ...lo hago yo, y tú me sigues con la batería. Como un tren.   #c3.062
   : Mateo salta de la barca con la guitarra a la espalda.   #c3.063
-  Mateo: Y tú no le digas a nadie que me has convencido. Diremos que he venido por los churros.   #c3.064
+  @Say character=Mateo: Y tú no le digas a nadie que me has convencido. Diremos que he venido por los churros.   #c3.064
   -> Preparativos
 -> Convencer
 
@@ -174,16 +174,16 @@ if $Persuasion >= 2
 @music story/audio/music/ensayo.ogg fade=2
 @show Mateo neutral at=right
 : En el almacén, Mateo afina la guitarra por décima vez. Le tiemblan las manos.   #c3.065
-Mateo: Adriana quiere que cante el estribillo con ella. Yo no canto. Yo toco.   #c3.066
+@Say character=Mateo: Adriana quiere que cante el estribillo con ella. Yo no canto. Yo toco.   #c3.066
 ? Mateo: Dile que no, por favor.   #c3.067
   * Convencerle: «Te he oído cantar. Tienes una voz preciosa.»   #c3.068
       call ChapterManager.UnlockArchivement CgkIIjqTivJtfBXzcP
       @show Mateo surprised at=right fade=0
-      Mateo (surprised): ¿Me has oído? Qué vergüenza...   #c3.069
+      @Say character=Mateo: ¿Me has oído? Qué vergüenza...   #c3.069
       @show Mateo happy at=right fade=0
-      Mateo (happy): Vale. El estribillo. Solo el estribillo. Y si me equivoco, la culpa es tuya.   #c3.070
+      @Say character=Mateo: Vale. El estribillo. Solo el estribillo. Y si me equivoco, la culpa es tuya.   #c3.070
   * Dejarle tranquilo: «Tú toca. Ya cantará Tomi.»   #c3.071
-      Mateo (happy): Gracias. Tomi canta como una gaviota con catarro, pero gracias.   #c3.072
+      @Say character=Mateo: Gracias. Tomi canta como una gaviota con catarro, pero gracias.   #c3.072
 -> Preparativos
 
 == Preparativos
@@ -199,27 +199,27 @@ else
   : El escenario pequeño de la playa está junto al muelle. Desde allí se ven los focos grandes y se oye el gentío.   #c3.074
 @show Adriana neutral at=center
 @show Lucia neutral at=left
-Adriana: Chicos. He tenido una idea. No me odiéis.   #c3.075
+@Say character=Adriana: Chicos. He tenido una idea. No me odiéis.   #c3.075
 @show Adriana happy at=center fade=0
-Adriana (happy): Cambiamos el orden de las canciones. Todo. Empezamos con la lenta y acabamos con la nueva.   #c3.076
+@Say character=Adriana: Cambiamos el orden de las canciones. Todo. Empezamos con la lenta y acabamos con la nueva.   #c3.076
 @show Lucia surprised at=left fade=0
-Lucia (surprised): ¿Ahora? ¿A una hora de salir? Adriana, tenemos el orden pegado en los pedales.   #c3.077
+@Say character=Lucia: ¿Ahora? ¿A una hora de salir? Adriana, tenemos el orden pegado en los pedales.   #c3.077
 ? Adriana: {$PlayerName}, tú me apoyas, ¿verdad?   #c3.078
   * No apoyarla: «Es demasiado tarde para cambiarlo todo.»   #c3.079
       call ChapterManager.UnlockArchivement CgkIaZinmnHAqYdsvz
       @show Adriana angry at=center fade=0
-      Adriana (angry): Vaya. Creía que tú lo entenderías.   #c3.080
+      @Say character=Adriana: Vaya. Creía que tú lo entenderías.   #c3.080
       : Se da la vuelta. Un minuto después vuelve, más tranquila.   #c3.081
       @show Adriana sad at=center fade=0
-      Adriana (sad): Tienes razón. Es el miedo. Quería que todo fuera distinto porque hoy es distinto.   #c3.082
-      Lucia: El orden se queda. Y la nueva, al final, como estaba. Todos contentos.   #c3.083
+      @Say character=Adriana: Tienes razón. Es el miedo. Quería que todo fuera distinto porque hoy es distinto.   #c3.082
+      @Say character=Lucia: El orden se queda. Y la nueva, al final, como estaba. Todos contentos.   #c3.083
   * Apoyarla: «Si lo sientes así, adelante.»   #c3.084
       $Supported = true
       $CloseToAdriana += 1
       @show Adriana happy at=center fade=0
-      Adriana (happy): ¡Sabía que podía contar contigo!   #c3.085
+      @Say character=Adriana: ¡Sabía que podía contar contigo!   #c3.085
       @show Lucia angry at=left fade=0
-      Lucia (angry): Genial. Voy a reescribir seis papeles en diez minutos. Con un rotulador seco.   #c3.086
+      @Say character=Lucia: Genial. Voy a reescribir seis papeles en diez minutos. Con un rotulador seco.   #c3.086
       Tomi: Yo tengo uno que huele a fresa.   #c3.087
 -> Faustino
 
@@ -228,20 +228,20 @@ Lucia (surprised): ¿Ahora? ¿A una hora de salir? Adriana, tenemos el orden peg
 @hide Lucia
 @show Faustino neutral at=right
 : Entre la gente aparece una gorra de capitán. Don Faustino se ha puesto una camisa planchada.   #c3.088
-Faustino: No penséis que he venido por vosotros. He venido por los churros.   #c3.089
+@Say character=Faustino: No penséis que he venido por vosotros. He venido por los churros.   #c3.089
 @show Tomi happy at=left
-Tomi (happy): ¡Ha venido por nosotros! ¡Se ha planchado la camisa!   #c3.090
+@Say character=Tomi: ¡Ha venido por nosotros! ¡Se ha planchado la camisa!   #c3.090
 if $KnowsMarina
   @show Faustino sad at=right fade=0
-  Faustino (sad): Marina habría venido. Le encantaban los festivales. Bailaba fatal, pero bailaba.   #c3.091
-  Faustino: Tocad su canción, si la sabéis. Yo sé que la sabéis.   #c3.092
+  @Say character=Faustino: Marina habría venido. Le encantaban los festivales. Bailaba fatal, pero bailaba.   #c3.091
+  @Say character=Faustino: Tocad su canción, si la sabéis. Yo sé que la sabéis.   #c3.092
 ? Faustino: Bueno. ¿Estáis nerviosos o qué?   #c3.093
   * «Muchísimo. Me tiemblan hasta las pestañas.»   #c3.094
       @show Faustino happy at=right fade=0
-      Faustino (happy): Bien. Los nervios son la gasolina. Sin nervios no se llega a ningún sitio.   #c3.095
+      @Say character=Faustino: Bien. Los nervios son la gasolina. Sin nervios no se llega a ningún sitio.   #c3.095
   * «Nada. Hemos nacido para esto.»   #c3.096
-      Faustino (happy): Eso decía yo el día de mi boda. Me temblaba el bigote.   #c3.097
-Faustino: Cuando acabéis, pasad por el faro. Tengo limonada. Y una escoba para el almacén.   #c3.098
+      @Say character=Faustino: Eso decía yo el día de mi boda. Me temblaba el bigote.   #c3.097
+@Say character=Faustino: Cuando acabéis, pasad por el faro. Tengo limonada. Y una escoba para el almacén.   #c3.098
 @hide Faustino
 @hide Tomi
 -> Cables
@@ -249,54 +249,54 @@ Faustino: Cuando acabéis, pasad por el faro. Tengo limonada. Y una escoba para 
 == Cables
 @sound story/audio/sfx/chispa.ogg
 @show Tomi surprised at=right
-Tomi (surprised): ¡Los cables! ¡Nuestros cables no están! ¡Alguien los ha desenchufado!   #c3.099
+@Say character=Tomi: ¡Los cables! ¡Nuestros cables no están! ¡Alguien los ha desenchufado!   #c3.099
 : Siguiendo el rastro de enchufes vacíos llegáis a la carpa de los Tiburones. Ahí están vuestros cables.   #c3.100
 @hide Tomi
 @show Bruno surprised at=right
 : Conectados a un secador de pelo. Bruno se está peinando el tupé delante de un espejo.   #c3.101
-Bruno (surprised): Ah. Hola. Esto... No había más enchufes. Y el tupé no se hace solo.   #c3.102
+@Say character=Bruno: Ah. Hola. Esto... No había más enchufes. Y el tupé no se hace solo.   #c3.102
 ? ¿Qué haces?   #c3.103
   * Enfadarte: «¡Nos has dejado sin sonido por tu pelo!»   #c3.104
       call ChapterManager.UnlockArchivement CgkIvsXsNZbQCtgboC
       : Le quitas el secador de la mano. Todo el mundo en la carpa se queda callado.   #c3.105
       @show Bruno sad at=right fade=0
-      Bruno (sad): Vale, vale. Tienes razón. Ha sido una estupidez. Perdón.   #c3.106
+      @Say character=Bruno: Vale, vale. Tienes razón. Ha sido una estupidez. Perdón.   #c3.106
   * Respirar hondo y pedir los cables con calma.   #c3.107
       : Le pides los cables con una calma que no sabías que tenías.   #c3.108
-      Bruno: Claro, claro. Toma. Ya casi estaba.   #c3.109
+      @Say character=Bruno: Claro, claro. Toma. Ya casi estaba.   #c3.109
 Adriana (angry): Bruno, de verdad. Treinta años que te conozco y sigues igual.   #c3.110
-Bruno: Nos conocemos desde hace doce, Adri.   #c3.111
+@Say character=Bruno: Nos conocemos desde hace doce, Adri.   #c3.111
 Adriana: Pues parecen treinta.   #c3.112
 Lucia: Cables recuperados. Dignidad de Bruno, perdida. Buen intercambio.   #c3.113
-Bruno: Mi dignidad está perfectamente, gracias.   #c3.114
+@Say character=Bruno: Mi dignidad está perfectamente, gracias.   #c3.114
 : Su tupé, en cambio, se ha quedado a medio hacer. Parece una ola a punto de romper.   #c3.115
 Adriana (happy): Te queda bien, Bruno. Muy marinero.   #c3.116
 : Mientras recogéis, se oye un chasquido. El cable del micro de los Tiburones se ha partido.   #c3.117
-Bruno (sad): No. No, no, no. Salimos en cinco minutos. No tenemos otro.   #c3.118
+@Say character=Bruno: No. No, no, no. Salimos en cinco minutos. No tenemos otro.   #c3.118
 ? En tu mochila llevas el cable de repuesto de {$BandName}.   #c3.119
   * Ser amable: prestárselo.   #c3.120
       call ChapterManager.UnlockArchivement CgkIZQGEpXYZVfgzAz
       @show Bruno surprised at=right fade=0
-      Bruno (surprised): ¿Me lo prestas? ¿Después de lo del secador?   #c3.121
+      @Say character=Bruno: ¿Me lo prestas? ¿Después de lo del secador?   #c3.121
       @show Bruno happy at=right fade=0
-      Bruno (happy): Te debo una. Una grande. Cuando toquéis, os haré los coros desde abajo.   #c3.122
+      @Say character=Bruno: Te debo una. Una grande. Cuando toquéis, os haré los coros desde abajo.   #c3.122
   * Dejar que se las apañe solo.   #c3.123
       @show Bruno sad at=right fade=0
-      Bruno (sad): Ya. Me lo merezco.   #c3.124
+      @Say character=Bruno: Ya. Me lo merezco.   #c3.124
       : Al final, los Tiburones tocan con un micro prestado por el puesto de churros. Suena a churros.   #c3.125
 @hide Bruno
 @show Tomi sad at=right
 : Tomi está sentado detrás del escenario, blanco como una vela, abrazado a su teclado.   #c3.126
-Tomi (sad): Me voy a equivocar. Voy a tocar un do experimental delante de todo el pueblo.   #c3.127
+@Say character=Tomi: Me voy a equivocar. Voy a tocar un do experimental delante de todo el pueblo.   #c3.127
 ? ¿Qué le dices a Tomi?   #c3.128
   * «Si te equivocas, lo repetimos y decimos que era a propósito.»   #c3.129
       @show Tomi happy at=right fade=0
-      Tomi (happy): ¡Como el jazz! El jazz son equivocaciones a propósito.   #c3.130
+      @Say character=Tomi: ¡Como el jazz! El jazz son equivocaciones a propósito.   #c3.130
   * «El fantasma del faro está de tu parte.»   #c3.131
       @show Tomi surprised at=right fade=0
-      Tomi (surprised): ¿Tú crees? ¿Marina nos ayudará?   #c3.132
+      @Say character=Tomi: ¿Tú crees? ¿Marina nos ayudará?   #c3.132
       @show Tomi happy at=right fade=0
-      Tomi (happy): Vale. Entonces no me puedo equivocar. Tengo a un fantasma de mi parte.   #c3.133
+      @Say character=Tomi: Vale. Entonces no me puedo equivocar. Tengo a un fantasma de mi parte.   #c3.133
 -> Concierto
 
 == Concierto
@@ -313,7 +313,7 @@ if $Supported
 else
   : Empezáis con la de siempre. La que os sabéis dormidos. Sale redonda.   #c3.137
 @show Adriana happy at=center
-Adriana (happy): ¡Buenas noches, Velbrin! ¡Somos {$BandName}!   #c3.138
+@Say character=Adriana: ¡Buenas noches, Velbrin! ¡Somos {$BandName}!   #c3.138
 : A la tercera canción, el amplificador suelta un zumbido largo. Y se apaga.   #c3.139
 @sound story/audio/sfx/zumbido.ogg
 @active World/Prop-amplificador true
@@ -343,22 +343,22 @@ else
   : Haces un redoble que empieza como lluvia y acaba como una tormenta. El muelle entero salta.   #c3.153
   if $MateoInBand
     : Mateo se gira hacia ti y te sigue con la guitarra, como un tren que no frena.   #c3.154
-Adriana (happy): ¡Gracias, Velbrin! ¡Esta canción se llama «La de la marea»!   #c3.155
+@Say character=Adriana: ¡Gracias, Velbrin! ¡Esta canción se llama «La de la marea»!   #c3.155
 if $KnowsMarina
   : Es la melodía del piano del faro. Adriana le ha puesto letra. Don Faustino, en primera fila, se quita la gorra.   #c3.156
 : El público canta el estribillo. No os lo podéis creer: se lo saben.   #c3.157
 @show Lucia happy at=left
 : Al bajar del escenario, Lucía os abraza a todos a la vez. Tomi llora. Dice que es el sudor.   #c3.158
-Lucia (happy): ¿Habéis oído eso? ¡Pedían otra! ¡A nosotros!   #c3.159
-Tomi (happy): ¡No me he equivocado! Bueno, una vez. Pero era jazz.   #c3.160
+@Say character=Lucia: ¿Habéis oído eso? ¡Pedían otra! ¡A nosotros!   #c3.159
+@Say character=Tomi: ¡No me he equivocado! Bueno, una vez. Pero era jazz.   #c3.160
 if $MateoInBand
   @show Mateo happy at=right
-  Mateo (happy): Ha sido... Vale. Ha sido lo mejor que he hecho nunca. Ya lo he dicho. No lo repetiré.   #c3.161
+  @Say character=Mateo: Ha sido... Vale. Ha sido lo mejor que he hecho nunca. Ya lo he dicho. No lo repetiré.   #c3.161
 : Bruno se acerca entre la gente, aplaudiendo despacio.   #c3.162
 Bruno: Habéis estado increíbles. En serio. Casi tanto como nosotros.   #c3.163
 Bruno (sad): Adri... cuídate en Lisboa. Y manda fotos. De las feas también.   #c3.164
-Adriana (happy): Las feas solo a ti, Bruno. Como siempre.   #c3.165
-Lucia: Ya estaba tardando.   #c3.166
+@Say character=Adriana: Las feas solo a ti, Bruno. Como siempre.   #c3.165
+@Say character=Lucia: Ya estaba tardando.   #c3.166
 -> Noche
 
 == Noche
@@ -368,42 +368,42 @@ Lucia: Ya estaba tardando.   #c3.166
 @ambience story/audio/ambience/olas.ogg
 : Horas después, cuando ya han desmontado los focos, Adriana y tú os sentáis al final del muelle.   #c3.167
 @show Adriana sad at=center
-Adriana (sad): Lo hemos hecho. {$BandName}. En el Festival de la Marea.   #c3.168
-Adriana: Y dentro de una semana estaré en Lisboa, sin banda, sin faro, sin ti.   #c3.169
+@Say character=Adriana: Lo hemos hecho. {$BandName}. En el Festival de la Marea.   #c3.168
+@Say character=Adriana: Y dentro de una semana estaré en Lisboa, sin banda, sin faro, sin ti.   #c3.169
 : Las luces del pueblo se reflejan en el agua. Alguien, lejos, todavía canta vuestro estribillo.   #c3.170
-Adriana: ¿Sabes qué es lo peor? Que en Lisboa también hay mar. Pero no es este.   #c3.171
+@Say character=Adriana: ¿Sabes qué es lo peor? Que en Lisboa también hay mar. Pero no es este.   #c3.171
 if $ToldSecret
-  Adriana: Gracias por ayudarme a contárselo a los demás. Sin ti me habría ido sin decir adiós.   #c3.172
+  @Say character=Adriana: Gracias por ayudarme a contárselo a los demás. Sin ti me habría ido sin decir adiós.   #c3.172
 else
-  Adriana: Gracias por guardarme el secreto. Mañana se lo contaré a todos. Hoy no.   #c3.173
+  @Say character=Adriana: Gracias por guardarme el secreto. Mañana se lo contaré a todos. Hoy no.   #c3.173
 if $Supported
   @show Adriana happy at=center fade=0
-  Adriana (happy): Y por apoyarme con lo de las canciones. Empezar con la lenta fue lo mejor de la noche.   #c3.174
+  @Say character=Adriana: Y por apoyarme con lo de las canciones. Empezar con la lenta fue lo mejor de la noche.   #c3.174
 ? Adriana: ¿Y ahora qué hacemos, {$PlayerName}?   #c3.175
   * [if $CloseToAdriana >= 1] Darle un último beso.   #c3.176
       $LastKiss = true
       call ChapterManager.UnlockArchivement CgkIBdZkjWbeJcOrNu
       : Te acercas despacio. El beso sabe a sal y a final de verano.   #c3.177
-      Adriana (happy): No es el último. Es el último de este verano. Que es distinto.   #c3.178
+      @Say character=Adriana: No es el último. Es el último de este verano. Que es distinto.   #c3.178
       -> FinalBeso
   * Terminar aquí, antes de que duela más.   #c3.179
       call ChapterManager.UnlockArchivement CgkIPpYJVgquzmpbuM
       : Le dices que es mejor terminar ahora, que la distancia lo estropea todo.   #c3.180
       @show Adriana sad at=center fade=0
-      Adriana (sad): Puede que tengas razón. Aunque no quiero que la tengas.   #c3.181
+      @Say character=Adriana: Puede que tengas razón. Aunque no quiero que la tengas.   #c3.181
       -> FinalTerminar
   * Prometer escribirle cada día.   #c3.182
       @show Adriana happy at=center fade=0
-      Adriana (happy): ¿Cada día? Te tomo la palabra. Y pienso contarte todo, hasta lo que desayuno.   #c3.183
+      @Say character=Adriana: ¿Cada día? Te tomo la palabra. Y pienso contarte todo, hasta lo que desayuno.   #c3.183
       -> FinalCartas
 
 == FinalBeso
 : Os quedáis allí hasta que el faro, por primera vez en veinte años, se enciende un segundo. Solo un segundo.   #c3.184
 @show Adriana surprised at=center fade=0
-Adriana (surprised): ¿Lo has visto? ¡El faro!   #c3.185
+@Say character=Adriana: ¿Lo has visto? ¡El faro!   #c3.185
 : Quizá fue Don Faustino. Quizá no.   #c3.186
 @show Adriana happy at=center fade=0
-Adriana (happy): Volveré en Navidad. Guárdame un sitio en el faro. Y en la banda.   #c3.187
+@Say character=Adriana: Volveré en Navidad. Guárdame un sitio en el faro. Y en la banda.   #c3.187
 : Cuando Adriana se va, te quedas mirando el mar. Mañana empieza otra cosa. Pero esta noche ha sido vuestra.   #c3.188
 : Final: «El último beso del verano».   #c3.189
 -> Fin
@@ -411,7 +411,7 @@ Adriana (happy): Volveré en Navidad. Guárdame un sitio en el faro. Y en la ban
 == FinalTerminar
 : Adriana se levanta, se sacude la arena y te da un abrazo largo.   #c3.190
 @show Adriana sad at=center fade=0
-Adriana (sad): Gracias por este verano, {$PlayerName}. Ha sido el mejor de mi vida.   #c3.191
+@Say character=Adriana: Gracias por este verano, {$PlayerName}. Ha sido el mejor de mi vida.   #c3.191
 : La ves alejarse por el muelle. No mira atrás. Tú tampoco, aunque te cuesta.   #c3.192
 : En el bolsillo notas algo. Es una púa roja con una palabra escrita a boli: «Gracias».   #c3.193
 : Quizá algún día la vuelvas a ver. Quizá en otro festival, en otro verano, en otra vida.   #c3.194
@@ -421,9 +421,9 @@ Adriana (sad): Gracias por este verano, {$PlayerName}. Ha sido el mejor de mi vi
 == FinalCartas
 : Os quedáis hablando de Lisboa, de tranvías amarillos y de canciones que todavía no existen.   #c3.196
 @show Adriana happy at=center fade=0
-Adriana (happy): En Navidad vuelvo. Prométeme que {$BandName} seguirá viva hasta entonces.   #c3.197
+@Say character=Adriana: En Navidad vuelvo. Prométeme que {$BandName} seguirá viva hasta entonces.   #c3.197
 : Se lo prometes. El mar, abajo, sube y baja. Dos veces al día, como siempre.   #c3.198
-Adriana: Y tú escríbeme también. Cartas de verdad, con sello. Que los mensajes se pierden.   #c3.199
+@Say character=Adriana: Y tú escríbeme también. Cartas de verdad, con sello. Que los mensajes se pierden.   #c3.199
 : Ya estás pensando qué le pondrás en la primera.   #c3.200
 : Final: «Cartas a Lisboa».   #c3.201
 -> Fin

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -52,8 +53,16 @@ void ReadMeta(const std::filesystem::path& file, const std::string& path, Sprite
             return;
         }
     }
+    // Slicing borders lie inside the picture: beyond it, drawing would overflow.
+    SpriteBorder inside = {std::clamp(border.left, 0.0f, static_cast<float>(sprite.width)),
+                           std::clamp(border.bottom, 0.0f, static_cast<float>(sprite.height)),
+                           std::clamp(border.right, 0.0f, static_cast<float>(sprite.width)),
+                           std::clamp(border.top, 0.0f, static_cast<float>(sprite.height))};
+    if (inside.left != border.left || inside.bottom != border.bottom || inside.right != border.right ||
+        inside.top != border.top)
+        Log::Info(path + ".meta: \"border\" reaches outside the picture; limited to it");
     sprite.pivot = pivot;
-    sprite.border = border;
+    sprite.border = inside;
     sprite.pixelsPerUnit = pixelsPerUnit;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -87,10 +90,19 @@ struct FieldCodec {
         } else if constexpr (std::is_integral_v<T>) {
             if (!j.is_number_integer())
                 return "expected a whole number";
+            bool fits = j.is_number_unsigned()
+                            ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                            : j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                                  (std::is_unsigned_v<T> ||
+                                   j.get<int64_t>() <= static_cast<int64_t>(std::numeric_limits<T>::max()));
+            if (!fits)
+                return "a whole number out of range";
             out = j.get<T>();
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number())
                 return "expected a number";
+            if (std::fabs(j.get<double>()) > static_cast<double>(std::numeric_limits<T>::max()))
+                return "a number out of range";
             out = j.get<T>();
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string())

@@ -63,7 +63,12 @@ std::string ReadRecord(const TypeInfo& type, void* self, const nlohmann::json& d
         const FieldInfo* field = type.FindField(key);
         if (!field)
             return "unknown field \"" + key + "\" of " + type.name;
-        std::string err = field->read(self, value, ctx);
+        std::string err;
+        try {
+            err = field->read(self, value, ctx);
+        } catch (const nlohmann::json::exception&) {
+            err = "a value of the wrong type";
+        }
         if (!err.empty())
             return key + ": " + err;
     }

@@ -36,12 +36,55 @@ bool SceneBuilder::ReadJson(const std::filesystem::path& file, const std::string
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        out = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string what = e.what();
-        auto at = what.find("at line");
-        error = shownName + ": " + (at == std::string::npos ? what : what.substr(at));
+    return ParseJson(text.str(), shownName, out, error);
+}
+
+namespace {
+
+// The line where the nesting first goes deeper than the limit, or 0; strings are skipped.
+size_t LineTooDeep(std::string_view text, int limit) {
+    int depth = 0;
+    size_t line = 1;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\n')
+            ++line;
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return line;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool SceneBuilder::ParseJson(std::string_view text, const std::string& shownName, nlohmann::json& out,
+                             std::string& error) {
+    if (size_t line = LineTooDeep(text, kMaxJsonDepth)) {
+        error = shownName + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at line " +
+                std::to_string(line);
+        return false;
+    }
+    out = nlohmann::json::parse(text, nullptr, false);
+    if (out.is_discarded()) {
+        try {
+            out = nlohmann::json::parse(text);
+        } catch (const nlohmann::json::parse_error& e) {
+            std::string what = e.what();
+            auto at = what.find("at line");
+            error = shownName + ": " + (at == std::string::npos ? what : what.substr(at));
+        }
         return false;
     }
     return true;
@@ -52,7 +95,13 @@ std::unique_ptr<SceneObject> SceneBuilder::Build(const nlohmann::json& data, con
         Error(parentPlace, "an object must be a JSON object");
         return nullptr;
     }
-    std::string name = data.value("name", std::string("Object"));
+    std::string name = "Object";
+    if (data.contains("name")) {
+        if (data["name"].is_string())
+            name = data["name"].get<std::string>();
+        else
+            Error(parentPlace, "name: expected a text");
+    }
     std::string place = parentPlace.empty() ? name : parentPlace + "/" + name;
     std::unique_ptr<SceneObject> o;
 
@@ -142,11 +191,20 @@ void SceneBuilder::BuildComponents(SceneObject& o, const nlohmann::json& list, c
                 continue;
             }
             currentPlace_ = place + ": " + typeName + "." + key;
-            std::string err = field->read(self, value, *this);
+            std::string err = ReadField(*field, self, value);
             if (!err.empty())
                 Error(place, typeName + "." + key + ": " + err);
         }
         currentPlace_.clear();
+    }
+}
+
+std::string SceneBuilder::ReadField(const FieldInfo& field, void* self, const nlohmann::json& value) {
+    // A codec that meets a value of another type than it expects is a fault of the data, told like the rest.
+    try {
+        return field.read(self, value, *this);
+    } catch (const nlohmann::json::exception&) {
+        return "a value of the wrong type";
     }
 }
 

@@ -42,12 +42,19 @@ class SceneBuilder : public LoadContext {
     /// Number of objects in a tree of object data.
     static size_t CountObjects(const nlohmann::json& object);
     /// Reads a file as JSON; false with a one-line error.
+    /// JSON deeper than this is refused: every reader of the tree walks it recursively.
+    static constexpr int kMaxJsonDepth = 200;
+    /// Parses text as JSON; false with "shownName: reason at line N" when it does not parse or nests too
+    /// deep.
+    static bool ParseJson(std::string_view text, const std::string& shownName, nlohmann::json& out,
+                          std::string& error);
     static bool ReadJson(const std::filesystem::path& file, const std::string& shownName, nlohmann::json& out,
                          std::string& error);
 
   private:
     void Error(const std::string& place, const std::string& reason);
     void BuildComponents(SceneObject& o, const nlohmann::json& list, const std::string& place);
+    std::string ReadField(const FieldInfo& field, void* self, const nlohmann::json& value);
 
     std::string file_;
     const Scene* scene_;

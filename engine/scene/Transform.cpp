@@ -9,21 +9,43 @@ Transform* Transform::Parent() const {
     return p ? &p->GetTransform() : nullptr;
 }
 
+namespace {
+
+struct WorldPose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+};
+
+// One walk up the parents for all three: asking each parent for its position alone would walk the chain
+// again at every floor.
+WorldPose PoseOf(const Transform& t) {
+    const Transform* p = t.Parent();
+    if (!p)
+        return {t.localPosition, t.localRotation, t.localScale};
+    WorldPose w = PoseOf(*p);
+    return {w.position + w.rotation.Rotate(Scale(w.scale, t.localPosition)), w.rotation * t.localRotation,
+            Scale(w.scale, t.localScale)};
+}
+
+}  // namespace
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return Position() + Rotation().Rotate(Scale(LossyScale(), local));
+    WorldPose w = PoseOf(*this);
+    return w.position + w.rotation.Rotate(Scale(w.scale, local));
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Quat r = Rotation();
-    Vec3 d = Quat{-r.x, -r.y, -r.z, r.w}.Rotate(world - Position());
-    Vec3 s = LossyScale();
+    WorldPose w = PoseOf(*this);
+    Quat r = w.rotation;
+    Vec3 d = Quat{-r.x, -r.y, -r.z, r.w}.Rotate(world - w.position);
+    Vec3 s = w.scale;
     auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
     return {div(d.x, s.x), div(d.y, s.y), div(d.z, s.z)};
 }
 
 Vec3 Transform::Position() const {
-    Transform* p = Parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+    return PoseOf(*this).position;
 }
 
 void Transform::SetPosition(Vec3 world) {

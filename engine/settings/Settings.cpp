@@ -118,8 +118,8 @@ std::filesystem::path Settings::DefaultPath() {
     return base / "velbrin" / "settings.db";
 }
 
-Settings::Settings(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout)
-    : busyTimeout_(busyTimeout) {
+Settings::Settings(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout, Flush flush)
+    : busyTimeout_(busyTimeout), flush_(flush) {
     if (file == ":memory:") {
         OpenInMemory({});
         return;
@@ -167,6 +167,10 @@ Settings::Outcome Settings::OpenFile(const std::filesystem::path& file, std::str
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
+        if (flush_ == Flush::Unsynced)
+            rc = sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK) {
         rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK) {

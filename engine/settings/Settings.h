@@ -27,8 +27,13 @@ class Settings {
     /// one that another program holds past busyTimeout, or that cannot be written, is copied into memory for
     /// the run; one that cannot be opened at all leaves an empty store in memory. Each says so in one log
     /// line.
-    explicit Settings(const std::filesystem::path& file,
-                      std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(2000));
+    /// Synced waits for the disk at each write; Unsynced is for a store deleted at exit, which no crash of
+    /// the machine can leave half-written for a later run.
+    enum class Flush { Synced, Unsynced };
+    static constexpr std::chrono::milliseconds kBusyTimeout{2000};
+
+    explicit Settings(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout = kBusyTimeout,
+                      Flush flush = Flush::Synced);
     ~Settings();
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
@@ -62,6 +67,7 @@ class Settings {
 
     sqlite3* db_ = nullptr;
     std::chrono::milliseconds busyTimeout_;
+    Flush flush_;
 };
 
 }  // namespace engine

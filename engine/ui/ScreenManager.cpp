@@ -68,7 +68,7 @@ void ScreenManager::FocusFirstControl(SceneObject& screen) {
 
 SceneObject* ScreenManager::ShowPopup(const std::string& name) {
     for (const std::shared_ptr<Template>& popup : popups) {
-        if (!popup || popup->object.value("name", "") != name)
+        if (!popup || !popup->object.contains("name") || popup->object["name"] != name)
             continue;
         SceneObject* parent = popupParent ? popupParent.Get() : &Owner();
         SceneObject* copy = GetServices().GetScenes().Instantiate(*popup, parent);

@@ -10,8 +10,10 @@
 class LanguageResource {
   public:
     ~LanguageResource();
-    /// Null when the text is not well-formed XML.
+    /// Null when the text is not well-formed XML. Bytes that are not UTF-8 are read as U+FFFD.
     static std::unique_ptr<LanguageResource> Parse(std::string_view text);
+    /// The line of the first byte that was not UTF-8; 0 when there was none.
+    int InvalidUtf8Line() const { return invalidUtf8Line_; }
     /// The resource "Languages/<language>" of the content; null when missing or not well-formed.
     static std::unique_ptr<LanguageResource> Load(const std::string& language);
 
@@ -23,4 +25,5 @@ class LanguageResource {
     LanguageResource();
     struct Document;
     std::unique_ptr<Document> doc_;
+    int invalidUtf8Line_ = 0;
 };

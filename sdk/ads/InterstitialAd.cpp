@@ -115,6 +115,11 @@ void InterstitialAd::Show() {
 void InterstitialAd::Destroy() {
     {
         std::lock_guard lock(mutex_);
+        // An ad on screen stays until the player closes it, and its close is still reported.
+        if (state_ == State::Showing) {
+            destroyWhenClosed_ = true;
+            return;
+        }
         state_ = State::Destroyed;
         notifications_ = {};
     }
@@ -133,7 +138,7 @@ void InterstitialAd::OnOverlayClosed() {
         std::lock_guard lock(mutex_);
         if (state_ != State::Showing)
             return;
-        state_ = State::Shown;
+        state_ = destroyWhenClosed_ ? State::Destroyed : State::Shown;
     }
     RemoveOverlay();
     Notify([](const InterstitialNotifications& n) {

@@ -58,6 +58,8 @@ class InterstitialAd : public std::enable_shared_from_this<InterstitialAd> {
     mutable std::mutex mutex_;
     InterstitialNotifications notifications_;
     State state_ = State::Loaded;
+    /// Destroy came while the ad was on screen: it ends when closed.
+    bool destroyWhenClosed_ = false;
     engine::Ref<engine::SceneObject> overlay_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
+#include "app/Harness.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -39,6 +40,16 @@ class DamagedContent {
     testing_support::TempContent dir_;
 };
 
+template <class Content>
+void ReplaceInFile(const Content& c, const std::string& relative, const std::string& from,
+                   const std::string& to) {
+    std::ifstream in(c.Root() / relative);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << relative << " has no " << from;
+    c.Write(relative, text.replace(at, from.size(), to));
+}
+
 struct Damage {
     const char* what;
     std::function<void(const DamagedContent&)> apply;
@@ -53,6 +64,42 @@ const Damage kDamages[] = {
          c.Write("../outside/secret.json", R"({"objects": []})");
      },
      "build.json: scene \"../../outside/secret\" is not a file inside the content's scenes folder"},
+    {"an empty gallery list",
+     [](auto& c) {
+         c.EditJson("puzzle/data/Gallery.json",
+                    [](nlohmann::json& j) { j["List"] = nlohmann::json::array(); });
+     },
+     "puzzle/data/Gallery.json: the gallery needs at least 3 pictures, it has 0"},
+    {"a missing tile", [](auto& c) { c.Remove("puzzle/tiles/sunset_lake/tile-1.png"); },
+     "puzzle/tiles/sunset_lake/tile-1.png"},
+    {"an unknown camera",
+     [](auto& c) { ReplaceInFile(c, "scenes/PuzzleGame.json", "\"Main Camera\"", "\"No Camera\""); },
+     "scenes/PuzzleGame.json: "},
+    {"a name that is a number",
+     [](auto& c) { ReplaceInFile(c, "scenes/PuzzleGame.json", "\"name\": \"Main Camera\"", "\"name\": 5"); },
+     "name: expected a text"},
+    {"a type that is a number",
+     [](auto& c) { ReplaceInFile(c, "scenes/PuzzleGame.json", "\"type\": \"ViewFitter\"", "\"type\": 7"); },
+     "a component needs a \"type\""},
+    {"a field of the wrong type",
+     [](auto& c) {
+         ReplaceInFile(c, "scenes/PuzzleGame.json", "\"camera\": \"Main Camera\"", "\"camera\": [[1]]");
+     },
+     "scenes/PuzzleGame.json: "},
+    {"a border beyond the picture",
+     [](auto& c) { c.Write("art/panel.png.meta", R"({"border": [1e30, -4, 10, 10]})"); },
+     "art/panel.png.meta: \"border\" reaches outside the picture; limited to it"},
+    {"a language resource that is not well-formed",
+     [](auto& c) { c.Write("Resources/Languages/thai.xml", "<a><e key='k'>x</e></a><b/>"); },
+     "Resources/Languages/thai.xml: missing or not well-formed XML"},
+    {"a missing language resource", [](auto& c) { c.Remove("Resources/Languages/thai.xml"); },
+     "Resources/Languages/thai.xml: missing or not well-formed XML"},
+    {"a language text that is not UTF-8",
+     [](auto& c) { ReplaceInFile(c, "Resources/Languages/spanish.xml", "key=", "k\xff=\"1\" key="); },
+     "Resources/Languages/spanish.xml: line "},
+    {"a scene nested too deep",
+     [](auto& c) { c.Write("scenes/PuzzleGame.json", std::string(100000, '[') + std::string(100000, ']')); },
+     "scenes/PuzzleGame.json: nested deeper than 200 levels at line 1"},
 };
 
 TEST(ContentCheck, TheGamesContentIsOk) {
@@ -69,6 +116,34 @@ TEST(ContentCheck, ReportsEachDamageWithFileAndPlace) {
         auto [status, report] = c.Check();
         EXPECT_EQ(status, 1) << d.what << "\n" << report;
         EXPECT_NE(report.find(d.reported), std::string::npos) << d.what << "\n" << report;
+    }
+}
+
+// At run time a broken requirement is one log line and an inert component, never a crash.
+TEST(ContentCheck, BrokenRequirementsLeaveThePuzzleRunning) {
+    const std::pair<const char*, std::function<void(const DamagedContent&)>> cases[] = {
+        {"CameraDataManager on ",
+         [](auto& c) {
+             ReplaceInFile(c, "scenes/PuzzleGame.json", "\"camera\": \"Main Camera\",\n     \"handlers\"",
+                           "\"camera\": \"No Camera\",\n     \"handlers\"");
+         }},
+        {"Gallery: the gallery list holds no pictures",
+         [](auto& c) {
+             c.EditJson("puzzle/data/Gallery.json",
+                        [](nlohmann::json& j) { j["List"] = nlohmann::json::array(); });
+         }},
+        {"puzzle/tiles/sunset_lake/tile-1.png",
+         [](auto& c) { c.Remove("puzzle/tiles/sunset_lake/tile-1.png"); }},
+    };
+    for (auto& [logged, damage] : cases) {
+        DamagedContent c;
+        damage(c);
+        CommandLine cl;
+        cl.options.content = c.Root();
+        std::istringstream script("load PuzzleMenu\nframes 5\nload PuzzleGame\nframes 5\nclick Piece-0\n");
+        std::ostringstream out;
+        Harness(cl, script, out).Run();
+        EXPECT_NE(out.str().find(logged), std::string::npos) << out.str();
     }
 }
 

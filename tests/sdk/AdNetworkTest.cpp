@@ -157,6 +157,27 @@ TEST(AdNetwork, AShownAdStaysUntilClosedAndGameTimeStandsStillMeanwhile) {
     EXPECT_NEAR(n.e->Now() - shownAt, 0.5, 0.05);
 }
 
+TEST(AdNetwork, AnAdDestroyedWhileShownStaysUntilClosedAndReportsItsClose) {
+    Network n;
+    n.Load();
+    n.Seconds(0.5f);
+    ASSERT_TRUE(n.got.ad);
+    n.Listen(*n.got.ad);
+    n.got.ad->Show();
+    // What the chapter controller does on every show: request the next ad, which destroys this one.
+    n.got.ad->Destroy();
+    n.Seconds(1);
+    ASSERT_TRUE(n.e->GetScenes().Find("Interstitial"));
+    EXPECT_FALSE(n.got.ad->CanShowAd());
+    n.e->GetScenes().Find("CloseAd")->GetComponent<engine::Button>()->Press();
+    n.Seconds(0.1f);
+    EXPECT_FALSE(n.e->GetScenes().Find("Interstitial"));
+    EXPECT_EQ(n.got.events.back(), "closed");
+    n.got.ad->Show();
+    n.Seconds(0.1f);
+    EXPECT_EQ(n.got.events.back(), "failed: The ad has been destroyed.");
+}
+
 TEST(AdNetwork, ADestroyedAdCanNotBeShown) {
     Network n;
     n.Load();

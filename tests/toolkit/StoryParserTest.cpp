@@ -73,6 +73,7 @@ TEST(StoryParser, BadSourcesNameLineAndColumn) {
         {"== Start\ncall Nowhere\n", "t:7:6: call of a missing block \"Nowhere\""},
         {"== Start\ncall NoSuchType.Method\n", "t:7:6: no component type \"NoSuchType\""},
         {"== Start\n== Start\n", "t:7:4: a block named \"Start\" is already there"},
+        {"@character Teo color=#GG0000\n== Start\n", "t:6:16: expected a colour #RRGGBB"},
         {"== Start\n@wait soon\n", "t:7:7: duration: expected a number, not \"soon\""},
         {"== Start\n@show Lia sad\n", "t:7:11: portrait: Lia has no portrait \"sad\""},
         {"== Start\n@music a.ogg speed=2\n", "t:7:14: @Play Music has no setting \"speed\""},
@@ -117,6 +118,10 @@ TEST(StoryParser, SayLineSettingsAndStringIds) {
     auto* narration = dynamic_cast<toolkit::Say*>(f.FindBlock("A")->CommandList()[1].get());
     EXPECT_EQ(narration->GetStringId(), "SAY.c1.2.");
     EXPECT_EQ(narration->GetSummary(), "\"Solo.\"");
+    engine::Color lia = f.FindCharacter("Lia")->nameColor;
+    EXPECT_NEAR(lia.r, 0xE0 / 255.0f, 1e-6);
+    EXPECT_NEAR(lia.g, 0x7A / 255.0f, 1e-6);
+    EXPECT_NEAR(lia.b, 0x5F / 255.0f, 1e-6);
 }
 
 }  // namespace

@@ -26,15 +26,16 @@ constexpr float kScatterDuration = 0.5f;
 
 void PuzzleInitializer::Initialize() {
     const int n = static_cast<int>(puzzles.size());
-    if (sprites->Count() < n)
+    const int tiles = sprites ? sprites->Count() : 0;
+    if (tiles < n)
         engine::Log::Info("Puzzle pieces without a tile: " + std::to_string(n) + " pieces, " +
-                          std::to_string(sprites->Count()) + " tiles");
+                          std::to_string(tiles) + " tiles");
     engine::Device& device = engine::Engine::Get().GetDevice();
     for (int i = 0; i < n; ++i) {
         Puzzle& piece = *puzzles[i];
         piece.Index = i;
         piece.SetSortingOrder(i);
-        piece.SetSprite(i < sprites->Count() ? (*sprites)[i] : nullptr);
+        piece.SetSprite(i < tiles ? (*sprites)[i] : nullptr);
         piece.Animator->Interpolator = interpolator;
         piece.Animator->OrderController = orderController;
 

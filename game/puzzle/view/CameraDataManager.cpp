@@ -1,6 +1,8 @@
 #include "game/puzzle/view/CameraDataManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 #include "game/puzzle/view/CameraDataHandler.h"
 
 namespace {
@@ -18,6 +20,10 @@ CameraData CameraDataManager::GetCameraData() const {
 }
 
 void CameraDataManager::OnLoad() {
+    if (!camera) {
+        engine::Log::Info("CameraDataManager on " + Owner().name + ": no camera; the board keeps its layout");
+        return;
+    }
     CameraData data = GetCameraData();
     for (auto& handler : handlers)
         if (handler)

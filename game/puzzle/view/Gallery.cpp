@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
 #include "game/puzzle/view/GalleryAnimator.h"
@@ -33,9 +34,15 @@ NativeEvent<>::Handler Gallery::SelectHandler() {
     return NativeEvent<>::Handler::Bind<&Gallery::SelectImage>(this);
 }
 
+std::shared_ptr<engine::Sprite> Gallery::ImageAt(int position) const {
+    return position >= 0 && position < ItemCount() ? (*dataList)[position].Image : nullptr;
+}
+
 void Gallery::OnLoad() {
     animator = GetComponent<GalleryAnimator>();
     recycler = GetComponent<GalleryViewRecycler>();
+    if (ItemCount() == 0)
+        engine::Log::Info("Gallery: the gallery list holds no pictures; the gallery stays empty");
     recycler->Initialize();
     InitializeItems();
     onImageSelected->AddListener(SelectHandler());
@@ -49,7 +56,7 @@ void Gallery::InitializeItems() {
     std::vector<GalleryItemView*> found = Owner().GetComponentsInChildren<GalleryItemView>();
     items.assign(found.begin(), found.end());
     for (size_t i = 0; i < found.size(); ++i) {
-        found[i]->SetImage((*dataList)[static_cast<int>(i)].Image);
+        found[i]->SetImage(ImageAt(static_cast<int>(i)));
         found[i]->Interpolator = interpolator;
         found[i]->GetTransform().localPosition = {Offset * static_cast<float>(i), 0, 0};
     }
@@ -75,6 +82,8 @@ void Gallery::SlideRight() {
 }
 
 void Gallery::SelectImage() {
+    if (Position >= ItemCount())
+        return;
     const GalleryData& entry = (*dataList)[Position];
     gameSprites->List = entry.Tiles;
     gameSprites->ListIndex = Position;
@@ -102,7 +111,7 @@ engine::Vec3 Gallery::GetSlidePosition() const {
 }
 
 void Gallery::OnViewRecycled(GalleryItemView& view, int position) {
-    view.SetImage((*dataList)[position].Image);
+    view.SetImage(ImageAt(position));
 }
 
 void Gallery::OnBeginDrag(const engine::PointerEvent& e) {

@@ -35,7 +35,8 @@ class Gallery : public engine::Behaviour {
     engine::Ref<GalleryAnimator> animator;
     engine::Ref<GalleryViewRecycler> recycler;
 
-    int ItemCount() const { return dataList->Count(); }
+    /// 0 when the gallery list is missing.
+    int ItemCount() const { return dataList ? dataList->Count() : 0; }
 
     void OnLoad() override;
     void OnDestroy() override;
@@ -57,6 +58,8 @@ class Gallery : public engine::Behaviour {
     void OnDrag(const engine::PointerEvent&) override {}
 
   private:
+    /// The picture at a place of the list; none outside it.
+    std::shared_ptr<engine::Sprite> ImageAt(int position) const;
     void InitializeItems();
     NativeEvent<>::Handler SelectHandler();
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
@@ -14,6 +16,10 @@ const auto registered = engine::Reflect<ViewFitter>("ViewFitter")
 }  // namespace
 
 void ViewFitter::OnLoad() {
+    if (!camera) {
+        engine::Log::Info("ViewFitter on " + Owner().name + ": no camera to fit");
+        return;
+    }
     float aspect = camera->Aspect();
     if (aspect <= 0)
         return;

@@ -219,6 +219,20 @@ TEST(Gallery, ScrollToTheLastChosenPictureStaysInsideTheList) {
     }
 }
 
+TEST(Gallery, AnEmptyOrShortListLeavesTheGalleryEmptyWithoutACrash) {
+    for (int pictures : {0, 1}) {
+        Shown g(pictures);
+        g.gallery->SlideLeft();
+        g.gallery->SlideRight();
+        g.e->GetAssets().Load<SpriteList>("lists/chosen.json")->ListIndex = 2;
+        g.gallery->ScrollToLastChosenImage();
+        g.e->GetAssets().Load<NativeEvent<>>("events/selected.json")->Invoke();
+        g.e.Frames(30);
+        EXPECT_EQ(g.gallery->Position, 0) << pictures;
+        EXPECT_EQ(g.View(1).renderer->sprite, nullptr) << pictures;
+    }
+}
+
 TEST(Gallery, ThreePicturesNeverMoveAView) {
     Shown g(3);
     auto before = g.Places();
