@@ -15,7 +15,6 @@
 $PlayerName = call ChapterManager.GetUserName
 $lang = call ChapterManager.GetLanguajeCode
 @music story/audio/hilltop.ogg fade=1.5
-@ambience story/audio/wind.ogg fade=2
 : La colina de Velbrin, una tarde de viento.                                        #demo.001
 @Say Animation character=Mira portrait=happy voiceOverClip=story/audio/mira_voice.ogg setSayDialog=SayDialog: ¡{$PlayerName}! ¡Viniste! Llegas justo a tiempo.
 Mira (neutral): Terminé mi cometa anoche. Solo le falta un nombre.                  #demo.003
@@ -79,7 +78,6 @@ if $wish
 else
   Mira: Guardaremos el deseo para otro día.                                         #demo.027
 @Transition to Mixer Snapshot mixer=story/demo/Hilltop.mixer.json snapshotName=Calm transitionTime=3
-@ambience stop fade=3
 Mira (happy): Gracias por venir, {$PlayerName}. «{$kiteName}» y yo te esperamos mañana.   #demo.028
 call ChapterManager.ShowInsertial
 @active EndCanvas/Panel true

@@ -115,8 +115,10 @@ std::unique_ptr<SceneObject> SceneBuilder::Build(const nlohmann::json& data, con
             return nullptr;
         }
         o = BuildTemplate(*t, assets_);
-        if (!o)
+        if (!o) {
+            Error(place, "template \"" + t->path + "\" cannot be built");
             return nullptr;
+        }
         if (data.contains("name"))
             o->name = name;
     } else {
@@ -242,8 +244,28 @@ std::shared_ptr<Asset> SceneBuilder::LoadAsset(std::string_view path, std::strin
 }
 
 std::unique_ptr<SceneObject> BuildTemplate(const Template& t, Assets& assets) {
+    // A template that holds itself, directly or through others, would otherwise nest without end.
+    constexpr int kMaxTemplateDepth = 32;
+    static int depth = 0;
+    static bool tooDeep = false;
+    if (depth >= kMaxTemplateDepth) {
+        Log::Info(t.path + ": templates nest deeper than " + std::to_string(kMaxTemplateDepth) +
+                  " (does a template hold itself?)");
+        tooDeep = true;
+        return nullptr;
+    }
+    struct Nesting {
+        Nesting() { ++depth; }
+        ~Nesting() {
+            if (--depth == 0)
+                tooDeep = false;
+        }
+    } nesting;
     SceneBuilder builder(t.path, nullptr, assets);
     auto root = builder.Build(t.object);
+    // Every template on the way down fails, so that the first one's user hears of it.
+    if (tooDeep)
+        return nullptr;
     if (root) {
         builder.SetTemplateRoot(root.get());
         builder.Resolve();

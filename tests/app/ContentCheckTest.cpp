@@ -97,6 +97,12 @@ const Damage kDamages[] = {
     {"a language text that is not UTF-8",
      [](auto& c) { ReplaceInFile(c, "Resources/Languages/spanish.xml", "key=", "k\xff=\"1\" key="); },
      "Resources/Languages/spanish.xml: line "},
+    {"a template that holds itself",
+     [](auto& c) {
+         c.Write("templates/Loop.json",
+                 R"({"template": {"name": "Loop", "children": [{"template": "templates/Loop.json"}]}})");
+     },
+     "template \"templates/Loop.json\" cannot be built"},
     {"a scene nested too deep",
      [](auto& c) { c.Write("scenes/PuzzleGame.json", std::string(100000, '[') + std::string(100000, ']')); },
      "scenes/PuzzleGame.json: nested deeper than 200 levels at line 1"},

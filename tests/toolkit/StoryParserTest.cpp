@@ -74,6 +74,7 @@ TEST(StoryParser, BadSourcesNameLineAndColumn) {
         {"== Start\ncall NoSuchType.Method\n", "t:7:6: no component type \"NoSuchType\""},
         {"== Start\n== Start\n", "t:7:4: a block named \"Start\" is already there"},
         {"@character Teo color=#GG0000\n== Start\n", "t:6:16: expected a colour #RRGGBB"},
+        {"== Start\n@show Lia at=lft\n", "t:7:11: at: expected left, center or right, not \"lft\""},
         {"== Start\n@wait soon\n", "t:7:7: duration: expected a number, not \"soon\""},
         {"== Start\n@show Lia sad\n", "t:7:11: portrait: Lia has no portrait \"sad\""},
         {"== Start\n@music a.ogg speed=2\n", "t:7:14: @Play Music has no setting \"speed\""},

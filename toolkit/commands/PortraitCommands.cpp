@@ -7,6 +7,22 @@
 
 namespace toolkit {
 
+/// left, center or right.
+template <>
+struct ArgCodec<Stage::Place> {
+    static std::string Read(const CommandArg& a, Stage::Place& out, BindContext&) {
+        if (a.text == "left")
+            out = Stage::Place::Left;
+        else if (a.text == "center")
+            out = Stage::Place::Center;
+        else if (a.text == "right")
+            out = Stage::Place::Right;
+        else
+            return "expected left, center or right, not \"" + a.text + "\"";
+        return {};
+    }
+};
+
 namespace {
 
 const auto showType = RegisterCommand<ShowCharacter>({.name = "Show Character",
@@ -24,20 +40,18 @@ const auto hideType = RegisterCommand<HideCharacter>({.name = "Hide Character",
                           .Positional("character", &HideCharacter::character)
                           .Param("fade", &HideCharacter::fadeDuration);
 
-Stage::Place ToPlace(const std::string& at) {
-    return at == "left" ? Stage::Place::Left : at == "right" ? Stage::Place::Right : Stage::Place::Center;
-}
-
 }  // namespace
 
 void ShowCharacter::OnEnter() {
     if (character)
-        Stage::Instance().Show(*character, portrait, ToPlace(at), fadeDuration);
+        Stage::Instance().Show(*character, portrait, at, fadeDuration);
     Continue();
 }
 
 std::string ShowCharacter::GetSummary() const {
-    return (character ? character->NameText() : std::string("(no character)")) + " " + at;
+    static const char* places[] = {"left", "center", "right"};
+    return (character ? character->NameText() : std::string("(no character)")) + " " +
+           places[static_cast<int>(at)];
 }
 
 void HideCharacter::OnEnter() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/Command.h"
+#include "toolkit/Stage.h"
 
 namespace engine {
 class Sprite;
@@ -18,8 +19,7 @@ class ShowCharacter : public Command {
   public:
     Character* character = nullptr;
     std::shared_ptr<engine::Sprite> portrait;
-    /// left, center or right.
-    std::string at = "center";
+    Stage::Place at = Stage::Place::Center;
     float fadeDuration = 0.5f;
 
     void OnEnter() override;

@@ -3,6 +3,7 @@
 #include "../ui/UiScene.h"
 #include "engine/core/Delegate.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 
@@ -200,4 +201,21 @@ TEST(Keyboard, KeysGoDownForOneFrameAndStayHeldUntilReleased) {
     ui.Frames(1);
     EXPECT_TRUE(input.GetKeyUp(Key::Escape));
     EXPECT_FALSE(input.GetKey(Key::Escape));
+}
+
+TEST(PointerRouting, InputReachesAComponentOnlyOnceItHasStarted) {
+    UiScene ui(World());
+    SceneObject& fresh = ui->GetScenes().CreateObject("Fresh");
+    fresh.GetTransform().localPosition = {3, 3, 0};
+    fresh.AddComponent<BoxCollider2D>();
+    fresh.AddComponent<PointerProbe>()->tag = "fresh";
+    TakeCalls();
+    // The first frame's input comes before the new component's start: it reaches nothing.
+    ui.Tap({660, 940});
+    ui.Frames(1);
+    EXPECT_TRUE(TakeCalls().empty());
+    ui.Tap({660, 940});
+    ui.Frames(1);
+    EXPECT_EQ(TakeCalls(),
+              (std::vector<std::string>{"fresh:enter", "fresh:down", "fresh:up", "fresh:click"}));
 }

@@ -82,6 +82,23 @@ TEST(SettingsStore, NumbersAreKeptInTheirOwnTypes) {
     EXPECT_EQ(s.GetInt("count", 5), 5);
 }
 
+TEST(SettingsStore, AStoreThatDoesNotWaitForTheDiskStillKeepsItsWrites) {
+    testing_support::TempContent dir;
+    auto file = dir.Root() / "store.db";
+    {
+        Settings s(file, Settings::kBusyTimeout, Settings::Flush::Unsynced);
+        s.SetInt("shadows", 3);
+        s.SetString("name", "Ana");
+        s.DeleteKey("name");
+        s.SetString("hair", "#FF0000");
+    }
+    EXPECT_EQ(TypeOf(file, "shadows"), "integer");
+    Settings s(file);
+    EXPECT_EQ(s.GetInt("shadows"), 3);
+    EXPECT_FALSE(s.HasKey("name"));
+    EXPECT_EQ(s.GetString("hair"), "#FF0000");
+}
+
 TEST(SettingsStore, AStoreOfTheFirstLayoutIsReadAndKept) {
     testing_support::TempContent dir;
     auto file = dir.Root() / "store.db";

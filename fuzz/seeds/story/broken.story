@@ -1,0 +1,6 @@
+== A
+	bad
+  * [oops
+$x = "
+@Say character=: ""
+if ((
