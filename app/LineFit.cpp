@@ -87,8 +87,12 @@ std::string WithSampleValues(const std::string& text) {
 LineFit::LineFit(const fs::path& content, std::unique_ptr<engine::TextMeasure> measure, std::string& error)
     : measure_(std::move(measure)) {
     const fs::path toolkit = content / "Resources" / "Toolkit";
-    if (Room(toolkit / "SayDialog.json", {"Panel", "StoryText"}, say_, error))
-        Room(toolkit / "MenuDialog.json", {"Options", "Option1", "Text"}, choice_, error);
+    if (!Room(toolkit / "SayDialog.json", {"Panel", "StoryText"}, say_, error) ||
+        !Room(toolkit / "MenuDialog.json", {"Options", "Option1", "Text"}, choice_, error))
+        return;
+    // Without a font every text would measure nothing and seem to fit.
+    if (measure_->Measure({{"Velbrin", say_.fontSize}}, say_.fontSize, say_.width).width <= 0)
+        error = "no font to measure text with";
 }
 
 int LineFit::LinesOver(const std::string& text, const TextRoom& room) {

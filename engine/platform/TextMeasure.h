@@ -16,8 +16,8 @@ struct MeasuredSpan {
 /// Text wrapped to a width as the drawing backend wraps it.
 struct TextExtent {
     int lines = 0;
-    /// Pixels, from the top of the first line to the bottom of the last.
-    float height = 0;
+    /// Pixels: the widest line, and from the top of the first line to the bottom of the last.
+    float width = 0, height = 0;
 };
 
 /// Sizes of text with the fonts and line breaking that draw it, so that tools can tell without drawing

@@ -9,7 +9,7 @@ TextExtent FontTextMeasure::Measure(const std::vector<MeasuredSpan>& spans, int 
     TextStyle base;
     base.size = baseSize;
     TextLayout layout = TextLayout::Build(styled_, base, width, true, fonts_, thai_);
-    return {static_cast<int>(layout.lines.size()), layout.height};
+    return {static_cast<int>(layout.lines.size()), layout.width, layout.height};
 }
 
 }  // namespace engine
