@@ -14,7 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "app/LineFit.h"
 #include "engine/backend/null/NullBackend.h"
+#include "engine/runtime/BackendModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "game/services/GPGSIds.h"
@@ -802,6 +804,17 @@ int RunExplore(const CommandLine& cl) {
     const fs::path content = options.content;
     std::vector<std::string> scenes =
         cl.arguments[0] == "all" ? Chapters(content) : std::vector<std::string>{cl.arguments[0]};
+    std::string why;
+    std::unique_ptr<engine::TextMeasure> measure = engine::LoadTextMeasure(why);
+    if (!measure) {
+        std::cerr << "velbrin: cannot measure text: " << why << "\n";
+        return 1;
+    }
+    LineFit fit(content, std::move(measure), why);
+    if (!why.empty()) {
+        std::cerr << "velbrin: " << why << "\n";
+        return 1;
+    }
     CarriedValues carried;
     std::vector<std::unique_ptr<toolkit::Flowchart>> known;
     for (const std::string& scene : Chapters(content)) {
@@ -847,7 +860,13 @@ int RunExplore(const CommandLine& cl) {
             states += explorer.States();
             bool translationFailed = false;
             r["translations"] = CheckTranslations(f, content, translationFailed);
-            failed = failed || explorer.Failed() || translationFailed;
+            // A table that cannot be read is reported with the translations; its lines are measured as
+            // authored.
+            toolkit::StringTable table;
+            std::string unread;
+            table.Read(content / toolkit::StringTable::PathOf(f.localizationId), unread);
+            r["overflows"] = fit.Overflows(f, table);
+            failed = failed || explorer.Failed() || translationFailed || !r["overflows"].empty();
             for (const auto& [name, path] : r["achievements"].items())
                 reachedEverywhere.insert(name);
             report[scene] = r;
@@ -882,6 +901,7 @@ int RunExplore(const CommandLine& cl) {
         PrintList("achievements that cannot be unlocked", r["unreachableAchievements"]);
         PrintList("translations missing", r["translations"]["missing"]);
         PrintList("translations whose references or tags differ", r["translations"]["differ"]);
+        PrintList("lines that overflow their box", r["overflows"]);
         std::cout << "  achievements (" << r["achievements"].size() << "), with a witness path:\n";
         for (const auto& [name, path] : r["achievements"].items()) {
             std::string steps;

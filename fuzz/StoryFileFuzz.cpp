@@ -1,5 +1,5 @@
-// The story file reader: any text reads to a flowchart and a list of problems, each at a line of the text, and
-// every command it made can be listed.
+// The story file reader: any text reads to a flowchart and a list of problems, each at a line of the text,
+// and every command it made can be listed.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

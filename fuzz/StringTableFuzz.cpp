@@ -1,4 +1,5 @@
-// The translation tables' CSV: any text parses to rows or to a reason, and rows written back parse to the same.
+// The translation tables' CSV: any text parses to rows or to a reason, and rows written back parse to the
+// same.
 #include <cstdint>
 #include <cstdlib>
 #include <string>

@@ -149,7 +149,7 @@ call Backgrounds/Bg-Carretera:Scroll.PersonajeHaMuerto
       @show Tomi happy at=right fade=0
       @Say character=Tomi: ¡Vamos a tocar en el festival! ¡En el muelle! ¡Con luces y todo!   #c1.070
       @Say character=Lucia: Con luces, sí. Y sin sala donde ensayar. Detallitos.   #c1.071
-  * Ignorarla. Los números desconocidos nunca traen nada bueno.   #c1.072
+  * Ignorarla. Un número desconocido nunca trae nada bueno.   #c1.072
       $FestivalSlot = false
       call ChapterManager.UnlockArchivement CgkIXGhGbmutEqhdMo
       : Dejas que vibre hasta que se cansa. Nadie deja mensaje.   #c1.073

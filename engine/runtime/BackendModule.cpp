@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 using MakeBackend = Backend* (*)(const WindowOptions*);
+using MakeTextMeasure = TextMeasure* (*)();
 
 constexpr const char* kModule = "libvelbrin_engine_sdl.so";
 
@@ -22,6 +23,7 @@ std::filesystem::path ModulePath() {
 
 struct Module {
     MakeBackend make = nullptr;
+    MakeTextMeasure measure = nullptr;
     std::string error;
 };
 
@@ -33,21 +35,36 @@ Module Load() {
         return m;
     }
     m.make = reinterpret_cast<MakeBackend>(dlsym(handle, "velbrin_make_window_backend"));
-    if (!m.make)
-        m.error = std::string(kModule) + " has no velbrin_make_window_backend";
+    m.measure = reinterpret_cast<MakeTextMeasure>(dlsym(handle, "velbrin_make_text_measure"));
+    if (!m.make || !m.measure)
+        m.error = std::string(kModule) + " lacks velbrin_make_window_backend or velbrin_make_text_measure";
     return m;
+}
+
+// Loaded once and kept for the life of the process: its code runs until the last object made by it is gone.
+const Module& Loaded() {
+    static const Module module = Load();
+    return module;
 }
 
 }  // namespace
 
 std::unique_ptr<Backend> LoadWindowBackend(const WindowOptions& options, std::string& error) {
-    // Loaded once and kept for the life of the process: its code runs until the last backend is gone.
-    static const Module module = Load();
+    const Module& module = Loaded();
     if (!module.make) {
         error = module.error;
         return nullptr;
     }
     return std::unique_ptr<Backend>(module.make(&options));
+}
+
+std::unique_ptr<TextMeasure> LoadTextMeasure(std::string& error) {
+    const Module& module = Loaded();
+    if (!module.measure) {
+        error = module.error;
+        return nullptr;
+    }
+    return std::unique_ptr<TextMeasure>(module.measure());
 }
 
 }  // namespace engine

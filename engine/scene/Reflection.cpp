@@ -11,6 +11,16 @@
 
 namespace engine {
 
+void AddEnabledField(TypeInfo& info, Behaviour* (*asBehaviour)(void*)) {
+    info.fields.push_back({"enabled",
+                           [asBehaviour](void* self, const nlohmann::json& data, LoadContext& ctx) {
+                               return FieldCodec<bool>::Read(data, asBehaviour(self)->enabled, ctx);
+                           },
+                           [asBehaviour](const void* self) {
+                               return FieldCodec<bool>::Write(asBehaviour(const_cast<void*>(self))->enabled);
+                           }});
+}
+
 std::string ToString(const Value& v) {
     struct Visitor {
         std::string operator()(std::monostate) const { return ""; }

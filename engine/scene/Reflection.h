@@ -12,6 +12,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/RegisteredType.h"
+#include "engine/scene/SceneCodecs.h"
 
 namespace engine {
 
@@ -23,25 +25,7 @@ class Asset;
 template <class T>
 class Reflect {
   public:
-    explicit Reflect(std::string name) : info_(TypeRegistry::Get().Add(std::move(name), typeid(T))) {
-        if constexpr (std::is_base_of_v<Component, T>) {
-            info_.kind = TypeKind::Component;
-            if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-                info_.createComponent = [] { return std::unique_ptr<Component>(new T()); };
-        } else if constexpr (std::is_base_of_v<Asset, T>) {
-            info_.kind = TypeKind::Asset;
-            if constexpr (!std::is_abstract_v<T>)
-                info_.createAsset = [] { return std::make_shared<T>(); };
-        } else {
-            info_.kind = TypeKind::Record;
-        }
-        if constexpr (std::is_base_of_v<Object, T>) {
-            info_.fromObject = [](Object* o) -> void* { return static_cast<T*>(o); };
-            info_.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
-        }
-        if constexpr (std::is_base_of_v<Behaviour, T>)
-            Field("enabled", &T::enabled);
-    }
+    explicit Reflect(std::string name) : info_(NewType<T>(std::move(name))) {}
 
     template <class M, class C>
     Reflect& Field(std::string name, M C::*member) {
@@ -95,15 +79,5 @@ class Reflect {
   private:
     TypeInfo& info_;
 };
-
-/// The registered type of T; registers T under its C++ name when nothing has registered it yet.
-template <class T>
-const TypeInfo& RegisteredType() {
-    static const TypeInfo* info = [] {
-        const TypeInfo* found = TypeRegistry::Get().Find(std::type_index(typeid(T)));
-        return found ? found : &Reflect<T>(typeid(T).name()).Info();
-    }();
-    return *info;
-}
 
 }  // namespace engine

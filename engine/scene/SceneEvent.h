@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Event.h"
 #include "engine/core/Value.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 
@@ -48,18 +45,6 @@ class SceneEvent {
 
   private:
     Event<A...> runtime_;
-};
-
-std::string ReadBindings(const nlohmann::json& j, std::vector<EventBinding>& out, LoadContext& ctx);
-nlohmann::json WriteBindings(const std::vector<EventBinding>& bindings);
-
-/// Written as a list of {"target": "Path/To/Object", "type": "Component", "method": "Name", "argument": v}.
-template <class... A>
-struct FieldCodec<SceneEvent<A...>> {
-    static std::string Read(const nlohmann::json& j, SceneEvent<A...>& out, LoadContext& ctx) {
-        return ReadBindings(j, out.bindings, ctx);
-    }
-    static nlohmann::json Write(const SceneEvent<A...>& e) { return WriteBindings(e.bindings); }
 };
 
 }  // namespace engine

@@ -10,6 +10,9 @@
 #include "engine/scene/Template.h"
 
 namespace engine {
+
+AsyncOperation::AsyncOperation() : data_(std::make_unique<nlohmann::json>()) {}
+AsyncOperation::~AsyncOperation() = default;
 namespace {
 // Objects built per frame by a background load: small scenes arrive in a frame or two.
 constexpr size_t kObjectsPerFrame = 64;
@@ -102,23 +105,23 @@ bool SceneManager::Advance(AsyncOperation& op, size_t budget) {
         std::string error;
         op.scene_ = std::make_unique<Scene>(op.name_, op.index_, &services_);
         op.builder_ = std::make_unique<SceneBuilder>(file, op.scene_.get(), services_.GetAssets());
-        if (!SceneBuilder::ReadJson(SceneFile(op.name_), file, op.data_, error)) {
+        if (!SceneBuilder::ReadJson(SceneFile(op.name_), file, *op.data_, error)) {
             Log::Info(error);
-            op.data_ = nlohmann::json::object();
+            *op.data_ = nlohmann::json::object();
         }
-        if (!op.data_.is_object() || (op.data_.contains("objects") && !op.data_["objects"].is_array())) {
+        if (!op.data_->is_object() || (op.data_->contains("objects") && !(*op.data_)["objects"].is_array())) {
             Log::Info(file + ": expected {\"objects\": [...]}");
-            op.data_ = nlohmann::json::object();
+            *op.data_ = nlohmann::json::object();
         }
-        if (!op.data_.contains("objects"))
-            op.data_["objects"] = nlohmann::json::array();
+        if (!op.data_->contains("objects"))
+            (*op.data_)["objects"] = nlohmann::json::array();
         op.total_ = 1;
-        for (auto& o : op.data_["objects"])
+        for (auto& o : (*op.data_)["objects"])
             op.total_ += SceneBuilder::CountObjects(o);
         op.progress_ = 0.1f;
         return false;
     }
-    auto& roots = op.data_["objects"];
+    auto& roots = (*op.data_)["objects"];
     size_t start = op.builder_->Built();
     while (op.nextRoot_ < roots.size() && op.builder_->Built() - start < budget) {
         if (auto o = op.builder_->Build(roots[op.nextRoot_]))
@@ -154,7 +157,7 @@ void SceneManager::Activate(AsyncOperation& op) {
     op.progress_ = 1;
     op.done_ = true;
     op.builder_.reset();
-    op.data_ = nullptr;
+    op.data_.reset();
     sceneLoaded.Raise(scene);
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Event.h"
 #include "engine/scene/SceneObject.h"
@@ -24,6 +24,9 @@ enum class LoadMode { Single, Additive };
 /// A scene loading in the background; its progress is readable every frame.
 class AsyncOperation {
   public:
+    AsyncOperation();
+    ~AsyncOperation();
+
     /// 0..1; 1 once the scene is active.
     float Progress() const { return progress_; }
     bool IsDone() const { return done_; }
@@ -35,7 +38,7 @@ class AsyncOperation {
     LoadMode mode_ = LoadMode::Single;
     float progress_ = 0;
     bool done_ = false;
-    nlohmann::json data_;
+    std::unique_ptr<nlohmann::json> data_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<SceneBuilder> builder_;
     size_t nextRoot_ = 0;
@@ -140,18 +143,6 @@ class SceneManager {
     std::unique_ptr<Scene> kept_;
     std::deque<std::shared_ptr<AsyncOperation>> immediate_;
     std::deque<std::shared_ptr<AsyncOperation>> background_;
-};
-
-/// A background load shows as its progress in scene data printouts; it is never read from a file.
-template <>
-struct FieldCodec<std::shared_ptr<AsyncOperation>> {
-    static std::string Read(const nlohmann::json&, std::shared_ptr<AsyncOperation>&, LoadContext&) {
-        return "a load operation cannot be set in scene data";
-    }
-    static nlohmann::json Write(const std::shared_ptr<AsyncOperation>& op) {
-        return op ? nlohmann::json{{"progress", ShortestDouble(op->Progress())}, {"isDone", op->IsDone()}}
-                  : nlohmann::json();
-    }
 };
 
 }  // namespace engine

@@ -127,4 +127,4 @@ T* Component::GetComponent() const {
 
 }  // namespace engine
 
-#include "engine/scene/Reflection.h"
+#include "engine/scene/RegisteredType.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <sstream>
 
 #include <unistd.h>
@@ -58,6 +59,11 @@ class StoryExplorerTest : public testing::Test {
             table += std::string(id) + ",,x,x,x,x,,,\n";
         table += "t.003,,\"Hola, {$name}.\",\"Hi, {$name}.\",Oi.,,,,\n";
         Write(content_ / "story/lang/t.csv", table);
+        table_ = table;
+        // The dialogue boxes that lines are measured against.
+        fs::create_directories(content_ / "Resources/Toolkit");
+        for (const char* box : {"SayDialog.json", "MenuDialog.json"})
+            fs::copy_file(fs::path("content/Resources/Toolkit") / box, content_ / "Resources/Toolkit" / box);
     }
     void TearDown() override { fs::remove_all(content_); }
 
@@ -74,6 +80,7 @@ class StoryExplorerTest : public testing::Test {
     }
 
     fs::path content_;
+    std::string table_;
 };
 
 TEST_F(StoryExplorerTest, FindsDeadEndsUnreachedBlocksWitnessesAndTranslations) {
@@ -88,6 +95,46 @@ TEST_F(StoryExplorerTest, FindsDeadEndsUnreachedBlocksWitnessesAndTranslations) 
     EXPECT_EQ(t["achievements"]["teamwork"], nlohmann::json::parse(R"(["Start: Sí."])"));
     EXPECT_EQ(t["translations"]["missing"], nlohmann::json::parse(R"(["t.003 thai"])"));
     EXPECT_EQ(t["translations"]["differ"], nlohmann::json::parse(R"(["t.003 portuguese: Oi."])"));
+    EXPECT_EQ(t["overflows"], nlohmann::json::array());
+}
+
+// Lines measured with the game's fonts in the box that shows them: the dialogue box holds a few lines of a
+// say, a choice button fewer; Thai wraps at its word boundaries.
+TEST_F(StoryExplorerTest, FindsLinesThatOverflowTheirBox) {
+    const std::string longThai =
+        "เด็กๆ วิ่งไปที่ประภาคารเพื่อดูพระอาทิตย์ตกดินกับเพื่อนบ้านทุกคนในหมู่บ้านริมทะเล"
+        "และร้องเพลงด้วยกันจนถึงเที่ยงคืนอย่างมีความสุขมาก";
+    std::string sentence = "The lighthouse keeper climbs the stairs again, slowly, one worn step at a time. ";
+    std::string longSay;
+    for (int i = 0; i < 5; ++i)
+        longSay += sentence;
+    std::string table = table_;
+    // A choice that fits in english, and the same choice too long in thai; a say line that fits and one
+    // that runs on.
+    table += "t.008,,x,\"Stay a little longer, the tide is out.\",x," + longThai + ",,,\n";
+    table += "t.009,,x,\"" + sentence + "\",x,x,,,\n";
+    table += "t.010,,x,\"" + longSay + "\",x,x,,,\n";
+    Write(content_ / "story/lang/t.csv", table);
+    Write(content_ / "story/t.story",
+          "@flowchart t\n== Start\n"
+          ": Uno.   #t.009\n"
+          ": Dos.   #t.010\n"
+          "? ¿Y ahora?   #t.001\n"
+          "  * Quedarse.   #t.008\n"
+          "      @active Canvas/End true\n");
+    auto [status, report] = Explore();
+    EXPECT_EQ(status, 1);
+    const nlohmann::json& overflows = report["chapters"]["T"]["overflows"];
+    ASSERT_EQ(overflows.size(), 2u) << overflows.dump();
+    std::smatch m;
+    const std::regex over(R"((\S+ \S+): (\d+) lines? over)");
+    std::string say = overflows[0], choice = overflows[1];
+    ASSERT_TRUE(std::regex_match(say, m, over)) << say;
+    EXPECT_EQ(m[1].str(), "t.010 english");
+    EXPECT_GE(std::stoi(m[2]), 2);
+    ASSERT_TRUE(std::regex_match(choice, m, over)) << choice;
+    EXPECT_EQ(m[1].str(), "t.008 thai");
+    EXPECT_GE(std::stoi(m[2]), 1);
 }
 
 }  // namespace

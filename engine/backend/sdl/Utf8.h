@@ -3,26 +3,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/Utf8.h"
+
 namespace engine::utf8 {
 
-/// The code point that starts at byte i, and its length in bytes (1 for a broken sequence).
+/// The code point that starts at byte i, and its length in bytes: the engine's one decoder.
 inline char32_t Decode(std::string_view s, size_t i, size_t& length) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char b = byte(i);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size()) {
-        length = 1;
-        return 0xFFFD;
-    }
-    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            length = 1;
-            return 0xFFFD;
-        }
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    length = extra + 1;
+    size_t next = i;
+    char32_t c = Next(s, next);
+    length = next - i;
     return c;
 }
 

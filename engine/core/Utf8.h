@@ -6,7 +6,9 @@
 
 namespace engine::utf8 {
 
-/// Decodes the code point at byte offset i and moves i past it; a broken byte reads as U+FFFD.
+/// Decodes the code point at byte offset i and moves i past it. A broken sequence reads as one U+FFFD and
+/// is passed over up to the byte that breaks it: a stray continuation byte or a lead byte that no
+/// character starts with (0xF5 and above) is one broken sequence of its own.
 char32_t Next(std::string_view text, size_t& i);
 void Append(std::string& out, char32_t codePoint);
 /// Number of code points.

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Style and static checks: every C++ file formatted as .clang-format says, and clang-tidy (.clang-tidy) on
+# the sources changed since the branch left main (or since the last commit). Needs a configured build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${1:-build}
+
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+base=$(git merge-base HEAD main 2>/dev/null || git rev-parse HEAD~1 2>/dev/null || true)
+changed=()
+while IFS= read -r f; do
+    [[ -f $f && $f == *.cpp ]] && changed+=("$f")
+done < <({ [[ -n $base ]] && git diff --name-only "$base"; git diff --name-only HEAD; } | sort -u)
+if ((${#changed[@]})); then
+    echo "clang-tidy: ${#changed[@]} changed sources"
+    printf '%s\n' "${changed[@]}" | xargs -P "${JOBS:-4}" -n 4 clang-tidy -p "$build_dir" --quiet \
+        --warnings-as-errors='*'
+fi
