@@ -42,6 +42,8 @@ if [[ ${FUZZ:-0} == 1 ]]; then
 elif [[ ${CI:-} == true && ${SANITIZE:-0} != 1 && ${TSAN:-0} != 1 ]]; then
     # Warnings fail the ordinary build only: under the sanitizers GCC warns falsely inside <regex>.
     extra+=(-DVELBRIN_WERROR=ON)
+else
+    extra+=(-DVELBRIN_WERROR=OFF)
 fi
 targets=()
 for t in ${TARGETS:-}; do targets+=(--target "$t"); done
