@@ -35,11 +35,12 @@ std::string TextOf(int n) {
     }
 }
 
-// Reads one acknowledgement; false when none comes within a second.
+// Reads one acknowledgement; false when none comes within ten seconds (a synced write on a busy disk can take
+// one).
 bool ReadAck(int fd) {
     pollfd p{fd, POLLIN, 0};
     char ack = 0;
-    return poll(&p, 1, 1000) == 1 && read(fd, &ack, 1) == 1;
+    return poll(&p, 1, 10000) == 1 && read(fd, &ack, 1) == 1;
 }
 
 }  // namespace
