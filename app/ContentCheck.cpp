@@ -2,10 +2,13 @@
 
 #include "app/StoryCommands.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <vector>
 
 #include "engine/backend/null/NullBackend.h"
 #include "engine/core/Log.h"
@@ -101,6 +104,22 @@ void CheckGallery(const std::string& relative, const GalleryDataList& gallery, R
     }
 }
 
+// The game draws through a library loaded only when something is drawn, so a picture is decoded here whole,
+// as the game will decode it.
+bool Decodes(const fs::path& file, std::string& why) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, file.c_str())) {
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+        if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+            return true;
+    }
+    why = image.message;
+    png_image_free(&image);
+    return false;
+}
+
 // A picture loads even with a bad .meta beside it, saying so in the log: here that line is a problem.
 void CheckPictures(const fs::path& content, engine::Assets& assets, Report& r) {
     std::vector<std::string> pictures;
@@ -116,6 +135,8 @@ void CheckPictures(const fs::path& content, engine::Assets& assets, Report& r) {
         std::string error;
         if (!assets.Load(relative, error))
             r.problems.push_back(error);
+        else if (!Decodes(content / relative, error))
+            r.problems.push_back(relative + ": the picture does not decode: " + error);
         engine::Log::RemoveSink(sink);
     }
 }

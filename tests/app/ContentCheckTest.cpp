@@ -86,6 +86,14 @@ const Damage kDamages[] = {
          ReplaceInFile(c, "scenes/PuzzleGame.json", "\"camera\": \"Main Camera\"", "\"camera\": [[1]]");
      },
      "scenes/PuzzleGame.json: "},
+    {"a picture cut short after its header",
+     [](auto& c) {
+         std::ifstream in(c.Root() / "art/panel.png", std::ios::binary);
+         std::string head(64, '\0');
+         in.read(head.data(), 64);
+         c.Write("art/panel.png", head);
+     },
+     "art/panel.png: the picture does not decode: "},
     {"a border beyond the picture",
      [](auto& c) { c.Write("art/panel.png.meta", R"({"border": [1e30, -4, 10, 10]})"); },
      "art/panel.png.meta: \"border\" reaches outside the picture; limited to it"},
