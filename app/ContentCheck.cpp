@@ -136,7 +136,7 @@ void CheckPictures(const fs::path& content, engine::Assets& assets, Report& r) {
         if (!assets.Load(relative, error))
             r.problems.push_back(error);
         else if (!Decodes(content / relative, error))
-            r.problems.push_back(relative + ": the picture does not decode: " + error);
+            r.problems.push_back(relative + ": the picture does not decode: " += error);
         engine::Log::RemoveSink(sink);
     }
 }
@@ -192,7 +192,7 @@ void CheckLanguages(const fs::path& content, Report& r) {
             keys.insert(k);
         for (const std::string& k : keys)
             if (!table.count(k))
-                r.problems.push_back(shown + ": no text for key \"" + k + "\"");
+                r.problems.push_back((shown + ": no text for key \"" += k) += "\"");
     }
 }
 
