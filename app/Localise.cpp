@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "app/StoryFiles.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
@@ -25,33 +26,11 @@ struct Story {
     std::unique_ptr<toolkit::Flowchart> flowchart;
 };
 
-std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool WriteFile(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out << text;
     return static_cast<bool>(out);
-}
-
-void CollectSources(const nlohmann::json& j, std::vector<std::string>& out) {
-    if (j.is_object()) {
-        auto type = j.find("type");
-        if (type != j.end() && *type == "Flowchart" && j.contains("source") && j["source"].is_string())
-            out.push_back(j["source"].get<std::string>());
-        for (auto& [k, v] : j.items())
-            CollectSources(v, out);
-    } else if (j.is_array()) {
-        for (auto& v : j)
-            CollectSources(v, out);
-    }
 }
 
 /// The story files of a scene, or all of them; false with a message when there are none.

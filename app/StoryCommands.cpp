@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Harness.h"
+#include "app/StoryFiles.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InputEvent.h"
@@ -35,28 +36,6 @@ std::string Hex(toolkit::Color32 c) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
     return buf;
-}
-
-std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void CollectSources(const nlohmann::json& j, std::vector<std::string>& out) {
-    if (j.is_object()) {
-        auto type = j.find("type");
-        if (type != j.end() && *type == "Flowchart" && j.contains("source") && j["source"].is_string())
-            out.push_back(j["source"].get<std::string>());
-        for (auto& [k, v] : j.items())
-            CollectSources(v, out);
-    } else if (j.is_array()) {
-        for (auto& v : j)
-            CollectSources(v, out);
-    }
 }
 
 void List(const toolkit::Flowchart& f, std::ostream& out) {
