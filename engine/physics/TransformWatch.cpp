@@ -1,8 +1,12 @@
 #include "engine/physics/TransformWatch.h"
 
+#include <cstring>
+
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+static_assert(sizeof(TransformWatch::Local) == 10 * sizeof(float), "compared as bytes: no padding");
 
 bool TransformWatch::Changed(const Transform& t) {
     bool changed = false;
@@ -12,7 +16,8 @@ bool TransformWatch::Changed(const Transform& t) {
         if (depth == chain_.size()) {
             chain_.push_back(now);
             changed = true;
-        } else if (!(chain_[depth] == now)) {
+        } else if (std::memcmp(&chain_[depth], &now, sizeof now) != 0) {
+            // Bits, not values: a value that is not a number still counts as unchanged.
             chain_[depth] = now;
             changed = true;
         }
