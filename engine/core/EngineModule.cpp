@@ -1,23 +1,43 @@
 #include "engine/core/EngineModule.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <filesystem>
 
 namespace engine {
 namespace {
 
-std::filesystem::path BesideEngine(const char* file) {
+// The image that holds this code: the engine's library, or an executable that carries the engine itself.
+std::filesystem::path ThisImage() {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<const void*>(&BesideEngine), &info) == 0 || !info.dli_fname)
+    link_map* image = nullptr;
+    if (dladdr1(reinterpret_cast<const void*>(&ThisImage), &info, reinterpret_cast<void**>(&image),
+                RTLD_DL_LINKMAP) == 0 ||
+        !image)
+        return {};
+    if (image->l_name && *image->l_name)
+        return image->l_name;
+    std::error_code ec;
+    return std::filesystem::read_symlink("/proc/self/exe", ec);
+}
+
+// A module lies beside the engine's library, or in lib/ beside an executable's folder (bin/ and lib/
+// installed, app/ and lib/ in the build tree).
+std::filesystem::path ModulePath(const char* file) {
+    std::filesystem::path dir = ThisImage().parent_path();
+    if (dir.empty())
         return file;
-    return std::filesystem::path(info.dli_fname).parent_path() / file;
+    std::error_code ec;
+    if (std::filesystem::exists(dir / file, ec))
+        return dir / file;
+    return dir.parent_path() / "lib" / file;
 }
 
 }  // namespace
 
 EngineModule::EngineModule(const char* file) : file_(file) {
-    handle_ = dlopen(BesideEngine(file).c_str(), RTLD_NOW | RTLD_LOCAL);
+    handle_ = dlopen(ModulePath(file).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_)
         error_ = dlerror();
 }
