@@ -54,12 +54,16 @@ function(velbrin_floor target folder)
     set_target_properties(${target} PROPERTIES VELBRIN_FLOORS "${offered}")
     target_include_directories(${target} ${scope} "${dir}")
     if(floor_MODULE)
-        # Its include folder already offers the floors below; their code comes from the engine's library,
-        # so linking the floors themselves would put a second copy of them into the module.
+        # Its include folder already offers the floors below. Their code is whatever loaded the module:
+        # the engine's library, or the executable that holds it. Linking either would load a second copy,
+        # so the floors' symbols stay open here; linking a program against the module checks them.
         foreach(dep IN LISTS floor_DEPS)
             target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:${dep},INTERFACE_COMPILE_DEFINITIONS>)
         endforeach()
-        target_link_libraries(${target} PRIVATE $<LINK_ONLY:velbrin_engine>)
+        target_link_options(${target} PRIVATE -Wl,-z,undefs)
+        # lib/ of the build, as installed: found beside the engine's code or in ../lib from it.
+        set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib" INSTALL_RPATH ""
+                                                   VELBRIN_MODULE ON)
     else()
         target_link_libraries(${target} ${scope} ${floor_DEPS})
     endif()
@@ -85,4 +89,41 @@ function(velbrin_poison name include_dir subfolder owner)
             file(WRITE "${out}" "#error \"${subfolder}/${file} is for ${owner} only: use the engine's own types\"\n")
         endif()
     endforeach()
+endfunction()
+
+# An executable that holds the code of the layers it is built from (its own targets and every velbrin_ target
+# they link, down to the engine's floors) instead of loading their shared libraries: the loader maps one image
+# whose calls and tables were resolved when it was linked, and searches no folder of the build. It links what
+# those layers link from outside, and offers its symbols to the modules it loads.
+function(velbrin_embed_layers target)
+    set(pending ${ARGN})
+    set(seen)
+    set(outside)
+    while(pending)
+        list(POP_FRONT pending layer)
+        if(layer IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${layer})
+        get_target_property(kind ${layer} TYPE)
+        if(kind STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(links ${layer} INTERFACE_LINK_LIBRARIES)
+        else()
+            get_target_property(links ${layer} LINK_LIBRARIES)
+            get_target_property(sources ${layer} SOURCES)
+            if(sources)
+                target_sources(${target} PRIVATE $<TARGET_OBJECTS:${layer}>)
+            endif()
+        endif()
+        foreach(link IN LISTS links)
+            if(TARGET ${link} AND link MATCHES "^velbrin_")
+                list(APPEND pending ${link})
+            elseif(link)
+                list(APPEND outside ${link})
+            endif()
+        endforeach()
+    endwhile()
+    list(REMOVE_DUPLICATES outside)
+    target_link_libraries(${target} PRIVATE ${outside})
+    set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON INSTALL_RPATH "")
 endfunction()

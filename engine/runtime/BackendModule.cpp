@@ -1,6 +1,7 @@
 #include "engine/runtime/BackendModule.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <filesystem>
 #include <string>
@@ -13,12 +14,30 @@ using MakeTextMeasure = TextMeasure* (*)();
 
 constexpr const char* kModule = "libvelbrin_engine_sdl.so";
 
-// The backend's library lies beside this one, in the build tree as in an installed layout.
-std::filesystem::path ModulePath() {
+// The image that holds this code: the engine's library, or an executable that carries the engine itself.
+std::filesystem::path ThisImage() {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<const void*>(&LoadWindowBackend), &info) == 0 || !info.dli_fname)
+    link_map* image = nullptr;
+    if (dladdr1(reinterpret_cast<const void*>(&LoadWindowBackend), &info, reinterpret_cast<void**>(&image),
+                RTLD_DL_LINKMAP) == 0 ||
+        !image)
+        return {};
+    if (image->l_name && *image->l_name)
+        return image->l_name;
+    std::error_code ec;
+    return std::filesystem::read_symlink("/proc/self/exe", ec);
+}
+
+// The backend's library lies beside the engine's library, or in lib/ beside an executable's folder (bin/ and
+// lib/ installed, app/ and lib/ in the build tree).
+std::filesystem::path ModulePath() {
+    std::filesystem::path dir = ThisImage().parent_path();
+    if (dir.empty())
         return kModule;
-    return std::filesystem::path(info.dli_fname).parent_path() / kModule;
+    std::error_code ec;
+    if (std::filesystem::exists(dir / kModule, ec))
+        return dir / kModule;
+    return dir.parent_path() / "lib" / kModule;
 }
 
 struct Module {
