@@ -27,6 +27,8 @@ struct PhysicsBody {
     float bodyAngle = 0;
     /// The transform as SyncPoses last looked at it.
     TransformWatch watch;
+    /// Counts the times SyncPoses found the transform changed.
+    uint64_t moves = 0;
 };
 
 struct PhysicsShape {
@@ -43,9 +45,11 @@ struct PhysicsShape {
     /// Both null while the collider waits to be attached again.
     PhysicsBody* body = nullptr;
     b2Fixture* fixture = nullptr;
-    /// What the shape was placed from: the collider's outline and its transform.
+    /// What the shape was placed from: the collider's outline and its transform, which is watched here
+    /// unless it is the body's own.
     ColliderShape local;
     TransformWatch watch;
+    uint64_t bodyMoves = 0;
     Placed placed;
     /// Rises with each collider enabled; queries list colliders in this order.
     uint64_t order = 0;
@@ -137,6 +141,9 @@ struct Physics2D::Impl final : b2ContactListener {
     uint64_t lastOrder = 0;
     /// Of the scenes' hierarchy when the shapes last looked for their bodies.
     uint64_t hierarchyVersion = 0;
+    /// Fixtures that are not sensors. Without them no contact can need the time of impact, and the world
+    /// skips that search, which walks every contact.
+    int solidFixtures = 0;
 
     void BeginContact(b2Contact* contact) override {
         b2Fixture& a = *contact->GetFixtureA();
@@ -239,6 +246,7 @@ struct Physics2D::Impl final : b2ContactListener {
         s.body = body;
         s.local = c.LocalShape();
         s.watch.Changed(c.GetTransform());
+        s.bodyMoves = body->moves;
         s.placed = Place(s.local, c, *body->body);
         b2PolygonShape box;
         b2CircleShape circle;
@@ -255,6 +263,7 @@ struct Physics2D::Impl final : b2ContactListener {
         def.density = 1;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&s);
         s.fixture = body->body->CreateFixture(&def);
+        solidFixtures += c.isTrigger ? 0 : 1;
         Wake(*body->body);
     }
 
@@ -262,6 +271,7 @@ struct Physics2D::Impl final : b2ContactListener {
         if (!s.fixture)
             return;
         PhysicsBody* body = std::exchange(s.body, nullptr);
+        solidFixtures -= s.fixture->IsSensor() ? 0 : 1;
         body->body->DestroyFixture(std::exchange(s.fixture, nullptr));
         if (!body->component)
             DestroyBody(*body);
@@ -311,6 +321,7 @@ struct Physics2D::Impl final : b2ContactListener {
             const Transform& t = b->object->GetTransform();
             if (!b->watch.Changed(t))
                 continue;
+            ++b->moves;
             Vec3 p = t.Position();
             if (p == b->syncedPosition && t.Rotation() == b->syncedRotation)
                 continue;
@@ -333,7 +344,10 @@ struct Physics2D::Impl final : b2ContactListener {
         ColliderShape local = c.LocalShape();
         // Where the transform and the outline are as they were, so is the shape: its body follows the same
         // transform or one of its ancestors.
-        if (!s.watch.Changed(c.GetTransform()) && local == s.local)
+        const PhysicsBody& body = *s.body;
+        bool moved = &c.Owner() == body.object ? std::exchange(s.bodyMoves, body.moves) != body.moves
+                                               : s.watch.Changed(c.GetTransform());
+        if (!moved && local == s.local)
             return;
         s.local = local;
         PhysicsShape::Placed p = Place(local, c, *s.body->body);
@@ -415,6 +429,7 @@ void Physics2D::Step(float dt) {
         for (size_t i = 0; i < w.shapes.size(); ++i)
             w.SyncShape(*w.shapes[i], hierarchyChanged);
         w.ApplyMoves();
+        w.world.SetContinuousPhysics(w.solidFixtures > 0);
         w.world.Step(dt, kVelocityIterations, kPositionIterations);
         w.WriteBack();
     });

@@ -16,13 +16,13 @@ class TransformWatch {
     /// the first); remembers the chain as it is now.
     bool Changed(const Transform& t);
 
-  private:
     struct Local {
         Vec3 position;
         Quat rotation;
         Vec3 scale;
-        friend bool operator==(const Local&, const Local&) = default;
     };
+
+  private:
     /// The transform first, then its parent and so on up to the root.
     std::vector<Local> chain_;
 };

@@ -335,6 +335,21 @@ INSTANTIATE_TEST_SUITE_P(Physics2D, Gravity,
                          ::testing::Values(Fall{"Dynamic", 1, true}, Fall{"Dynamic", 0, false},
                                            Fall{"Kinematic", 1, false}, Fall{"Static", 1, false}));
 
+TEST(Physics2D, ASmallBallFallingFastLandsOnAThinFloorInsteadOfPassingThrough) {
+    // By the floor the ball falls about eight times its size in a step.
+    const char* scene = R"({"objects": [
+      {"name": "Floor", "components": [{"type": "BoxCollider2D", "size": [10, 0.02]}]},
+      {"name": "Ball", "position": [0, 20, 0],
+       "components": [{"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "radius": 0.05}]}]})";
+    TestEngine e(TestEngine::Files{{"build.json", R"({"scenes": ["Fall"]})"}, {"scenes/Fall.json", scene}});
+    e->GetScenes().LoadScene("Fall");
+    e.Frames(1);
+    for (int i = 0; i < 150; ++i)
+        e->GetPhysics().Step(Time::kFixedDeltaTime);
+
+    EXPECT_GT(e->GetScenes().Find("Ball")->GetTransform().Position().y, 0);
+}
+
 namespace {
 
 // Box covers x in [-1, 1], y in [-0.5, 0.5] through its scale; the circle's centre is offset to (6, 0); the
