@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Behaviour;
 class SceneObject;
 class Transform;
 class Collider2D;
@@ -27,6 +28,9 @@ class Component : public Object {
 
     template <class T>
     T* GetComponent() const;
+
+    /// This component as a behaviour, or null: a look at a component without a cast.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
   private:
     friend class SceneObject;
@@ -74,6 +78,8 @@ class Behaviour : public Component {
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
+
+    Behaviour* AsBehaviour() override { return this; }
 
     bool IsLoaded() const { return loaded_; }
     bool IsStarted() const { return started_; }

@@ -1,8 +1,8 @@
 #include "game/puzzle/view/GameOverView.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "game/puzzle/view/Interpolator.h"
 
 namespace {
@@ -71,9 +71,9 @@ void GameOverView::SetPanelPosition(float position) {
 }
 
 void GameOverView::Restart() {
-    engine::Engine::Get().GetScenes().LoadScene(kGameSceneIndex);
+    GetServices().GetScenes().LoadScene(kGameSceneIndex);
 }
 
 void GameOverView::BackToMenu() {
-    engine::Engine::Get().GetScenes().LoadScene(kMenuSceneIndex);
+    GetServices().GetScenes().LoadScene(kMenuSceneIndex);
 }

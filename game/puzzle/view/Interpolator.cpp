@@ -1,7 +1,7 @@
 #include "game/puzzle/view/Interpolator.h"
 
-#include "engine/runtime/Time.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/Services.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ const auto registered = engine::Reflect<Interpolator>("Interpolator")
 }  // namespace
 
 void Interpolator::OnUpdate() {
-    float dt = engine::Time::DeltaTime();
+    float dt = GetServices().DeltaTime();
     floatHandler.Interpolate(dt);
     vectorHandler.Interpolate(dt);
 }
