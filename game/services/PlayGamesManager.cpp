@@ -27,7 +27,7 @@ void PlayGamesManager::OnStart() {
     }
     if (isLogged)
         return;
-    games::PlayGamesPlatform::Activate();
+    games::PlayGamesPlatform::Activate(GetServices());
     Login();
 }
 
