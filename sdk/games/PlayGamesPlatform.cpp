@@ -9,7 +9,6 @@
 #include "engine/social/Social.h"
 #include "sdk/games/AchievementToast.h"
 #include "sdk/games/AchievementsView.h"
-#include "sdk/games/GamesTexts.h"
 
 namespace games {
 PlayGamesPlatform& PlayGamesPlatform::Instance() {
@@ -55,6 +54,7 @@ void PlayGamesPlatform::EndSession() {
     store_.reset();
     catalog_.reset();
     storePath_.clear();
+    language_.clear();
     if (&engine::Social::Active() == this)
         engine::Social::SetActive(nullptr);
 }
@@ -105,9 +105,17 @@ void PlayGamesPlatform::AnnounceUnlock(const std::string& achievementId) {
     const AchievementDefinition* a = catalog_->Find(achievementId);
     if (!a)
         return;
-    const GamesTexts& texts = GamesTexts::For(services->GetDevice().Language());
+    const GamesTexts& texts = Texts(services->GetDevice().Language());
     AchievementToast::Show(*services, texts.toast + a->title.In(texts.language), Options().toastDuration);
     AchievementsView::RefreshOpen();
+}
+
+void PlayGamesPlatform::SetLanguage(std::string language) {
+    language_ = std::move(language);
+}
+
+const GamesTexts& PlayGamesPlatform::Texts(engine::SystemLanguage device) const {
+    return language_.empty() ? GamesTexts::For(device) : GamesTexts::Named(language_);
 }
 
 void PlayGamesPlatform::ShowAchievementsUI() {
