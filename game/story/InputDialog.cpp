@@ -88,7 +88,7 @@ void InputDialog::OnClickSubmit() {
 
 void InputDialog::HideSayDialog() {
     // The lookup alone: the box keeps what it shows, and a scene without one gets its default box now.
-    toolkit::SayDialog::GetSayDialog();
+    toolkit::SayDialog::GetSayDialog(GetServices());
 }
 
 void InputDialog::OnEnable() {

@@ -173,7 +173,7 @@ TEST(SayAnimations, TheChosenBoxWinsOverTheCharactersOwnBox) {
     auto* chosen = s.e->GetScenes().CreateObject("Chosen").AddComponent<toolkit::SayDialog>();
     s.flowchart->FindCharacter("Lia")->sayDialog.path = "Own";
     s.Run();
-    EXPECT_EQ(toolkit::SayDialog::GetSayDialog(), chosen);
+    EXPECT_EQ(toolkit::SayDialog::GetSayDialog(s.e->GetServices()), chosen);
     EXPECT_EQ(chosen->SpeakingCharacter(), s.flowchart->FindCharacter("Lia"));
 }
 
