@@ -90,7 +90,8 @@ class Behaviour : public Component {
     bool enableCalled_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    size_t updateSlot_ = SIZE_MAX;
+    /// Place in each of the lifecycle's per-frame lists, SIZE_MAX where it is not in one.
+    size_t phaseSlots_[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
 };
 
 }  // namespace engine

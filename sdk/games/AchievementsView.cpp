@@ -84,7 +84,7 @@ bool Within(const engine::SceneObject& o, const engine::SceneObject& root) {
 }
 
 const GamesTexts& Texts(const engine::Services& services) {
-    return GamesTexts::For(services.GetDevice().Language());
+    return PlayGamesPlatform::Instance().Texts(services.GetDevice().Language());
 }
 
 }  // namespace

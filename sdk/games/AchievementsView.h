@@ -56,7 +56,7 @@ class AchievementsView : public engine::Behaviour {
 
     void Build();
     float UnitY() const;
-    /// The store's state and the device's language, into the built view.
+    /// The store's state, in the service's language, into the built view.
     void Refresh();
 
     engine::Ref<engine::SceneObject> list_;

@@ -9,7 +9,6 @@
 #include "engine/social/Social.h"
 #include "sdk/games/AchievementToast.h"
 #include "sdk/games/AchievementsView.h"
-#include "sdk/games/GamesTexts.h"
 
 namespace games {
 PlayGamesPlatform& PlayGamesPlatform::Instance() {
@@ -58,6 +57,7 @@ void PlayGamesPlatform::EndSession() {
     store_.reset();
     catalog_.reset();
     storePath_.clear();
+    language_.clear();
     if (&engine::Social::Active() == this)
         engine::Social::SetActive(nullptr);
 }
@@ -103,9 +103,17 @@ void PlayGamesPlatform::AnnounceUnlock(const std::string& achievementId) {
     const AchievementDefinition* a = catalog_->Find(achievementId);
     if (!a)
         return;
-    const GamesTexts& texts = GamesTexts::For(engine::Engine::Get().GetDevice().Language());
+    const GamesTexts& texts = Texts(engine::Engine::Get().GetDevice().Language());
     AchievementToast::Show(texts.toast + a->title.In(texts.language), Options().toastDuration);
     AchievementsView::RefreshOpen();
+}
+
+void PlayGamesPlatform::SetLanguage(std::string language) {
+    language_ = std::move(language);
+}
+
+const GamesTexts& PlayGamesPlatform::Texts(engine::SystemLanguage device) const {
+    return language_.empty() ? GamesTexts::For(device) : GamesTexts::Named(language_);
 }
 
 void PlayGamesPlatform::ShowAchievementsUI() {

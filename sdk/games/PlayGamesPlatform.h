@@ -12,6 +12,7 @@
 #include "sdk/games/AchievementCatalog.h"
 #include "sdk/games/AchievementStore.h"
 #include "sdk/games/GamesOptions.h"
+#include "sdk/games/GamesTexts.h"
 
 namespace games {
 
@@ -42,6 +43,12 @@ class PlayGamesPlatform final : public engine::SocialPlatform {
     /// The list, or a sign-in prompt when no one is signed in. Main thread.
     void ShowAchievementsUI() override;
 
+    /// Main thread: the service's toast and list speak the game's language ("thai") rather than the
+    /// device's; empty goes back to the device's. A new session starts with the device's.
+    void SetLanguage(std::string language);
+    /// Main thread: the service's texts in that language.
+    const GamesTexts& Texts(engine::SystemLanguage device) const;
+
     /// Main thread: the account's achievements in order, as the store has them.
     std::vector<AchievementState> Achievements();
     /// Main thread.
@@ -61,6 +68,7 @@ class PlayGamesPlatform final : public engine::SocialPlatform {
     std::shared_ptr<const AchievementCatalog> catalog_;
     std::shared_ptr<AchievementStore> store_;
     std::filesystem::path storePath_;
+    std::string language_;
     sdk::ServiceThread thread_{"GameServices"};
 };
 
