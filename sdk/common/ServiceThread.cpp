@@ -50,12 +50,18 @@ void ServiceThread::Start(const engine::Services& services) {
 void ServiceThread::Pump(double now) {
     std::unique_lock lock(mutex_);
     auto isDue = [now](const Job& j) { return j.due <= now + 1e-9; };
-    // A frame with nothing due allocates nothing: the partition would take a buffer even then.
     if (std::none_of(scheduled_.begin(), scheduled_.end(), isDue))
         return;
-    auto due = std::stable_partition(scheduled_.begin(), scheduled_.end(), isDue);
-    batch_.assign(std::make_move_iterator(scheduled_.begin()), std::make_move_iterator(due));
-    scheduled_.erase(scheduled_.begin(), due);
+    // Split by hand, keeping the order: a stable partition would take a buffer each time.
+    batch_.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < scheduled_.size(); ++i) {
+        if (isDue(scheduled_[i]))
+            batch_.push_back(std::move(scheduled_[i]));
+        else if (kept++ != i)
+            scheduled_[kept - 1] = std::move(scheduled_[i]);
+    }
+    scheduled_.erase(scheduled_.begin() + static_cast<std::ptrdiff_t>(kept), scheduled_.end());
     std::sort(batch_.begin(), batch_.end(),
               [](const Job& a, const Job& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     if (!worker_.joinable())
@@ -80,11 +86,12 @@ void ServiceThread::WorkerLoop() {
         wake_.wait(lock, [this] { return batchPending_ || stopping_; });
         if (stopping_)
             return;
-        std::vector<Job> running = std::move(batch_);
-        batch_.clear();
+        // Swapped, not moved, so that both lists keep their room from batch to batch.
+        running_.swap(batch_);
         lock.unlock();
-        for (Job& job : running)
+        for (Job& job : running_)
             job.run();
+        running_.clear();
         lock.lock();
         batchPending_ = false;
         finished_.notify_all();

@@ -60,6 +60,8 @@ class ServiceThread {
     std::condition_variable finished_;
     std::vector<Job> scheduled_;
     std::vector<Job> batch_;
+    // The service's thread only: the batch it runs.
+    std::vector<Job> running_;
     bool batchPending_ = false;
     bool stopping_ = false;
     uint64_t nextOrder_ = 0;
