@@ -1,3 +1,10 @@
+# The engine's modules, loaded at run time, lie in the library folder of the install, and in the same folder
+# of the build: one level up from the image that holds the engine (bin/, or app/ and engine/ in the build),
+# then VELBRIN_MODULE_FOLDER down.
+include(GNUInstallDirs)
+set(VELBRIN_MODULE_OUTPUT "${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_LIBDIR}")
+file(RELATIVE_PATH VELBRIN_MODULE_FOLDER "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}")
+
 # Each layer sees only itself and the layers below it: its include folder holds links to exactly those.
 function(velbrin_layer_includes target)
     set(dir "${CMAKE_BINARY_DIR}/layers/${target}")
@@ -61,8 +68,7 @@ function(velbrin_floor target folder)
             target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:${dep},INTERFACE_COMPILE_DEFINITIONS>)
         endforeach()
         target_link_options(${target} PRIVATE -Wl,-z,undefs)
-        # lib/ of the build, as installed: found beside the engine's code or in ../lib from it.
-        set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib" INSTALL_RPATH ""
+        set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${VELBRIN_MODULE_OUTPUT}" INSTALL_RPATH ""
                                                    VELBRIN_MODULE ON)
     else()
         target_link_libraries(${target} ${scope} ${floor_DEPS})
@@ -91,10 +97,53 @@ function(velbrin_poison name include_dir subfolder owner)
     endforeach()
 endfunction()
 
+# The archive installed beside an outside library's shared one (with what it links in turn), or the library
+# itself where there is none. A name that only stands for other targets (pugixml::pugixml) gives theirs.
+function(velbrin_static_twin lib out)
+    set(${out} ${lib} PARENT_SCOPE)
+    if(NOT TARGET ${lib})
+        return()
+    endif()
+    get_target_property(imported ${lib} IMPORTED)
+    if(NOT imported)
+        return()
+    endif()
+    get_target_property(kind ${lib} TYPE)
+    get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+    if(NOT deps)
+        set(deps)
+    endif()
+    set(found)
+    if(kind STREQUAL "INTERFACE_LIBRARY")
+        if(NOT deps)
+            return()
+        endif()
+    else()
+        get_target_property(location ${lib} IMPORTED_LOCATION)
+        get_target_property(configs ${lib} IMPORTED_CONFIGURATIONS)
+        if(NOT location AND configs)
+            list(GET configs 0 config)
+            get_target_property(location ${lib} IMPORTED_LOCATION_${config})
+        endif()
+        string(REGEX REPLACE "\\.so(\\.[0-9]+)*$" ".a" archive "${location}")
+        if(NOT location OR archive STREQUAL location OR NOT EXISTS "${archive}")
+            return()
+        endif()
+        set(found "${archive}")
+    endif()
+    foreach(dep IN LISTS deps)
+        velbrin_static_twin(${dep} twin)
+        list(APPEND found ${twin})
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # An executable that holds the code of the layers it is built from (its own targets and every velbrin_ target
 # they link, down to the engine's floors) instead of loading their shared libraries: the loader maps one image
-# whose calls and tables were resolved when it was linked, and searches no folder of the build. It links what
-# those layers link from outside, and offers its symbols to the modules it loads.
+# whose calls and tables were resolved when it was linked, and searches no folder of the build. What those
+# layers link from outside comes from its archive where one is installed, for the same reason; the archives'
+# symbols stay inside, so that a module's own libraries (SDL's picture reader links libpng) keep theirs. The
+# layers' symbols are offered to the modules it loads.
 function(velbrin_embed_layers target)
     set(pending ${ARGN})
     set(seen)
@@ -124,6 +173,12 @@ function(velbrin_embed_layers target)
         endforeach()
     endwhile()
     list(REMOVE_DUPLICATES outside)
-    target_link_libraries(${target} PRIVATE ${outside})
+    set(linked)
+    foreach(lib IN LISTS outside)
+        velbrin_static_twin(${lib} twin)
+        list(APPEND linked ${twin})
+    endforeach()
+    target_link_libraries(${target} PRIVATE ${linked})
+    target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
     set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON INSTALL_RPATH "")
 endfunction()
