@@ -1,8 +1,8 @@
 #include "toolkit/commands/InvokeMethod.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"

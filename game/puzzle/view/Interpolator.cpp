@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Time.h"
 #include "engine/scene/Reflection.h"
+#include "game/puzzle/view/InterpolationHandlerCodec.h"
 
 namespace {
 
