@@ -1,10 +1,10 @@
 #include "app/Harness.h"
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 
 #include "app/AdsFill.h"
@@ -31,10 +31,6 @@ Harness::~Harness() {
     engine_.reset();
     if (logSink_)
         engine::Log::RemoveSink(logSink_);
-    if (!tempDir_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(tempDir_, ec);
-    }
 }
 
 void Harness::Line(const std::string& text) {
@@ -45,7 +41,8 @@ namespace {
 
 constexpr std::string_view kRunFolderPrefix = "velbrin-run-";
 
-// A run that crashed or was killed could not remove its folder; the next run does, once its process is gone.
+// Runs once kept their settings in a folder of their own, which a run that crashed or was killed could not
+// remove; a later run does, once that process is gone.
 void RemoveFoldersOfDeadRuns(const std::filesystem::path& temp) {
     std::error_code ec;
     for (auto it = std::filesystem::directory_iterator(temp, ec);
@@ -70,12 +67,11 @@ void RemoveFoldersOfDeadRuns(const std::filesystem::path& temp) {
 int Harness::Run() {
     engine::EngineOptions options = cl_.options;
     if (options.settingsPath.empty()) {
-        std::filesystem::path temp = std::filesystem::temp_directory_path();
-        RemoveFoldersOfDeadRuns(temp);
-        tempDir_ = temp / (std::string(kRunFolderPrefix) + std::to_string(::getpid()));
-        std::filesystem::create_directories(tempDir_);
-        options.settingsPath = tempDir_ / "settings.db";
-        options.settingsThrowaway = true;
+        // Nothing of a run without --settings outlives it: its settings (and the services' stores beside
+        // them) stay in memory.
+        std::error_code ec;
+        RemoveFoldersOfDeadRuns(std::filesystem::temp_directory_path(ec));
+        options.settingsPath = ":memory:";
     }
     options.frameDuration = 1.0f / 60.0f;
     // A script plays the same on any day: the clock stands still unless the script or --date sets it.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -47,7 +46,6 @@ class Harness {
     CommandLine cl_;
     std::istream& script_;
     std::ostream& out_;
-    std::filesystem::path tempDir_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<StoryTranscript> story_;
     int logSink_ = 0;

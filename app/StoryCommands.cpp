@@ -59,7 +59,7 @@ void List(const toolkit::Flowchart& f, std::ostream& out) {
 }  // namespace
 
 void Advance(Harness& h, const ScriptArgs&) {
-    toolkit::SayDialog* dialog = toolkit::SayDialog::GetSayDialog();
+    toolkit::SayDialog* dialog = toolkit::SayDialog::GetSayDialog(h.GetEngine().GetServices());
     if (!dialog || !(dialog->IsWriting() || dialog->IsWaitingForInput()))
         throw ScriptError{"no line is being written or waiting"};
     dialog->Advance();
@@ -73,11 +73,11 @@ void Read(Harness& h, const ScriptArgs& a) {
         a.Count() > 0 ? a.Whole(0, "the number of lines", 1, Harness::kMaxFrames) : Harness::kMaxFrames;
     int quiet = 0;
     for (int64_t frame = 0; frame < Harness::kMaxFrames && lines > 0 && quiet < kQuietFrames; ++frame) {
-        toolkit::MenuDialog* menu = toolkit::MenuDialog::GetMenuDialog();
+        toolkit::MenuDialog* menu = toolkit::MenuDialog::GetMenuDialog(h.GetEngine().GetServices());
         InputDialog* input = InputDialog::activeInputDialog.Get();
         if ((menu && menu->IsShowing()) || (input && input->Owner().ActiveInHierarchy()))
             return;
-        toolkit::SayDialog* dialog = toolkit::SayDialog::GetSayDialog();
+        toolkit::SayDialog* dialog = toolkit::SayDialog::GetSayDialog(h.GetEngine().GetServices());
         if (dialog && (dialog->IsWriting() || dialog->IsWaitingForInput())) {
             if (dialog->IsWaitingForInput())
                 --lines;
@@ -91,7 +91,7 @@ void Read(Harness& h, const ScriptArgs& a) {
 }
 
 void Choose(Harness& h, const ScriptArgs& a) {
-    toolkit::MenuDialog* menu = toolkit::MenuDialog::GetMenuDialog();
+    toolkit::MenuDialog* menu = toolkit::MenuDialog::GetMenuDialog(h.GetEngine().GetServices());
     if (!menu || !menu->IsShowing())
         throw ScriptError{"no choice menu is shown"};
     auto n = a.Whole(0, "the choice", 1, static_cast<int64_t>(menu->OptionCount()));

@@ -25,7 +25,7 @@ void BM_GameLanguageTables(benchmark::State& state) {
     engine::Engine e(options, std::make_unique<engine::NullBackend>());
     for (auto _ : state)
         for (const char* language : {"english", "spanish", "portuguese", "thai"})
-            LanguageManager::SetLanguage(language);
+            LanguageManager::SetLanguage(e.GetServices(), language);
     benchmark::DoNotOptimize(LanguageManager::Table().size());
 }
 BENCHMARK(BM_GameLanguageTables)->Unit(benchmark::kMicrosecond);
@@ -33,7 +33,7 @@ BENCHMARK(BM_GameLanguageTables)->Unit(benchmark::kMicrosecond);
 void BM_GeneratedTable10000Keys(benchmark::State& state) {
     BenchEngine e({{"Resources/Languages/english.xml", GeneratedTable(10000)}});
     for (auto _ : state)
-        LanguageManager::SetLanguage("english");
+        LanguageManager::SetLanguage(e->GetServices(), "english");
     state.counters["keys"] = static_cast<double>(LanguageManager::Table().size());
 }
 BENCHMARK(BM_GeneratedTable10000Keys)->Unit(benchmark::kMillisecond);

@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     {
         engine::Engine e({.content = content, .settingsPath = settings, .frameDuration = 1.0f / 60},
                          std::move(backend));
-        toolkit::StoryPreferences::SetSkip(toolkit::SkipMode::All);
+        toolkit::StoryPreferences::SetSkip(e.GetSettings(), toolkit::SkipMode::All);
         int written = 0;
         auto counter = engine::Delegate<void(const std::string&, const std::string&)>::Closure(
             [&written](const std::string&, const std::string&) { ++written; });

@@ -15,8 +15,8 @@ std::shared_ptr<engine::Sprite> Character::DefaultPortrait() const {
     return portraits.empty() ? nullptr : portraits.front().sprite;
 }
 
-SayDialog* Character::SetSayDialog() {
-    return Resolve(sayDialog);
+SayDialog* Character::SetSayDialog(const engine::Services& services) {
+    return Resolve(sayDialog, services);
 }
 
 }  // namespace toolkit

@@ -40,7 +40,7 @@ class Character {
     const Portrait* FindPortrait(std::string_view name) const;
     std::shared_ptr<engine::Sprite> DefaultPortrait() const;
     /// The character's own box, when it has one and it exists.
-    SayDialog* SetSayDialog();
+    SayDialog* SetSayDialog(const engine::Services& services);
 };
 
 }  // namespace toolkit

@@ -5,11 +5,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/Sprite.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "toolkit/Character.h"
 #include "toolkit/Flowchart.h"
 
@@ -52,10 +52,9 @@ std::shared_ptr<engine::Asset> BindContext::LoadAsset(std::string_view path, std
     return assets->Load(path, error);
 }
 
-engine::Object* ResolvePath(std::string_view path, bool (*isInstance)(const engine::Object*)) {
-    if (!engine::Engine::Exists())
-        return nullptr;
-    auto& scenes = engine::Engine::Get().GetScenes();
+engine::Object* ResolvePath(const engine::Services& services, std::string_view path,
+                            bool (*isInstance)(const engine::Object*)) {
+    auto& scenes = services.GetScenes();
     for (engine::Scene* s : scenes.LoadedScenes())
         if (auto* found = ComponentOn(s->FindPath(path), isInstance))
             return found;

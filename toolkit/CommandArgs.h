@@ -13,6 +13,7 @@ class Asset;
 class Assets;
 class AudioClip;
 class AudioMixer;
+class Services;
 class Sprite;
 }  // namespace engine
 
@@ -52,8 +53,9 @@ struct SceneRef {
 
 /// Finds the component of type T on the object at path in the loaded scenes; null when there is none.
 template <class T>
-T* Resolve(SceneRef<T>& ref);
-engine::Object* ResolvePath(std::string_view path, bool (*isInstance)(const engine::Object*));
+T* Resolve(SceneRef<T>& ref, const engine::Services& services);
+engine::Object* ResolvePath(const engine::Services& services, std::string_view path,
+                            bool (*isInstance)(const engine::Object*));
 
 /// Reads one argument into a command's setting. Specialise it for further setting types.
 template <class T>
@@ -107,12 +109,13 @@ struct ArgCodec<SceneRef<T>> {
 };
 
 template <class T>
-T* Resolve(SceneRef<T>& ref) {
+T* Resolve(SceneRef<T>& ref, const engine::Services& services) {
     if (ref.path.empty())
         return nullptr;
     if (!ref.cached)
-        ref.cached = static_cast<T*>(ResolvePath(
-            ref.path, [](const engine::Object* o) { return dynamic_cast<const T*>(o) != nullptr; }));
+        ref.cached = static_cast<T*>(ResolvePath(services, ref.path, [](const engine::Object* o) {
+            return dynamic_cast<const T*>(o) != nullptr;
+        }));
     return ref.cached.Get();
 }
 

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
@@ -348,8 +347,8 @@ void Flowchart::OnLoad() {
     if (source.empty())
         return;
     storyFile_ = source;
-    ToolkitManager::Instance();
-    SaveMenu::Instance();
+    ToolkitManager::Instance(GetServices());
+    SaveMenu::Instance(GetServices());
     auto& assets = GetServices().GetAssets();
     std::ifstream in(assets.Root() / source, std::ios::binary);
     if (!in) {
@@ -421,8 +420,8 @@ void Flowchart::OnStart() {
 
 void Flowchart::OnDestroy() {
     StopAllBlocks();
-    if (FindServices())
-        ReadLines::Get().Store();
+    if (const engine::Services* services = FindServices())
+        ReadLines::Get(services->GetSettings()).Store();
 }
 
 }  // namespace toolkit

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Services.h"
 #include "toolkit/Csv.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/StringTable.h"
@@ -48,9 +48,10 @@ std::string Localization::Hash(std::string_view authored) {
 void Localization::Apply(Flowchart& flowchart) {
     StringTable table;
     const std::string& code = ActiveLanguage();
-    if (!code.empty() && engine::Engine::Exists()) {
+    const engine::Services* services = flowchart.FindServices();
+    if (!code.empty() && services) {
         std::string why;
-        auto file = engine::Engine::Get().GetAssets().Root() / StringTable::PathOf(flowchart.localizationId);
+        auto file = services->GetAssets().Root() / StringTable::PathOf(flowchart.localizationId);
         if (std::filesystem::exists(file) && !table.Read(file, why))
             engine::Log::Info(StringTable::PathOf(flowchart.localizationId) + ": " + why);
     }

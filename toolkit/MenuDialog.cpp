@@ -1,7 +1,6 @@
 #include "toolkit/MenuDialog.h"
 
 #include "engine/core/Delegate.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -30,21 +29,18 @@ void SetLabel(engine::Button& button, const std::string& text) {
 
 }  // namespace
 
-MenuDialog* MenuDialog::GetMenuDialog() {
-    if (!engine::Engine::Exists())
-        return nullptr;
-    auto& engine = engine::Engine::Get();
+MenuDialog* MenuDialog::GetMenuDialog(const engine::Services& services) {
     // A menu hides its object between choices, so hidden ones count.
-    auto found = engine.GetScenes().FindObjectsOfType<MenuDialog>(true);
+    auto found = services.GetScenes().FindObjectsOfType<MenuDialog>(true);
     if (!found.empty())
         return found.front();
     static engine::Ref<MenuDialog> made;
     if (made)
         return made.Get();
-    auto prefab = engine.GetResources().LoadTemplate("Toolkit/MenuDialog");
+    auto prefab = services.GetResources().LoadTemplate("Toolkit/MenuDialog");
     if (!prefab)
         return nullptr;
-    engine::SceneObject* copy = engine.GetScenes().Instantiate(*prefab);
+    engine::SceneObject* copy = services.GetScenes().Instantiate(*prefab);
     made = copy ? copy->GetComponentInChildren<MenuDialog>(true) : nullptr;
     if (made)
         made->Owner().SetActive(false);

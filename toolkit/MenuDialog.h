@@ -20,7 +20,7 @@ class MenuDialog : public engine::Behaviour {
     std::vector<engine::Ref<engine::Button>> buttons;
 
     /// The active menu: the first in the scene, else a copy of the template "Toolkit/MenuDialog".
-    static MenuDialog* GetMenuDialog();
+    static MenuDialog* GetMenuDialog(const engine::Services& services);
 
     /// Hides every button and forgets their actions.
     void Clear();

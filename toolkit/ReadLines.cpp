@@ -3,7 +3,6 @@
 #include <charconv>
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/settings/Settings.h"
 
 namespace toolkit {
@@ -24,14 +23,13 @@ uint64_t Hash(std::string_view text) {
 
 }  // namespace
 
-ReadLines& ReadLines::Get() {
+ReadLines& ReadLines::Get(engine::Settings& store) {
     static ReadLines lines;
-    lines.Load();
+    lines.Load(store);
     return lines;
 }
 
-void ReadLines::Load() {
-    engine::Settings& store = engine::Engine::Get().GetSettings();
+void ReadLines::Load(engine::Settings& store) {
     if (store_ == &store)
         return;
     store_ = &store;

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InputEvent.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Resources.h"
@@ -70,12 +69,12 @@ nlohmann::json& Pending() {
     return pending;
 }
 
-std::vector<Flowchart*> SceneFlowcharts() {
-    return engine::Engine::Get().GetScenes().FindObjectsOfType<Flowchart>(true);
+std::vector<Flowchart*> SceneFlowcharts(engine::SceneManager& scenes) {
+    return scenes.FindObjectsOfType<Flowchart>(true);
 }
 
-std::string ActiveSceneName() {
-    engine::Scene* s = engine::Engine::Get().GetScenes().ActiveScene();
+std::string ActiveSceneName(engine::SceneManager& scenes) {
+    engine::Scene* s = scenes.ActiveScene();
     return s ? s->Name() : std::string();
 }
 
@@ -103,14 +102,13 @@ SaveMenu* SaveMenu::Find() {
     return Current().Get();
 }
 
-SaveMenu* SaveMenu::Instance() {
+SaveMenu* SaveMenu::Instance(const engine::Services& services) {
     if (SaveMenu* m = Find())
         return m;
-    auto& engine = engine::Engine::Get();
-    auto prefab = engine.GetResources().LoadTemplate("Toolkit/SaveMenu");
+    auto prefab = services.GetResources().LoadTemplate("Toolkit/SaveMenu");
     if (!prefab)
         return nullptr;
-    engine::SceneObject* copy = engine.GetScenes().Instantiate(*prefab);
+    engine::SceneObject* copy = services.GetScenes().Instantiate(*prefab);
     if (!copy)
         return nullptr;
     copy->name = kObjectName;
@@ -152,21 +150,22 @@ std::string SaveMenu::SaveKey() const {
         if (!key.empty())
             return key;
     }
-    return std::string("story_save_") + ActiveSceneName();
+    return std::string("story_save_") + ActiveSceneName(GetServices().GetScenes());
 }
 
 void SaveMenu::Save() {
+    engine::SceneManager& scenes = GetServices().GetScenes();
     nlohmann::json flowcharts = nlohmann::json::array();
-    for (Flowchart* f : SceneFlowcharts())
+    for (Flowchart* f : SceneFlowcharts(scenes))
         flowcharts.push_back(StorySave::Capture(*f));
     nlohmann::json history = nlohmann::json::array();
     for (auto& e : StoryHistory::Get().Entries())
         history.push_back({{"name", e.name}, {"text", e.text}, {"choice", e.choice}});
     nlohmann::json save = {
-        {kSave, 1}, {"scene", ActiveSceneName()}, {"flowcharts", flowcharts}, {"history", history}};
-    GetServices().GetSettings().SetString(
-        SaveKey(), save.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    ReadLines::Get().Store();
+        {kSave, 1}, {"scene", ActiveSceneName(scenes)}, {"flowcharts", flowcharts}, {"history", history}};
+    engine::Settings& settings = GetServices().GetSettings();
+    settings.SetString(SaveKey(), save.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    ReadLines::Get(settings).Store();
     Message("saved");
 }
 
@@ -179,7 +178,7 @@ void SaveMenu::Load() {
     }
     nlohmann::json save = nlohmann::json::parse(settings.GetString(key), nullptr, false);
     bool fits = save.is_object() && save.value(kSave, 0) == 1 && save.contains("flowcharts") &&
-                save["flowcharts"].is_array() && save.value("scene", "") != "" &&
+                save["flowcharts"].is_array() && !save.value("scene", "").empty() &&
                 GetServices().GetScenes().BuildIndexOf(save.value("scene", "")) >= 0;
     if (!fits) {
         engine::Log::Info("The save under " + key + " is damaged; the chapter starts from its beginning");
@@ -192,19 +191,21 @@ void SaveMenu::Load() {
             if (e.is_object())
                 history.push_back({e.value("name", ""), e.value("text", ""), e.value("choice", false)});
     StoryHistory::Get().Replace(std::move(history));
-    if (save["scene"] != ActiveSceneName()) {
+    engine::SceneManager& scenes = GetServices().GetScenes();
+    if (save["scene"] != ActiveSceneName(scenes)) {
         Pending() = save;
-        GetServices().GetScenes().LoadScene(save.value("scene", ""));
+        scenes.LoadScene(save.value("scene", ""));
         return;
     }
-    for (Flowchart* f : SceneFlowcharts())
+    for (Flowchart* f : SceneFlowcharts(scenes))
         Restore(*f, save["flowcharts"]);
     Message("loaded");
 }
 
 bool SaveMenu::TakePendingLoad(Flowchart& flowchart) {
     nlohmann::json& pending = Pending();
-    if (pending.is_null() || pending.value("scene", "") != ActiveSceneName())
+    if (pending.is_null() ||
+        pending.value("scene", "") != ActiveSceneName(flowchart.GetServices().GetScenes()))
         return false;
     bool restored = Restore(flowchart, pending["flowcharts"]);
     auto& list = pending["flowcharts"];
@@ -221,9 +222,10 @@ bool SaveMenu::TakePendingLoad(Flowchart& flowchart) {
 void SaveMenu::Restart() {
     StoryHistory::Get().Clear();
     Pending() = nullptr;
-    std::string scene = ActiveSceneName();
+    engine::SceneManager& scenes = GetServices().GetScenes();
+    std::string scene = ActiveSceneName(scenes);
     if (!scene.empty())
-        GetServices().GetScenes().LoadScene(scene);
+        scenes.LoadScene(scene);
 }
 
 void SaveMenu::ToggleOptions() {
@@ -282,8 +284,8 @@ void SaveMenu::ShowHistory() {
     }
 }
 
-size_t SpeedIndex() {
-    float now = StoryPreferences::TextSpeed();
+size_t SpeedIndex(engine::Settings& store) {
+    float now = StoryPreferences::TextSpeed(store);
     size_t best = 0;
     for (size_t i = 0; i < std::size(kSpeeds); ++i)
         if (std::fabs(kSpeeds[i] - now) < std::fabs(kSpeeds[best] - now) || (now <= 0 && kSpeeds[i] <= 0))
@@ -292,35 +294,43 @@ size_t SpeedIndex() {
 }
 
 void SaveMenu::SlowerText() {
-    size_t i = SpeedIndex();
-    StoryPreferences::SetTextSpeed(kSpeeds[i > 0 ? i - 1 : 0]);
+    engine::Settings& store = GetServices().GetSettings();
+    size_t i = SpeedIndex(store);
+    StoryPreferences::SetTextSpeed(store, kSpeeds[i > 0 ? i - 1 : 0]);
     Refresh();
 }
 
 void SaveMenu::FasterText() {
-    size_t i = SpeedIndex();
-    StoryPreferences::SetTextSpeed(kSpeeds[i + 1 < std::size(kSpeeds) ? i + 1 : i]);
+    engine::Settings& store = GetServices().GetSettings();
+    size_t i = SpeedIndex(store);
+    StoryPreferences::SetTextSpeed(store, kSpeeds[i + 1 < std::size(kSpeeds) ? i + 1 : i]);
     Refresh();
 }
 
 void SaveMenu::ToggleAutoAdvance() {
-    StoryPreferences::SetAutoAdvance(!StoryPreferences::AutoAdvance());
+    engine::Settings& store = GetServices().GetSettings();
+    StoryPreferences::SetAutoAdvance(store, !StoryPreferences::AutoAdvance(store));
     Refresh();
 }
 
 void SaveMenu::ShorterDelay() {
-    StoryPreferences::SetAutoAdvanceDelay(std::max(0.5f, StoryPreferences::AutoAdvanceDelay() - 0.5f));
+    engine::Settings& store = GetServices().GetSettings();
+    StoryPreferences::SetAutoAdvanceDelay(store,
+                                          std::max(0.5f, StoryPreferences::AutoAdvanceDelay(store) - 0.5f));
     Refresh();
 }
 
 void SaveMenu::LongerDelay() {
-    StoryPreferences::SetAutoAdvanceDelay(std::min(6.0f, StoryPreferences::AutoAdvanceDelay() + 0.5f));
+    engine::Settings& store = GetServices().GetSettings();
+    StoryPreferences::SetAutoAdvanceDelay(store,
+                                          std::min(6.0f, StoryPreferences::AutoAdvanceDelay(store) + 0.5f));
     Refresh();
 }
 
 void SaveMenu::CycleSkip() {
-    int next = (static_cast<int>(StoryPreferences::Skip()) + 1) % 3;
-    StoryPreferences::SetSkip(static_cast<SkipMode>(next));
+    engine::Settings& store = GetServices().GetSettings();
+    int next = (static_cast<int>(StoryPreferences::Skip(store)) + 1) % 3;
+    StoryPreferences::SetSkip(store, static_cast<SkipMode>(next));
     Refresh();
 }
 
@@ -332,17 +342,18 @@ bool SaveMenu::IsPanelOpen() const {
 void SaveMenu::Refresh() {
     for (LabelText* label : Owner().GetComponentsInChildren<LabelText>(true))
         label->Refresh();
-    float speed = StoryPreferences::TextSpeed();
+    engine::Settings& store = GetServices().GetSettings();
+    float speed = StoryPreferences::TextSpeed(store);
     if (speedValue)
         speedValue->text =
             speed <= 0 ? Localization::Label("instant") : std::to_string(static_cast<int>(speed));
     if (autoValue)
-        autoValue->text = Localization::Label(StoryPreferences::AutoAdvance() ? "on" : "off");
+        autoValue->text = Localization::Label(StoryPreferences::AutoAdvance(store) ? "on" : "off");
     if (delayValue)
-        delayValue->text = Seconds(StoryPreferences::AutoAdvanceDelay());
+        delayValue->text = Seconds(StoryPreferences::AutoAdvanceDelay(store));
     if (skipValue) {
         static const char* keys[] = {"skip_off", "skip_read", "skip_all"};
-        skipValue->text = Localization::Label(keys[static_cast<int>(StoryPreferences::Skip())]);
+        skipValue->text = Localization::Label(keys[static_cast<int>(StoryPreferences::Skip(store))]);
     }
 }
 

@@ -38,7 +38,7 @@ class SaveMenu : public engine::Behaviour {
     /// The menu of the run; null before one exists.
     static SaveMenu* Find();
     /// Finds it, or makes it from the template "Toolkit/SaveMenu"; null without the template.
-    static SaveMenu* Instance();
+    static SaveMenu* Instance(const engine::Services& services);
 
     /// The settings key saves of the current chapter go under.
     std::string SaveKey() const;

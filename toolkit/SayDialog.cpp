@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InputEvent.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -43,22 +42,19 @@ engine::Ref<SayDialog>& ActiveDialog() {
 
 }  // namespace
 
-SayDialog* SayDialog::GetSayDialog() {
+SayDialog* SayDialog::GetSayDialog(const engine::Services& services) {
     if (SayDialog* d = ActiveDialog().Get())
         return d;
-    if (!engine::Engine::Exists())
-        return nullptr;
-    auto& engine = engine::Engine::Get();
     // A box hides its object once it has faded, so hidden ones count.
-    auto found = engine.GetScenes().FindObjectsOfType<SayDialog>(true);
+    auto found = services.GetScenes().FindObjectsOfType<SayDialog>(true);
     if (!found.empty()) {
         ActiveDialog() = found.front();
         return found.front();
     }
-    auto prefab = engine.GetResources().LoadTemplate("Toolkit/SayDialog");
+    auto prefab = services.GetResources().LoadTemplate("Toolkit/SayDialog");
     if (!prefab)
         return nullptr;
-    engine::SceneObject* copy = engine.GetScenes().Instantiate(*prefab);
+    engine::SceneObject* copy = services.GetScenes().Instantiate(*prefab);
     SayDialog* made = copy ? copy->GetComponentInChildren<SayDialog>(true) : nullptr;
     ActiveDialog() = made;
     return made;
@@ -99,7 +95,7 @@ void SayDialog::SetCharacter(Character* character) {
 
 void SayDialog::SetCharacterImage(std::shared_ptr<engine::Sprite> image) {
     // A speaker standing on stage shows the portrait there rather than twice.
-    Stage* stage = Stage::Find();
+    Stage* stage = Stage::Find(GetServices());
     bool onStage = stage && character_ && stage->IsShown(*character_);
     if (stage)
         stage->SetSpeaker(onStage ? character_ : nullptr, image);
@@ -112,11 +108,12 @@ void SayDialog::SetCharacterImage(std::shared_ptr<engine::Sprite> image) {
 }
 
 bool SayDialog::Skipping() const {
-    switch (StoryPreferences::Skip()) {
+    engine::Settings& store = GetServices().GetSettings();
+    switch (StoryPreferences::Skip(store)) {
         case SkipMode::All:
             return true;
         case SkipMode::ReadLines:
-            return ReadLines::Get().WasRead(text_);
+            return ReadLines::Get(store).WasRead(text_);
         case SkipMode::Off:
             break;
     }
@@ -155,7 +152,7 @@ void SayDialog::Say(const std::string& text, bool clearPrevious, bool waitForInp
         voice_->clip = std::move(voiceOverClip);
         voice_->Play();
     }
-    if (skipThisLine_ || StoryPreferences::TextSpeed() <= 0)
+    if (skipThisLine_ || StoryPreferences::TextSpeed(GetServices().GetSettings()) <= 0)
         Reveal(total_);
     else
         Reveal(start);
@@ -179,6 +176,7 @@ void SayDialog::OnUpdate() {
         }
     }
     auto& input = GetServices().GetInput();
+    engine::Settings& store = GetServices().GetSettings();
     SaveMenu* menu = SaveMenu::Find();
     bool pressed = (input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return)) &&
                    !(menu && menu->IsPanelOpen()) && GetServices().FrameCount() > startFrame_;
@@ -186,7 +184,7 @@ void SayDialog::OnUpdate() {
         if (pressed) {
             Reveal(total_);
         } else if (shown_ < total_) {
-            revealed_ += StoryPreferences::TextSpeed() * dt;
+            revealed_ += StoryPreferences::TextSpeed(store) * dt;
             if (static_cast<size_t>(revealed_) > shown_)
                 Reveal(static_cast<size_t>(revealed_));
             return;
@@ -198,10 +196,10 @@ void SayDialog::OnUpdate() {
         waited_ += dt;
         if (auto* icon = continueIcon ? continueIcon->GetComponent<engine::Image>() : nullptr)
             icon->color.a = 0.55f + 0.45f * std::cos(waited_ * 5.0f);
-        bool autoAdvance = StoryPreferences::AutoAdvance() &&
-                           waited_ >= StoryPreferences::AutoAdvanceDelay() &&
+        bool autoAdvance = StoryPreferences::AutoAdvance(store) &&
+                           waited_ >= StoryPreferences::AutoAdvanceDelay(store) &&
                            !(voice_ && voice_->IsPlaying());
-        if (pressed || autoAdvance || StoryPreferences::Skip() == SkipMode::All)
+        if (pressed || autoAdvance || StoryPreferences::Skip(store) == SkipMode::All)
             Complete();
         return;
     }
@@ -212,7 +210,7 @@ void SayDialog::OnUpdate() {
 void SayDialog::FinishWriting() {
     writing_ = false;
     Reveal(total_);
-    ReadLines::Get().MarkRead(text_);
+    ReadLines::Get(GetServices().GetSettings()).MarkRead(text_);
     StoryEvents::LineWritten().Raise(character_ ? character_->NameText() : std::string(), PlainText(text_));
     if (stopVoiceover_ && voice_ && !waitForVO_)
         voice_->Stop();

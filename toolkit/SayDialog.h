@@ -38,7 +38,7 @@ class SayDialog : public engine::Behaviour {
 
     /// The active box: the one made active last, else the first in the scene, else a copy of the template
     /// "Toolkit/SayDialog". Null when there is none of these.
-    static SayDialog* GetSayDialog();
+    static SayDialog* GetSayDialog(const engine::Services& services);
     static void SetActiveSayDialog(SayDialog* dialog);
 
     /// Shows or hides the box at once.

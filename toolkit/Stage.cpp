@@ -1,6 +1,5 @@
 #include "toolkit/Stage.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -30,8 +29,8 @@ float PlaceX(Stage::Place place) {
 
 }  // namespace
 
-Stage* Stage::Find() {
-    return engine::Engine::Exists() ? engine::Engine::Get().GetScenes().FindObjectOfType<Stage>() : nullptr;
+Stage* Stage::Find(const engine::Services& services) {
+    return services.GetScenes().FindObjectOfType<Stage>();
 }
 
 void Stage::SetSpeaker(const Character* speaker, const std::shared_ptr<engine::Sprite>& portrait) {
@@ -46,8 +45,8 @@ void Stage::SetSpeaker(const Character* speaker, const std::shared_ptr<engine::S
     }
 }
 
-Stage& Stage::Instance() {
-    auto& scenes = engine::Engine::Get().GetScenes();
+Stage& Stage::Instance(const engine::Services& services) {
+    auto& scenes = services.GetScenes();
     if (Stage* s = scenes.FindObjectOfType<Stage>())
         return *s;
     engine::SceneObject& object = scenes.CreateObject("Stage");

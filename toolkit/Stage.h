@@ -22,9 +22,9 @@ class Stage : public engine::Behaviour {
     enum class Place { Left, Center, Right };
 
     /// The stage of the active scene, made when there is none.
-    static Stage& Instance();
+    static Stage& Instance(const engine::Services& services);
     /// The stage of the loaded scenes; null when none was made.
-    static Stage* Find();
+    static Stage* Find(const engine::Services& services);
 
     /// portrait null: the character's default portrait.
     void Show(Character& character, std::shared_ptr<engine::Sprite> portrait, Place place, float fadeSeconds);

@@ -1,13 +1,12 @@
 #include "toolkit/StoryPreferences.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/settings/Settings.h"
 
 namespace toolkit {
 
 namespace {
 
-// Lines read the preferences every frame; the store is read once per engine.
+// Lines read the preferences every frame; a store is read once, when it is first asked.
 struct Cached {
     engine::Settings* store = nullptr;
     float textSpeed = StoryPreferences::kDefaultTextSpeed;
@@ -16,9 +15,8 @@ struct Cached {
     SkipMode skip = SkipMode::Off;
 };
 
-Cached& Prefs() {
+Cached& Prefs(engine::Settings& store) {
     static Cached cached;
-    engine::Settings& store = engine::Engine::Get().GetSettings();
     if (cached.store != &store) {
         cached.store = &store;
         cached.textSpeed = store.GetFloat("toolkit_text_speed", StoryPreferences::kDefaultTextSpeed);
@@ -32,40 +30,40 @@ Cached& Prefs() {
 
 }  // namespace
 
-float StoryPreferences::TextSpeed() {
-    return Prefs().textSpeed;
+float StoryPreferences::TextSpeed(engine::Settings& store) {
+    return Prefs(store).textSpeed;
 }
 
-void StoryPreferences::SetTextSpeed(float charactersPerSecond) {
-    Prefs().textSpeed = charactersPerSecond < 0 ? 0 : charactersPerSecond;
-    Prefs().store->SetFloat("toolkit_text_speed", Prefs().textSpeed);
+void StoryPreferences::SetTextSpeed(engine::Settings& store, float charactersPerSecond) {
+    Prefs(store).textSpeed = charactersPerSecond < 0 ? 0 : charactersPerSecond;
+    store.SetFloat("toolkit_text_speed", Prefs(store).textSpeed);
 }
 
-bool StoryPreferences::AutoAdvance() {
-    return Prefs().autoAdvance;
+bool StoryPreferences::AutoAdvance(engine::Settings& store) {
+    return Prefs(store).autoAdvance;
 }
 
-void StoryPreferences::SetAutoAdvance(bool on) {
-    Prefs().autoAdvance = on;
-    Prefs().store->SetInt("toolkit_auto_advance", on ? 1 : 0);
+void StoryPreferences::SetAutoAdvance(engine::Settings& store, bool on) {
+    Prefs(store).autoAdvance = on;
+    store.SetInt("toolkit_auto_advance", on ? 1 : 0);
 }
 
-float StoryPreferences::AutoAdvanceDelay() {
-    return Prefs().autoDelay;
+float StoryPreferences::AutoAdvanceDelay(engine::Settings& store) {
+    return Prefs(store).autoDelay;
 }
 
-void StoryPreferences::SetAutoAdvanceDelay(float seconds) {
-    Prefs().autoDelay = seconds < 0 ? 0 : seconds;
-    Prefs().store->SetFloat("toolkit_auto_delay", Prefs().autoDelay);
+void StoryPreferences::SetAutoAdvanceDelay(engine::Settings& store, float seconds) {
+    Prefs(store).autoDelay = seconds < 0 ? 0 : seconds;
+    store.SetFloat("toolkit_auto_delay", Prefs(store).autoDelay);
 }
 
-SkipMode StoryPreferences::Skip() {
-    return Prefs().skip;
+SkipMode StoryPreferences::Skip(engine::Settings& store) {
+    return Prefs(store).skip;
 }
 
-void StoryPreferences::SetSkip(SkipMode mode) {
-    Prefs().skip = mode;
-    Prefs().store->SetInt("toolkit_skip", static_cast<int>(mode));
+void StoryPreferences::SetSkip(engine::Settings& store, SkipMode mode) {
+    Prefs(store).skip = mode;
+    store.SetInt("toolkit_skip", static_cast<int>(mode));
 }
 
 }  // namespace toolkit

@@ -1,7 +1,6 @@
 #include "toolkit/ToolkitManager.h"
 
 #include "engine/core/Delegate.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
@@ -29,10 +28,10 @@ ToolkitManager* ToolkitManager::Find() {
     return Current().Get();
 }
 
-ToolkitManager& ToolkitManager::Instance() {
+ToolkitManager& ToolkitManager::Instance(const engine::Services& services) {
     if (ToolkitManager* m = Find())
         return *m;
-    auto& scenes = engine::Engine::Get().GetScenes();
+    auto& scenes = services.GetScenes();
     engine::SceneObject& object = scenes.CreateObject(kObjectName);
     object.AddComponent<MusicManager>();
     return *object.AddComponent<ToolkitManager>();
@@ -72,8 +71,9 @@ void ToolkitManager::OnDestroy() {
         StoryEvents::ChoiceTaken().Remove(
             engine::Delegate<void(const std::string&)>::Bind<&ToolkitManager::OnChoice>(this));
     }
-    if (Current().Get() == this && engine::Engine::Exists())
-        ReadLines::Get().Store();
+    if (Current().Get() == this)
+        if (const engine::Services* services = FindServices())
+            ReadLines::Get(services->GetSettings()).Store();
 }
 
 }  // namespace toolkit

@@ -15,7 +15,7 @@ class ToolkitManager : public engine::Behaviour {
     /// The manager of the run; null before a flowchart or a scene made one.
     static ToolkitManager* Find();
     /// Finds it, or makes the object with its music manager.
-    static ToolkitManager& Instance();
+    static ToolkitManager& Instance(const engine::Services& services);
 
     void OnLoad() override;
     void OnDestroy() override;

@@ -17,6 +17,8 @@ struct ColliderShape {
     Vec2 size;
     /// Radius of a circle.
     float radius = 0;
+
+    friend bool operator==(const ColliderShape&, const ColliderShape&) = default;
 };
 
 /// A 2D shape that takes part in contacts and point queries while it is enabled on an active object. It

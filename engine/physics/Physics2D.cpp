@@ -8,6 +8,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TransformWatch.h"
 #include "engine/physics/TriggerEvents.h"
 #include "engine/scene/SceneObject.h"
 
@@ -24,6 +25,10 @@ struct PhysicsBody {
     Quat syncedRotation;
     b2Vec2 bodyPosition;
     float bodyAngle = 0;
+    /// The transform as SyncPoses last looked at it.
+    TransformWatch watch;
+    /// Counts the times SyncPoses found the transform changed.
+    uint64_t moves = 0;
 };
 
 struct PhysicsShape {
@@ -40,7 +45,14 @@ struct PhysicsShape {
     /// Both null while the collider waits to be attached again.
     PhysicsBody* body = nullptr;
     b2Fixture* fixture = nullptr;
+    /// What the shape was placed from: the collider's outline and its transform, which is watched here
+    /// unless it is the body's own.
+    ColliderShape local;
+    TransformWatch watch;
+    uint64_t bodyMoves = 0;
     Placed placed;
+    /// Rises with each collider enabled; queries list colliders in this order.
+    uint64_t order = 0;
 };
 
 namespace {
@@ -91,15 +103,32 @@ TriggerEvents::ContactKey KeyOf(const b2Contact* contact) {
     return reinterpret_cast<TriggerEvents::ContactKey>(contact);
 }
 
+/// Wakes the bodies of the fixtures in an area.
+struct Waker final : b2QueryCallback {
+    bool ReportFixture(b2Fixture* fixture) override {
+        fixture->GetBody()->SetAwake(true);
+        return true;
+    }
+};
+
+/// The colliders whose shapes contain a point, among the fixtures in an area.
+struct PointQuery final : b2QueryCallback {
+    PointQuery(b2Vec2 point, std::vector<Collider2D*>& found) : point(point), found(found) {}
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (fixture->TestPoint(point))
+            found.push_back(ShapeOf(*fixture).component);
+        return true;
+    }
+
+    b2Vec2 point;
+    std::vector<Collider2D*>& found;
+};
+
 }  // namespace
 
 struct Physics2D::Impl final : b2ContactListener {
-    Impl() {
-        world.SetContactListener(this);
-        // A sleeping body's contacts are not updated, so a piece moved onto a slot while asleep would go
-        // unnoticed; the game's bodies are few, and all stay awake.
-        world.SetAllowSleeping(false);
-    }
+    Impl() { world.SetContactListener(this); }
 
     b2World world{b2Vec2(0, -9.81f)};
     TriggerEvents triggers;
@@ -109,6 +138,12 @@ struct Physics2D::Impl final : b2ContactListener {
     int depth = 0;
     /// Overlaps that end are forgotten instead of reported.
     bool quiet = false;
+    uint64_t lastOrder = 0;
+    /// Of the scenes' hierarchy when the shapes last looked for their bodies.
+    uint64_t hierarchyVersion = 0;
+    /// Fixtures that are not sensors. Without them no contact can need the time of impact, and the world
+    /// skips that search, which walks every contact.
+    int solidFixtures = 0;
 
     void BeginContact(b2Contact* contact) override {
         b2Fixture& a = *contact->GetFixtureA();
@@ -151,6 +186,7 @@ struct Physics2D::Impl final : b2ContactListener {
         record->component = component;
         record->body = world.CreateBody(&def);
         MarkSynced(*record);
+        record->watch.Changed(t);
         bodies.push_back(std::move(record));
         return *bodies.back();
     }
@@ -158,6 +194,24 @@ struct Physics2D::Impl final : b2ContactListener {
     void DestroyBody(PhysicsBody& record) {
         world.DestroyBody(record.body);
         std::erase_if(bodies, [&](const auto& b) { return b.get() == &record; });
+    }
+
+    /// Box2D keeps a contact up to date only while one of its bodies is awake, so a body that code moves,
+    /// reshapes or brings into the world is woken, and a static one wakes whatever it may start or stop
+    /// touching.
+    void Wake(b2Body& body) {
+        if (body.GetType() != b2_staticBody) {
+            body.SetAwake(true);
+            return;
+        }
+        for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
+            e->other->SetAwake(true);
+        if (!body.IsEnabled())
+            return;
+        Waker waker;
+        for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+            for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+                world.QueryAABB(&waker, f->GetAABB(child));
     }
 
     /// The body of the nearest Rigidbody2D in physics on the collider's object or its ancestors.
@@ -168,8 +222,8 @@ struct Physics2D::Impl final : b2ContactListener {
         return nullptr;
     }
 
-    static PhysicsShape::Placed Place(const Collider2D& collider, const b2Body& body) {
-        ColliderShape local = collider.LocalShape();
+    static PhysicsShape::Placed Place(const ColliderShape& local, const Collider2D& collider,
+                                      const b2Body& body) {
         const Transform& t = collider.GetTransform();
         Vec3 scale = t.LossyScale();
         float sx = std::abs(scale.x), sy = std::abs(scale.y);
@@ -190,7 +244,10 @@ struct Physics2D::Impl final : b2ContactListener {
         if (!body)
             body = &NewBody(c.Owner(), nullptr);
         s.body = body;
-        s.placed = Place(c, *body->body);
+        s.local = c.LocalShape();
+        s.watch.Changed(c.GetTransform());
+        s.bodyMoves = body->moves;
+        s.placed = Place(s.local, c, *body->body);
         b2PolygonShape box;
         b2CircleShape circle;
         b2FixtureDef def;
@@ -206,19 +263,22 @@ struct Physics2D::Impl final : b2ContactListener {
         def.density = 1;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&s);
         s.fixture = body->body->CreateFixture(&def);
+        solidFixtures += c.isTrigger ? 0 : 1;
+        Wake(*body->body);
     }
 
     void Detach(PhysicsShape& s) {
         if (!s.fixture)
             return;
         PhysicsBody* body = std::exchange(s.body, nullptr);
+        solidFixtures -= s.fixture->IsSensor() ? 0 : 1;
         body->body->DestroyFixture(std::exchange(s.fixture, nullptr));
         if (!body->component)
             DestroyBody(*body);
     }
 
     /// Changes the shape in place, so that its overlaps go on.
-    static void Reshape(PhysicsShape& s, const PhysicsShape::Placed& p) {
+    void Reshape(PhysicsShape& s, const PhysicsShape::Placed& p) {
         b2Shape* shape = s.fixture->GetShape();
         if (p.kind == ColliderShape::Kind::Circle) {
             auto* circle = static_cast<b2CircleShape*>(shape);
@@ -232,45 +292,72 @@ struct Physics2D::Impl final : b2ContactListener {
         body.ResetMassData();
         // Setting the pose it already has refreshes the shape's bounds in the broad phase.
         body.SetTransform(body.GetPosition(), body.GetAngle());
+        Wake(body);
     }
 
-    static void SyncSettings(PhysicsBody& b) {
+    void SyncSettings(PhysicsBody& b) {
         const Rigidbody2D& rb = *b.component;
         b2Body& body = *b.body;
-        if (body.GetType() != ToBox2D(rb.bodyType))
+        bool changed = false;
+        if (body.GetType() != ToBox2D(rb.bodyType)) {
             body.SetType(ToBox2D(rb.bodyType));
-        if (body.GetGravityScale() != rb.gravityScale)
+            changed = true;
+        }
+        if (body.GetGravityScale() != rb.gravityScale) {
             body.SetGravityScale(rb.gravityScale);
-        if (body.IsEnabled() != rb.simulated)
+            changed = true;
+        }
+        if (body.IsEnabled() != rb.simulated) {
             body.SetEnabled(rb.simulated);
+            changed = true;
+        }
+        if (changed)
+            Wake(body);
     }
 
     /// Bodies whose transforms code has moved go there.
     void SyncPoses() {
         for (auto& b : bodies) {
             const Transform& t = b->object->GetTransform();
+            if (!b->watch.Changed(t))
+                continue;
+            ++b->moves;
             Vec3 p = t.Position();
             if (p == b->syncedPosition && t.Rotation() == b->syncedRotation)
                 continue;
             b->body->SetTransform(b2Vec2(p.x, p.y), ZAngle(t));
+            Wake(*b->body);
             MarkSynced(*b);
         }
     }
 
-    void SyncShape(PhysicsShape& s) {
+    /// hierarchyChanged: the collider may belong to another body now.
+    void SyncShape(PhysicsShape& s, bool hierarchyChanged) {
         const Collider2D& c = *s.component;
         if (!c.IsActiveAndEnabled())
             return;
-        PhysicsBody* wanted = BodyFor(c);
-        bool onWantedBody = s.fixture && (wanted ? s.body == wanted : !s.body->component);
-        if (!onWantedBody || s.fixture->IsSensor() != c.isTrigger) {
+        if (!s.fixture || s.fixture->IsSensor() != c.isTrigger || (hierarchyChanged && !OnItsBody(s))) {
             Detach(s);
             Attach(s);
             return;
         }
-        PhysicsShape::Placed p = Place(c, *s.body->body);
+        ColliderShape local = c.LocalShape();
+        // Where the transform and the outline are as they were, so is the shape: its body follows the same
+        // transform or one of its ancestors.
+        const PhysicsBody& body = *s.body;
+        bool moved = &c.Owner() == body.object ? std::exchange(s.bodyMoves, body.moves) != body.moves
+                                               : s.watch.Changed(c.GetTransform());
+        if (!moved && local == s.local)
+            return;
+        s.local = local;
+        PhysicsShape::Placed p = Place(local, c, *s.body->body);
         if (!Same(p, s.placed))
             Reshape(s, p);
+    }
+
+    static bool OnItsBody(const PhysicsShape& s) {
+        PhysicsBody* wanted = BodyFor(*s.component);
+        return wanted ? s.body == wanted : !s.body->component;
     }
 
     void ApplyMoves() {
@@ -279,6 +366,7 @@ struct Physics2D::Impl final : b2ContactListener {
                 continue;
             Vec2 target = *std::exchange(b->component->pendingMove_, std::nullopt);
             b->body->SetTransform(b2Vec2(target.x, target.y), b->body->GetAngle());
+            Wake(*b->body);
         }
     }
 
@@ -298,6 +386,19 @@ struct Physics2D::Impl final : b2ContactListener {
             }
             MarkSynced(*b);
         }
+    }
+
+    /// The shapes of the world that contain a point, found through the broad phase.
+    void ShapesAt(Vec2 world, std::vector<Collider2D*>& found) {
+        b2Vec2 p(world.x, world.y);
+        PointQuery query(p, found);
+        b2AABB area;
+        area.lowerBound = p;
+        area.upperBound = p;
+        this->world.QueryAABB(&query, area);
+        std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) {
+            return a->shape_->order < b->shape_->order;
+        });
     }
 
     static bool Contains(const PhysicsShape& s, Vec2 world) {
@@ -322,10 +423,13 @@ void Physics2D::Step(float dt) {
             if (b->component)
                 w.SyncSettings(*b);
         w.SyncPoses();
+        uint64_t version = SceneObject::HierarchyVersion();
+        bool hierarchyChanged = std::exchange(w.hierarchyVersion, version) != version;
         // By index: re-attaching a shape may add or remove bodies, never shapes.
         for (size_t i = 0; i < w.shapes.size(); ++i)
-            w.SyncShape(*w.shapes[i]);
+            w.SyncShape(*w.shapes[i], hierarchyChanged);
         w.ApplyMoves();
+        w.world.SetContinuousPhysics(w.solidFixtures > 0);
         w.world.Step(dt, kVelocityIterations, kPositionIterations);
         w.WriteBack();
     });
@@ -335,9 +439,7 @@ void Physics2D::Step(float dt) {
 size_t Physics2D::OverlapPointAll(Vec2 world, std::vector<Collider2D*>& found) const {
     impl_->SyncPoses();
     found.clear();
-    for (auto& s : impl_->shapes)
-        if (Impl::Contains(*s, world))
-            found.push_back(s->component);
+    impl_->ShapesAt(world, found);
     return found.size();
 }
 
@@ -397,6 +499,7 @@ void Physics2D::AddCollider(Collider2D& collider) {
         w.shapes.push_back(std::make_unique<PhysicsShape>());
         PhysicsShape& s = *w.shapes.back();
         s.component = &collider;
+        s.order = ++w.lastOrder;
         collider.shape_ = &s;
         w.Attach(s);
     });

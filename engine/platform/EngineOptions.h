@@ -12,8 +12,6 @@ struct EngineOptions {
     std::filesystem::path content = "content";
     /// Empty: the player's data folder.
     std::filesystem::path settingsPath;
-    /// The store is deleted at exit (a scripted run's own): its writes need not wait for the disk.
-    bool settingsThrowaway = false;
     /// The device language by its English name ("Thai"); unset: from the environment's locale.
     std::optional<std::string> language;
     /// Local date and time "YYYY-MM-DD HH:MM"; unset: the clock.

@@ -36,10 +36,8 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
     mainThread_ = std::make_unique<MainThreadQueue>();
     routines_ = std::make_unique<RoutineScheduler>();
     lifecycle_ = std::make_unique<Lifecycle>(*routines_);
-    settings_ = std::make_unique<Settings>(
-        options_.settingsPath.empty() ? Settings::DefaultPath() : options_.settingsPath,
-        Settings::kBusyTimeout,
-        options_.settingsThrowaway ? Settings::Flush::Unsynced : Settings::Flush::Synced);
+    settings_ = std::make_unique<Settings>(options_.settingsPath.empty() ? Settings::DefaultPath()
+                                                                         : options_.settingsPath);
     device_ = std::make_unique<Device>(options_, *backend_);
     assets_ = std::make_unique<Assets>(options_.content, &services_);
     resources_ = std::make_unique<Resources>(options_.content, *assets_);

@@ -196,8 +196,8 @@ void MenuManager::GetName() {
 }
 
 void MenuManager::History() {
-    TextName->GetComponent<engine::Text>()->text =
-        LanguageManager::GetText("menu_hi") + " " + GetServices().GetSettings().GetString(kNameKey);
+    TextName->GetComponent<engine::Text>()->text = LanguageManager::GetText(GetServices(), "menu_hi") + " " +
+                                                   GetServices().GetSettings().GetString(kNameKey);
     Sempai->SetActive(true);
 }
 

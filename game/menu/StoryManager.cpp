@@ -1,9 +1,9 @@
 #include "game/menu/StoryManager.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Canvas.h"
 
 namespace Velbrin::Game::utils {
@@ -23,7 +23,7 @@ const auto registered = engine::Reflect<StoryManager>("StoryManager")
 void StoryManager::OnLoad() {
     if (!instanceRef) {
         instanceRef = this;
-        engine::Engine::Get().GetScenes().KeepAlive(Owner());
+        GetServices().GetScenes().KeepAlive(Owner());
         return;
     }
     if (instanceRef.Get() != this)
@@ -31,7 +31,7 @@ void StoryManager::OnLoad() {
 }
 
 void StoryManager::FindMenu() {
-    engine::SceneManager& scenes = engine::Engine::Get().GetScenes();
+    engine::SceneManager& scenes = GetServices().GetScenes();
     if (!MenuSave)
         if (engine::SceneObject* found = scenes.Find(kSaveMenuName))
             MenuSave = found;

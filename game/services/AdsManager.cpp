@@ -5,9 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/MainThreadQueue.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/Services.h"
 #include "sdk/ads/AdNetwork.h"
 
 std::string AdsManager::appIds = "vba-pub-7730418265190342~5092837461";
@@ -35,7 +35,7 @@ const auto registered = engine::Reflect<AdsManager>("AdsManager")
 // controller, or with null once its scene is gone (an ad shown on leaving a scene reports after the change).
 std::function<void(std::function<void(AdsManager*)>)> OnMainThread(AdsManager& manager) {
     engine::Ref<AdsManager> target(&manager);
-    engine::MainThreadQueue* queue = &engine::Engine::Get().GetMainThread();
+    engine::MainThreadQueue* queue = &manager.GetServices().GetMainThread();
     return [target, queue](std::function<void(AdsManager*)> work) {
         queue->Post([target, work = std::move(work)] { work(target.Get()); });
     };
@@ -50,8 +50,8 @@ void Report(AdsManager* manager, const std::string& message) {
 
 }  // namespace
 
-bool AdsManager::IsGoogleBuild() {
-    return engine::Engine::Get().GetDevice().Store() == "google";
+bool AdsManager::IsGoogleBuild() const {
+    return GetServices().GetDevice().Store() == "google";
 }
 
 void AdsManager::OnLoad() {
@@ -77,7 +77,9 @@ void AdsManager::RequestInterstitial() {
     ads::InterstitialAd::Load(
         adsInsertical, CreateAdRequest(),
         [post](std::shared_ptr<ads::InterstitialAd> ad, std::optional<ads::AdError> error) {
-            post([ad, error](AdsManager* m) { OnInterstitialLoaded(m, ad, error); });
+            post([ad = std::move(ad), error = std::move(error)](AdsManager* m) {
+                OnInterstitialLoaded(m, ad, error);
+            });
         });
 }
 

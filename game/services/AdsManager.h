@@ -47,7 +47,7 @@ class AdsManager : public engine::Behaviour {
     const std::shared_ptr<ads::InterstitialAd>& Interstitial() const { return interstitialAd; }
 
   private:
-    static bool IsGoogleBuild();
+    bool IsGoogleBuild() const;
     /// manager: null once its scene is gone; the result is then only logged.
     static void OnInterstitialLoaded(AdsManager* manager, std::shared_ptr<ads::InterstitialAd> ad,
                                      std::optional<ads::AdError> error);

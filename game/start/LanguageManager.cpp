@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
 
 bool LanguageManager::isInit = false;
@@ -14,12 +14,8 @@ namespace {
 
 constexpr const char* kLangKey = "lang";
 
-engine::Settings& settings() {
-    return engine::Engine::Get().GetSettings();
-}
-
-std::string StoredLanguage() {
-    return settings().GetString(kLangKey, "english");
+std::string StoredLanguage(engine::Settings& settings) {
+    return settings.GetString(kLangKey, "english");
 }
 
 }  // namespace
@@ -37,43 +33,45 @@ std::string LanguageManager::LanguageName(engine::SystemLanguage language) {
     }
 }
 
-void LanguageManager::Init() {
-    if (!settings().HasKey(kLangKey))
-        SelectionLanguaje();
+void LanguageManager::Init(const engine::Services& services) {
+    engine::Settings& settings = services.GetSettings();
+    if (!settings.HasKey(kLangKey))
+        SelectionLanguaje(services);
     if (isInit)
         return;
-    SetLanguage(StoredLanguage());
+    SetLanguage(services, StoredLanguage(settings));
     isInit = true;
-    engine::Log::Info("Languaje load " + StoredLanguage());
+    engine::Log::Info("Languaje load " + StoredLanguage(settings));
 }
 
-void LanguageManager::SelectionLanguaje() {
-    engine::SystemLanguage device = engine::Engine::Get().GetDevice().Language();
+void LanguageManager::SelectionLanguaje(const engine::Services& services) {
+    engine::SystemLanguage device = services.GetDevice().Language();
     bool known = device == engine::SystemLanguage::Portuguese || device == engine::SystemLanguage::Spanish ||
                  device == engine::SystemLanguage::Thai || device == engine::SystemLanguage::English;
     if (!known)
         engine::Log::Info("default");
-    settings().SetString(kLangKey, LanguageName(device));
+    services.GetSettings().SetString(kLangKey, LanguageName(device));
 }
 
-void LanguageManager::SetLanguage(const std::string& language) {
-    auto chosen = LanguageResource::Load(language);
+void LanguageManager::SetLanguage(const engine::Services& services, const std::string& language) {
+    engine::Resources& resources = services.GetResources();
+    auto chosen = LanguageResource::Load(resources, language);
     if (!chosen)
         return;
     table.clear();
     if (!chosen->AddTo(table, false))
         return;
     if (language != "english") {
-        auto english = LanguageResource::Load("english");
+        auto english = LanguageResource::Load(resources, "english");
         if (!english || !english->AddTo(table, true))
             return;
     }
-    settings().SetString(kLangKey, language);
+    services.GetSettings().SetString(kLangKey, language);
 }
 
-std::string LanguageManager::GetText(const std::string& key) {
+std::string LanguageManager::GetText(const engine::Services& services, const std::string& key) {
     if (!isInit)
-        Init();
+        Init(services);
     auto it = table.find(key);
     return it == table.end() ? key : it->second;
 }

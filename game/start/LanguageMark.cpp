@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
 #include "game/start/LanguageManager.h"
 
@@ -25,7 +25,7 @@ int EntryOf(const std::string& name) {
 }  // namespace
 
 void LanguageMark::OnUpdate() {
-    std::string chosen = engine::Engine::Get().GetSettings().GetString("lang", "english");
+    std::string chosen = GetServices().GetSettings().GetString("lang", "english");
     for (auto& button : selector->ButtonCollection) {
         if (!button)
             continue;

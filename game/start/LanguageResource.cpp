@@ -7,7 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Resources.h"
 
 namespace {
@@ -115,7 +114,7 @@ bool TextIsWellFormed(std::string_view text) {
             size_t end = i + 1;
             for (char quote = 0; end < text.size() && (quote || text[end] != '>'); ++end)
                 if (text[end] == '"' || text[end] == '\'')
-                    quote = quote == text[end] ? 0 : (quote ? quote : text[end]);
+                    quote = quote == text[end] ? '\0' : (quote ? quote : text[end]);
             if (text[i + 1] == '/')
                 --depth;
             else if (end < text.size() && text[end - 1] != '/')
@@ -199,8 +198,9 @@ std::unique_ptr<LanguageResource> LanguageResource::Parse(std::string_view text)
     return r;
 }
 
-std::unique_ptr<LanguageResource> LanguageResource::Load(const std::string& language) {
-    auto text = engine::Engine::Get().GetResources().LoadText("Languages/" + language);
+std::unique_ptr<LanguageResource> LanguageResource::Load(engine::Resources& resources,
+                                                         const std::string& language) {
+    auto text = resources.LoadText("Languages/" + language);
     return text ? Parse(*text) : nullptr;
 }
 

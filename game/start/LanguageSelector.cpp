@@ -4,10 +4,10 @@
 #include <cctype>
 
 #include "engine/device/Device.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/Template.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/EventSystem.h"
@@ -25,7 +25,7 @@ std::string LowerCase(std::string s) {
 }  // namespace
 
 engine::SystemLanguage LanguageSelector::GetSystemLang() const {
-    return engine::Engine::Get().GetDevice().Language();
+    return GetServices().GetDevice().Language();
 }
 
 void LanguageSelector::OnLoad() {
@@ -42,7 +42,7 @@ void LanguageSelector::OnStart() {
 void LanguageSelector::BuildButton(size_t i) {
     if (!ButtonTemplate)
         return;
-    engine::SceneObject* copy = engine::Engine::Get().GetScenes().Instantiate(*ButtonTemplate);
+    engine::SceneObject* copy = GetServices().GetScenes().Instantiate(*ButtonTemplate);
     if (!copy)
         return;
     copy->name = "Btn-" + std::to_string(i);
@@ -70,17 +70,17 @@ void LanguageSelector::BuildButton(size_t i) {
     copy->SetActive(true);
 
     if (ButtonLangSelectors[i].lang == systemLanguage)
-        engine::Engine::Get().GetUI().firstSelected = copy;
+        GetServices().GetUI().firstSelected = copy;
     ButtonCollection.emplace_back(button);
 }
 
-void LanguageSelector::ChooseLang(std::string lang) {
+void LanguageSelector::ChooseLang(const std::string& lang) {
     if (lang.empty())
         return;
-    engine::Settings& settings = engine::Engine::Get().GetSettings();
+    engine::Settings& settings = GetServices().GetSettings();
     settings.SetString("lang", lang);
     settings.SetInt("lang_set", 1);
-    LanguageManager::SetLanguage(settings.GetString("lang", "english"));
+    LanguageManager::SetLanguage(GetServices(), settings.GetString("lang", "english"));
     // An empty entry ends the refresh there; the labels after it keep their text.
     for (auto& label : TextToUpdate) {
         if (!label)
@@ -90,7 +90,7 @@ void LanguageSelector::ChooseLang(std::string lang) {
 }
 
 void LanguageSelector::Continue() {
-    engine::Engine::Get().GetScenes().LoadScene(SceneLoad);
+    GetServices().GetScenes().LoadScene(SceneLoad);
 }
 
 namespace {

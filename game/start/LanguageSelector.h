@@ -29,7 +29,7 @@ class LanguageSelector : public engine::Behaviour {
     std::vector<engine::Ref<engine::Button>> ButtonCollection;
 
     engine::SystemLanguage GetSystemLang() const;
-    void ChooseLang(std::string lang);
+    void ChooseLang(const std::string& lang);
     void Continue();
 
     void OnLoad() override;

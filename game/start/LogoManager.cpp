@@ -1,14 +1,14 @@
 #include "game/start/LogoManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
 
 namespace Velbrin::Utils::Logo {
 
 void LogoManager::LoadLevel() {
-    engine::Engine& e = engine::Engine::Get();
+    const engine::Services& e = GetServices();
     bool firstRun = hasOptions && !e.GetSettings().HasKey(keyOptions);
     size_t index = firstRun ? 1 : 0;
     if (mode == Mode::Normal) {

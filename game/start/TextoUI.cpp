@@ -6,7 +6,7 @@
 #include "game/start/LanguageManager.h"
 
 void TextoUI::LoadText() {
-    text = LanguageManager::GetText(key);
+    text = LanguageManager::GetText(GetServices(), key);
     // A missing display of the chosen kind leaves the display's text as it was.
     if (isTextMesh) {
         if (auto* rich = GetComponent<engine::RichText>())

@@ -1,8 +1,8 @@
 #include "game/start/UISystemSelector.h"
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/EventSystem.h"
 
 void UISystemSelector::OnLoad() {
@@ -10,7 +10,7 @@ void UISystemSelector::OnLoad() {
 }
 
 void UISystemSelector::OnEnable() {
-    engine::EventSystem& ui = engine::Engine::Get().GetUI();
+    engine::EventSystem& ui = GetServices().GetUI();
     bool wasFirst = ui.firstSelected.Get() == &Owner();
     ui.firstSelected = &Owner();
     if (wasFirst) {

@@ -1,8 +1,8 @@
 #include "game/story/InputDialog.h"
 
 #include <memory>
+#include <utility>
 
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -29,11 +29,9 @@ constexpr const char* kTemplate = "InputDialog";
 
 }  // namespace
 
-InputDialog* InputDialog::GetInputDialog() {
+InputDialog* InputDialog::GetInputDialog(const engine::Services& e) {
     if (activeInputDialog)
         return activeInputDialog.Get();
-    // Class-level, so no scene of its own to ask: the running engine's services.
-    const engine::Services& e = engine::Engine::Get().GetServices();
     if (InputDialog* found = e.GetScenes().FindObjectOfType<InputDialog>())
         activeInputDialog = found;
     if (!activeInputDialog)
@@ -81,7 +79,7 @@ void InputDialog::OnEndEdit(std::string inputValue) {
     // Cleared before the story hears of it: the story may open the dialog again at once for its next input.
     engine::Delegate<void(std::string)> callback = Callback;
     Clear();
-    callback(inputValue);
+    callback(std::move(inputValue));
 }
 
 void InputDialog::OnClickSubmit() {
@@ -90,7 +88,7 @@ void InputDialog::OnClickSubmit() {
 
 void InputDialog::HideSayDialog() {
     // The lookup alone: the box keeps what it shows, and a scene without one gets its default box now.
-    toolkit::SayDialog::GetSayDialog();
+    toolkit::SayDialog::GetSayDialog(GetServices());
 }
 
 void InputDialog::OnEnable() {

@@ -28,7 +28,8 @@ class InputDialog : public engine::Behaviour {
     engine::Delegate<void(std::string)> Callback;
 
     /// The scene's active dialog, else a fresh inactive copy of the template; null when neither exists.
-    static InputDialog* GetInputDialog();
+    /// Class-level: the caller hands the services of the scene it runs in.
+    static InputDialog* GetInputDialog(const engine::Services& services);
 
     virtual void Clear();
     virtual void InitializeInputField(const std::string& label, const std::string& placeholder,

@@ -128,7 +128,7 @@ toolkit::VariableValue ConvertInput(const std::string& value, toolkit::VariableK
 }
 
 void SetVariableFromInput::OnEnter() {
-    InputDialog* dialog = InputDialog::GetInputDialog();
+    InputDialog* dialog = InputDialog::GetInputDialog(GetFlowchart().GetServices());
     if (!dialog || !Variable) {
         Continue();
         return;
@@ -148,10 +148,11 @@ void SetVariableFromInput::OnStopExecuting() {
     dialog->Owner().SetActive(false);
 }
 
-void SetVariableFromInput::OnInputSubmit(std::string value) {
-    NumberFormat format = NumberFormatOf(GetFlowchart().GetServices().GetDevice().Language());
+void SetVariableFromInput::OnInputSubmit(const std::string& value) {
+    const engine::Services& services = GetFlowchart().GetServices();
+    NumberFormat format = NumberFormatOf(services.GetDevice().Language());
     Variable->Set(ConvertInput(value, Variable->Kind(), format));
-    if (InputDialog* dialog = InputDialog::GetInputDialog())
+    if (InputDialog* dialog = InputDialog::GetInputDialog(services))
         dialog->Owner().SetActive(false);
     Continue();
 }

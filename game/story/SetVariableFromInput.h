@@ -20,7 +20,7 @@ class SetVariableFromInput : public toolkit::Command {
     /// answer is dropped.
     void OnStopExecuting() override;
     /// Stores the text, converted to the variable's kind, and lets the story go on.
-    void OnInputSubmit(std::string value);
+    void OnInputSubmit(const std::string& value);
 };
 
 /// How the device's culture writes decimals: the decimal separator, and the digit group separator that may

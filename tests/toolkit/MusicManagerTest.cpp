@@ -16,7 +16,7 @@ std::shared_ptr<engine::AudioClip> Clip(float seconds) {
 
 TEST(MusicManager, CrossFadesAndStopsMusicAndAmbience) {
     testing_support::TestEngine engine;
-    toolkit::ToolkitManager::Instance();
+    toolkit::ToolkitManager::Instance(engine->GetServices());
     engine.Frames(1);
     toolkit::MusicManager* music = toolkit::MusicManager::Get();
     ASSERT_NE(music, nullptr);
@@ -44,8 +44,8 @@ TEST(MusicManager, CrossFadesAndStopsMusicAndAmbience) {
 
 TEST(ToolkitManager, TheFirstManagerOfTheRunStaysTheOnlyOne) {
     testing_support::TestEngine engine;
-    toolkit::ToolkitManager& first = toolkit::ToolkitManager::Instance();
-    EXPECT_EQ(&toolkit::ToolkitManager::Instance(), &first);
+    toolkit::ToolkitManager& first = toolkit::ToolkitManager::Instance(engine->GetServices());
+    EXPECT_EQ(&toolkit::ToolkitManager::Instance(engine->GetServices()), &first);
     engine->GetScenes().CreateObject("ToolkitManager").AddComponent<toolkit::ToolkitManager>();
     engine.Frames(1);
     EXPECT_EQ(toolkit::ToolkitManager::Find(), &first);

@@ -32,7 +32,8 @@ TEST(StorySave, TheSameCommandsAndVariablesComeBack) {
     nlohmann::json saved = toolkit::StorySave::Capture(a);
     a.StopAllBlocks();
 
-    toolkit::Flowchart b;
+    // Restored into the scene, whose services the lines it runs again reach.
+    auto& b = *engine->GetScenes().CreateObject("Story").AddComponent<toolkit::Flowchart>();
     ASSERT_TRUE(b.LoadStory(kStory, nullptr).empty());
     std::string why;
     ASSERT_TRUE(toolkit::StorySave::Restore(b, saved, why) || why.find("unsaved") != std::string::npos)

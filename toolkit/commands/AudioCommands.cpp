@@ -1,6 +1,7 @@
 #include "toolkit/commands/AudioCommands.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/scene/Services.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/MusicManager.h"
@@ -85,7 +86,7 @@ void PlaySound::OnEnter() {
     MusicManager* m = MusicManager::Get();
     if (m)
         m->PlaySound(soundClip, volume);
-    if (!wait || !m || StoryPreferences::Skip() == SkipMode::All) {
+    if (!wait || !m || StoryPreferences::Skip(GetFlowchart().GetServices().GetSettings()) == SkipMode::All) {
         Continue();
         return;
     }

@@ -1,9 +1,9 @@
 #include "toolkit/commands/InvokeMethod.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 
@@ -32,10 +32,11 @@ std::optional<VariableValue> FromEngineValue(const engine::Value& v) {
     return std::nullopt;
 }
 
-engine::Component* FindTarget(const engine::TypeInfo& type, const std::string& objectPath) {
-    auto& scenes = engine::Engine::Get().GetScenes();
+engine::Component* FindTarget(const engine::Services& services, const engine::TypeInfo& type,
+                              const std::string& objectPath) {
+    auto& scenes = services.GetScenes();
     if (!objectPath.empty()) {
-        const engine::Object* found = ResolvePath(objectPath, type.isInstance);
+        const engine::Object* found = ResolvePath(services, objectPath, type.isInstance);
         return const_cast<engine::Component*>(static_cast<const engine::Component*>(found));
     }
     engine::Component* found = nullptr;
@@ -53,7 +54,7 @@ engine::Component* FindTarget(const engine::TypeInfo& type, const std::string& o
 
 void InvokeMethod::OnEnter() {
     const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(typeName);
-    engine::Component* target = type ? FindTarget(*type, objectPath) : nullptr;
+    engine::Component* target = type ? FindTarget(GetFlowchart().GetServices(), *type, objectPath) : nullptr;
     if (!target) {
         GetFlowchart().Fail(*this, "no active " + typeName + " in the scene");
         return;

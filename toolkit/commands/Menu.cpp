@@ -1,6 +1,7 @@
 #include "toolkit/commands/Menu.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Services.h"
 #include "toolkit/Block.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/CustomTag.h"
@@ -17,7 +18,7 @@ const auto registration =
 }
 
 void Menu::OnEnter() {
-    MenuDialog* dialog = MenuDialog::GetMenuDialog();
+    MenuDialog* dialog = MenuDialog::GetMenuDialog(GetFlowchart().GetServices());
     if (!dialog) {
         GetFlowchart().Fail(*this, "no menu dialog in the scene");
         return;
@@ -46,7 +47,8 @@ void Menu::OnEnter() {
 }
 
 void Menu::OnStopExecuting() {
-    MenuDialog* dialog = MenuDialog::GetMenuDialog();
+    const engine::Services* services = GetFlowchart().FindServices();
+    MenuDialog* dialog = services ? MenuDialog::GetMenuDialog(*services) : nullptr;
     if (dialog && dialog->IsShowing()) {
         dialog->Clear();
         dialog->Owner().SetActive(false);

@@ -44,7 +44,7 @@ const auto hideType = RegisterCommand<HideCharacter>({.name = "Hide Character",
 
 void ShowCharacter::OnEnter() {
     if (character)
-        Stage::Instance().Show(*character, portrait, at, fadeDuration);
+        Stage::Instance(GetFlowchart().GetServices()).Show(*character, portrait, at, fadeDuration);
     Continue();
 }
 
@@ -56,7 +56,7 @@ std::string ShowCharacter::GetSummary() const {
 
 void HideCharacter::OnEnter() {
     if (character)
-        Stage::Instance().Hide(*character, fadeDuration);
+        Stage::Instance(GetFlowchart().GetServices()).Hide(*character, fadeDuration);
     Continue();
 }
 

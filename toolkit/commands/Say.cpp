@@ -1,5 +1,6 @@
 #include "toolkit/commands/Say.h"
 
+#include "engine/scene/Services.h"
 #include "toolkit/Character.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/CustomTag.h"
@@ -33,12 +34,13 @@ void Say::OnEnter() {
         return;
     }
     ++executionCount;
+    const engine::Services& services = GetFlowchart().GetServices();
     if (character)
-        if (SayDialog* own = character->SetSayDialog())
+        if (SayDialog* own = character->SetSayDialog(services))
             SayDialog::SetActiveSayDialog(own);
-    if (SayDialog* chosen = Resolve(setSayDialog))
+    if (SayDialog* chosen = Resolve(setSayDialog, services))
         SayDialog::SetActiveSayDialog(chosen);
-    SayDialog* dialog = SayDialog::GetSayDialog();
+    SayDialog* dialog = SayDialog::GetSayDialog(services);
     if (!dialog) {
         Continue();
         return;
@@ -54,8 +56,9 @@ void Say::OnEnter() {
 }
 
 void Say::OnStopExecuting() {
-    if (SayDialog* dialog = SayDialog::GetSayDialog())
-        dialog->Stop();
+    if (const engine::Services* services = GetFlowchart().FindServices())
+        if (SayDialog* dialog = SayDialog::GetSayDialog(*services))
+            dialog->Stop();
 }
 
 std::string Say::GetSummary() const {

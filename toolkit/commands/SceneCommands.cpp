@@ -1,10 +1,10 @@
 #include "toolkit/commands/SceneCommands.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/SayDialog.h"
@@ -42,8 +42,8 @@ const auto dialogType = RegisterCommand<SetSayDialog>({.name = "Set Say Dialog",
 
 }  // namespace
 
-engine::SceneObject* FindSceneObject(std::string_view path) {
-    auto& scenes = engine::Engine::Get().GetScenes();
+engine::SceneObject* FindSceneObject(const engine::Services& services, std::string_view path) {
+    auto& scenes = services.GetScenes();
     for (engine::Scene* s : scenes.LoadedScenes())
         if (auto* o = s->FindPath(path))
             return o;
@@ -53,7 +53,8 @@ engine::SceneObject* FindSceneObject(std::string_view path) {
 }
 
 void Wait::OnEnter() {
-    if (duration <= 0 || StoryPreferences::Skip() == SkipMode::All) {
+    if (duration <= 0 ||
+        StoryPreferences::Skip(GetFlowchart().GetServices().GetSettings()) == SkipMode::All) {
         Continue();
         return;
     }
@@ -78,7 +79,7 @@ std::string Wait::GetSummary() const {
 }
 
 void LoadScene::OnEnter() {
-    auto& scenes = engine::Engine::Get().GetScenes();
+    auto& scenes = GetFlowchart().GetServices().GetScenes();
     if (scenes.BuildIndexOf(sceneName) < 0) {
         GetFlowchart().Fail(*this, "no scene \"" + sceneName + "\" in the build list");
         return;
@@ -88,7 +89,7 @@ void LoadScene::OnEnter() {
 }
 
 void SetActive::OnEnter() {
-    engine::SceneObject* o = FindSceneObject(targetObject);
+    engine::SceneObject* o = FindSceneObject(GetFlowchart().GetServices(), targetObject);
     if (!o) {
         GetFlowchart().Fail(*this, "no object \"" + targetObject + "\"");
         return;
@@ -102,7 +103,7 @@ std::string SetActive::GetSummary() const {
 }
 
 void SetAnimTrigger::OnEnter() {
-    engine::SceneObject* o = FindSceneObject(targetObject);
+    engine::SceneObject* o = FindSceneObject(GetFlowchart().GetServices(), targetObject);
     auto* animator = o ? o->GetComponent<engine::Animator>() : nullptr;
     if (!animator) {
         GetFlowchart().Fail(*this, "no animator on \"" + targetObject + "\"");
@@ -113,7 +114,7 @@ void SetAnimTrigger::OnEnter() {
 }
 
 void SetSayDialog::OnEnter() {
-    SayDialog* dialog = Resolve(sayDialog);
+    SayDialog* dialog = Resolve(sayDialog, GetFlowchart().GetServices());
     if (!dialog) {
         GetFlowchart().Fail(*this, "no dialogue box at \"" + sayDialog.path + "\"");
         return;

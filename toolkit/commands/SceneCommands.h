@@ -73,6 +73,6 @@ class SetSayDialog : public Command {
 };
 
 /// The scene object at a path ("Canvas/Panel") in the loaded scenes, or an active object of that name.
-engine::SceneObject* FindSceneObject(std::string_view path);
+engine::SceneObject* FindSceneObject(const engine::Services& services, std::string_view path);
 
 }  // namespace toolkit

@@ -8,6 +8,7 @@
 #include "engine/audio/SilentOutput.h"
 #include "engine/backend/sdl/EventTranslator.h"
 #include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/FrameBlitter.h"
 #include "engine/backend/sdl/OnDemandOutput.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/backend/sdl/TextPainter.h"
@@ -38,6 +39,7 @@ struct SdlBackend::Parts {
     FontLibrary fonts;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextPainter> text;
+    std::unique_ptr<FrameBlitter> blitter;
     std::unique_ptr<WorldPainter> world;
     std::unique_ptr<UiPainter> ui;
     EventTranslator events;
@@ -77,9 +79,12 @@ SdlBackend::SdlBackend(const WindowOptions& options) : parts_(std::make_unique<P
         return;
     if (p.video->Window())
         SDL_StopTextInput();
-    p.textures = std::make_unique<TextureCache>(p.video->Renderer());
+    SDL_Surface* memory = p.video->Memory();
+    p.textures = std::make_unique<TextureCache>(p.video->Renderer(), memory != nullptr);
     p.text = std::make_unique<TextPainter>(p.video->Renderer(), p.fonts, p.thai);
-    p.world = std::make_unique<WorldPainter>(p.video->Renderer(), *p.textures);
+    if (memory)
+        p.blitter = std::make_unique<FrameBlitter>(p.video->Renderer(), memory);
+    p.world = std::make_unique<WorldPainter>(p.video->Renderer(), *p.textures, p.blitter.get());
     p.ui = std::make_unique<UiPainter>(p.video->Renderer(), *p.textures, *p.text);
 }
 

@@ -22,6 +22,8 @@ class SdlVideo {
     SdlVideo& operator=(const SdlVideo&) = delete;
 
     SDL_Renderer* Renderer() const { return renderer_; }
+    /// The frame's pixels (ARGB8888) where software rendering draws into memory; null in a window.
+    SDL_Surface* Memory() const { return memory_; }
     SDL_Window* Window() const { return window_; }
     /// Pixels.
     int Width() const { return width_; }

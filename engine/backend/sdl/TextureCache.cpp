@@ -43,27 +43,30 @@ void MultiplyColours(SDL_Surface* argb, Color tint) {
     }
 }
 
-}  // namespace
-
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-
-TextureCache::~TextureCache() {
-    for (auto& [path, source] : loaded_) {
-        if (source.entry.texture)
-            SDL_DestroyTexture(source.entry.texture);
-        if (source.pixels)
-            SDL_FreeSurface(source.pixels);
-    }
-    for (auto& [key, bake] : baked_)
-        if (bake.entry.texture)
-            SDL_DestroyTexture(bake.entry.texture);
+void Free(TextureCache::Entry& entry) {
+    if (entry.texture)
+        SDL_DestroyTexture(entry.texture);
+    SDL_FreeSurface(entry.pixels);
+    entry = {};
 }
 
-TextureCache::Source& TextureCache::Load(const Sprite& sprite) {
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, bool keepPixels)
+    : renderer_(renderer), keepPixels_(keepPixels) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [path, entry] : loaded_)
+        Free(entry);
+    for (auto& [key, bake] : baked_)
+        Free(bake.entry);
+}
+
+TextureCache::Entry& TextureCache::Load(const Sprite& sprite) {
     auto found = loaded_.find(sprite.path);
     if (found != loaded_.end())
         return found->second;
-    Source& source = loaded_[sprite.path];
+    Entry& source = loaded_[sprite.path];
     std::filesystem::path file = Engine::Get().GetAssets().Root() / sprite.path;
     SDL_Surface* image = IMG_Load(file.string().c_str());
     if (image) {
@@ -74,17 +77,23 @@ TextureCache::Source& TextureCache::Load(const Sprite& sprite) {
         Log::Info("Cannot draw " + sprite.path + ": " + IMG_GetError());
         return source;
     }
-    source.entry.texture = SDL_CreateTextureFromSurface(renderer_, source.pixels);
-    source.entry.width = source.pixels->w;
-    source.entry.height = source.pixels->h;
-    source.entry.opaque = Opaque(source.pixels);
-    if (source.entry.texture)
-        SDL_SetTextureScaleMode(source.entry.texture, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    source.texture = SDL_CreateTextureFromSurface(renderer_, source.pixels);
+    source.width = source.pixels->w;
+    source.height = source.pixels->h;
+    source.opaque = Opaque(source.pixels);
+    if (source.texture)
+        SDL_SetTextureScaleMode(source.texture, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    KeepRuns(source);
     return source;
 }
 
+void TextureCache::KeepRuns(Entry& entry) const {
+    if (keepPixels_ && !entry.opaque && entry.pixels)
+        entry.runs = std::make_unique<const PixelRuns>(*entry.pixels);
+}
+
 const TextureCache::Entry& TextureCache::Get(const Sprite& sprite) {
-    return Load(sprite).entry;
+    return Load(sprite);
 }
 
 const TextureCache::Entry* TextureCache::Baked(const Sprite& sprite, const Look& look) {
@@ -100,14 +109,14 @@ const TextureCache::Entry* TextureCache::Baked(const Sprite& sprite, const Look&
         bake.first = frame_;
     bake.used = frame_;
     if (!bake.entry.texture && bake.first < frame_) {
-        const Source& source = Load(sprite);
+        const Entry& source = Load(sprite);
         if (source.pixels)
             bake.entry = Make(source, sprite.border, look);
     }
     return bake.entry.texture ? &bake.entry : nullptr;
 }
 
-TextureCache::Entry TextureCache::Make(const Source& source, const SpriteBorder& border, const Look& look) {
+TextureCache::Entry TextureCache::Make(const Entry& source, const SpriteBorder& border, const Look& look) {
     Entry made;
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, look.width, look.height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -138,10 +147,19 @@ TextureCache::Entry TextureCache::Make(const Source& source, const SpriteBorder&
     }
     MultiplyColours(out, look.tint);
     made.texture = SDL_CreateTextureFromSurface(renderer_, out);
+    if (!made.texture) {
+        SDL_FreeSurface(out);
+        return made;
+    }
     made.width = look.width;
     made.height = look.height;
-    made.opaque = source.entry.opaque;
-    SDL_FreeSurface(out);
+    made.opaque = source.opaque;
+    if (keepPixels_) {
+        made.pixels = out;
+        KeepRuns(made);
+    } else {
+        SDL_FreeSurface(out);
+    }
     return made;
 }
 
@@ -161,12 +179,10 @@ void TextureCache::SetSmooth(bool smooth) {
         return;
     smooth_ = smooth;
     for (auto& [path, source] : loaded_)
-        if (source.entry.texture)
-            SDL_SetTextureScaleMode(source.entry.texture,
-                                    smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        if (source.texture)
+            SDL_SetTextureScaleMode(source.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     for (auto& [key, bake] : baked_)
-        if (bake.entry.texture)
-            SDL_DestroyTexture(bake.entry.texture);
+        Free(bake.entry);
     baked_.clear();
 }
 
@@ -174,13 +190,14 @@ void TextureCache::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0)
         return;
-    std::erase_if(baked_, [&](auto& entry) {
-        if (entry.second.used + kKeepFrames >= frame_)
-            return false;
-        if (entry.second.entry.texture)
-            SDL_DestroyTexture(entry.second.entry.texture);
-        return true;
-    });
+    for (auto it = baked_.begin(); it != baked_.end();) {
+        if (it->second.used + kKeepFrames >= frame_) {
+            ++it;
+            continue;
+        }
+        Free(it->second.entry);
+        it = baked_.erase(it);
+    }
 }
 
 }  // namespace engine

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/PixelRuns.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
@@ -22,6 +24,11 @@ class TextureCache {
         int width = 0, height = 0;
         /// No pixel lets the background through: drawn without blending, which is much cheaper.
         bool opaque = false;
+        /// The pixels as ARGB8888: of every loaded picture (for baking), and of baked ones where the cache
+        /// keeps pixels.
+        SDL_Surface* pixels = nullptr;
+        /// Where the cache keeps pixels, the runs of a picture that is not opaque.
+        std::unique_ptr<const PixelRuns> runs;
     };
     /// How a picture is drawn into a rectangle of whole pixels.
     struct Look {
@@ -35,7 +42,8 @@ class TextureCache {
         Color tint;
     };
 
-    explicit TextureCache(SDL_Renderer* renderer);
+    /// keepPixels: also keep what draws a picture straight into a frame in memory (Entry's pixels and runs).
+    TextureCache(SDL_Renderer* renderer, bool keepPixels);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -55,20 +63,18 @@ class TextureCache {
     void EndFrame();
 
   private:
-    struct Source {
-        Entry entry;
-        /// The pixels as ARGB8888, kept for baking.
-        SDL_Surface* pixels = nullptr;
-    };
     struct Bake {
         Entry entry;
         uint64_t first = 0, used = 0;
     };
-    Source& Load(const Sprite& sprite);
-    Entry Make(const Source& source, const SpriteBorder& border, const Look& look);
+    Entry& Load(const Sprite& sprite);
+    Entry Make(const Entry& source, const SpriteBorder& border, const Look& look);
+    /// Finds the runs of an entry that is not opaque, where the cache keeps pixels.
+    void KeepRuns(Entry& entry) const;
 
     SDL_Renderer* renderer_;
-    std::map<std::string, Source> loaded_;
+    bool keepPixels_;
+    std::map<std::string, Entry> loaded_;
     std::unordered_map<std::string, Bake> baked_;
     std::string key_;
     uint64_t frame_ = 1;

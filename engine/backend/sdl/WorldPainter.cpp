@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/FrameBlitter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderRegistry.h"
@@ -48,6 +49,12 @@ void Tiles(int width, int height, Vec2 offset, Vec2 scale, SDL_FRect dst, std::v
     });
 }
 
+// Whether a picture's part lands on whole pixels at its own size, as a plain copy draws it.
+bool OnePixelToOne(const SDL_Rect& src, const SDL_FRect& dst) {
+    return dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y) && dst.w == static_cast<float>(src.w) &&
+           dst.h == static_cast<float>(src.h);
+}
+
 // The colour a material tints its texture with.
 Color LayerColor(const Material& m) {
     for (const char* property : {"_MainColor", "_Color"})
@@ -79,8 +86,8 @@ Facing OnScreen(const Transform& t) {
 
 }  // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures)
-    : renderer_(renderer), textures_(textures) {}
+WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures, FrameBlitter* blitter)
+    : renderer_(renderer), textures_(textures), blitter_(blitter) {}
 
 WorldPainter::Shadow WorldPainter::ShadowOf(Engine& engine, int height) const {
     const RenderSettings& settings = engine.GetRender();
@@ -223,6 +230,10 @@ bool WorldPainter::CoversScreen(int height) const {
 }
 
 void WorldPainter::Clear(Color color) {
+    if (blitter_) {
+        blitter_->Clear(color);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, TextureCache::Channel(color.r), TextureCache::Channel(color.g),
                            TextureCache::Channel(color.b), 255);
@@ -239,6 +250,10 @@ void WorldPainter::DrawLayer(const Layer& layer, SDL_FPoint offset, Color tint) 
             dst.x = 2 * pivot.x - (dst.x + dst.w);
         if (layer.flipY)
             dst.y = 2 * pivot.y - (dst.y + dst.h);
+        if (layer.angle == 0 && flip == 0 && blitter_ && OnePixelToOne(patch.src, dst) &&
+            blitter_->Copy(*layer.texture, patch.src, {static_cast<int>(dst.x), static_cast<int>(dst.y)},
+                           tint))
+            continue;
         if (layer.angle == 0 && flip == 0) {
             SDL_RenderCopyF(renderer_, layer.texture->texture, &patch.src, &dst);
         } else {

@@ -11,6 +11,7 @@ namespace engine {
 
 class Camera;
 class Engine;
+class FrameBlitter;
 class Renderer;
 class SpriteRenderer;
 
@@ -19,7 +20,8 @@ class SpriteRenderer;
 /// the main light casts shadows and the quality level allows them.
 class WorldPainter {
   public:
-    WorldPainter(SDL_Renderer* renderer, TextureCache& textures);
+    /// blitter: where the frame is in memory, draws what it can past the renderer; may be null.
+    WorldPainter(SDL_Renderer* renderer, TextureCache& textures, FrameBlitter* blitter);
     void Draw(Engine& engine, const Camera& camera, int height);
 
   private:
@@ -64,6 +66,7 @@ class WorldPainter {
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
+    FrameBlitter* blitter_;
     int screenWidth_ = 0;
     std::vector<Item> items_;
     // Reused from item to item, so that a frame does not allocate once the pool has grown.

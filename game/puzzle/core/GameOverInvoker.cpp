@@ -1,8 +1,8 @@
 #include "game/puzzle/core/GameOverInvoker.h"
 
 #include "engine/input/Input.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/Services.h"
 
 namespace {
 
@@ -12,6 +12,6 @@ const auto registered =
 }  // namespace
 
 void GameOverInvoker::OnUpdate() {
-    if (engine::Engine::Get().GetInput().GetKeyDown(engine::Key::Space))
+    if (GetServices().GetInput().GetKeyDown(engine::Key::Space))
         onGameOver->Invoke();
 }

@@ -1,8 +1,8 @@
 #include "game/puzzle/core/MenuController.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
 #include "game/menu/StoryManager.h"
 #include "game/services/AdsManager.h"
@@ -27,7 +27,7 @@ void MenuController::OnStart() {
     // The story object comes from the scenes that lead here; without one there is no save menu to hide.
     if (StoryManager::instanceRef)
         StoryManager::instanceRef->MenuEnable(false);
-    engine::Settings& settings = engine::Engine::Get().GetSettings();
+    engine::Settings& settings = GetServices().GetSettings();
     if (!settings.HasKey(kHelpShownKey)) {
         ShowHelp();
         settings.SetInt(kHelpShownKey, 1);
@@ -50,10 +50,10 @@ void MenuController::HelpHide() {
 void MenuController::Play() {
     AdsManager->ShowInterstitial();
     onImageSelected->Invoke();
-    engine::Engine::Get().GetScenes().LoadScene(gameSceneIndex);
+    GetServices().GetScenes().LoadScene(gameSceneIndex);
 }
 
 void MenuController::Back() {
     onImageSelected->Invoke();
-    engine::Engine::Get().GetScenes().LoadScene(kBackSceneIndex);
+    GetServices().GetScenes().LoadScene(kBackSceneIndex);
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/Services.h"
 #include "game/puzzle/core/Puzzle.h"
 #include "game/puzzle/core/PuzzleAnimator.h"
 #include "game/puzzle/core/PuzzleOrderController.h"
@@ -30,7 +30,7 @@ void PuzzleInitializer::Initialize() {
     if (tiles < n)
         engine::Log::Info("Puzzle pieces without a tile: " + std::to_string(n) + " pieces, " +
                           std::to_string(tiles) + " tiles");
-    engine::Device& device = engine::Engine::Get().GetDevice();
+    engine::Device& device = GetServices().GetDevice();
     for (int i = 0; i < n; ++i) {
         Puzzle& piece = *puzzles[i];
         piece.Index = i;

@@ -11,5 +11,6 @@ class PuzzleOrderController : public engine::Behaviour, public IBeginDragListene
 
     /// Raises TopOrder by 2 so that the piece's shadow also lies above every other piece.
     void MoveToTop(Puzzle& puzzle);
+    using engine::Behaviour::OnBeginDrag;
     void OnBeginDrag(Puzzle& puzzle) override { MoveToTop(puzzle); }
 };

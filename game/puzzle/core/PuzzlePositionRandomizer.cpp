@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/device/Device.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/Services.h"
 #include "game/puzzle/core/ScatterSpreader.h"
 
 namespace {
@@ -28,7 +28,7 @@ void PuzzlePositionRandomizer::OnStart() {
 }
 
 engine::Vec3 PuzzlePositionRandomizer::GetPosition() {
-    engine::Device& device = engine::Engine::Get().GetDevice();
+    engine::Device& device = GetServices().GetDevice();
     // The top-left corner has the larger y: each draw runs between the smaller and the larger bound.
     auto between = [&device](float a, float b) { return device.RandomRange(std::min(a, b), std::max(a, b)); };
     float x = between(topLeftPosition.x, bottomRightPosition.x);

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "game/puzzle/core/Puzzle.h"
 
 namespace {
@@ -82,7 +82,7 @@ engine::Vec2 LeastOverlap(engine::Vec2 wanted, engine::Vec2 lo, engine::Vec2 hi,
 }  // namespace
 
 std::vector<engine::Vec2> ScatterSpreader::Taken(engine::Vec2 lo, engine::Vec2 hi, float side) {
-    double now = engine::Time::Now();
+    double now = GetServices().Now();
     std::erase_if(recent_, [now](const Place& p) { return p.until < now; });
     std::vector<engine::Vec2> taken;
     for (const Place& p : recent_)
@@ -130,6 +130,6 @@ engine::Vec3 ScatterSpreader::Spread(engine::Vec3 candidate, engine::Vec3 a, eng
         if (!found)
             best = LeastOverlap(wanted, lo, hi, taken, side);
     }
-    recent_.push_back({best, engine::Time::Now() + memory});
+    recent_.push_back({best, GetServices().Now() + memory});
     return {best.x, best.y, 0};
 }

@@ -34,9 +34,10 @@ void BestTimeRecorder::Record() {
         label->text.clear();
         return;
     }
-    if (PuzzleRecords::Record(picture->ListIndex, timer->elapsedSeconds)) {
-        label->text = LanguageManager::GetText("puzzle_new_best");
+    PuzzleRecords records(GetServices());
+    if (records.Record(picture->ListIndex, timer->elapsedSeconds)) {
+        label->text = LanguageManager::GetText(GetServices(), "puzzle_new_best");
         return;
     }
-    label->text = PuzzleRecords::BestText(picture->ListIndex);
+    label->text = records.BestText(picture->ListIndex);
 }

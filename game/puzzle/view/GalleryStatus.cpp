@@ -23,10 +23,11 @@ void GalleryStatus::OnUpdate() {
     shown_ = at;
     int count = gallery->ItemCount();
     counter->text = std::to_string(at + 1) + " / " + std::to_string(count);
-    std::string best = PuzzleRecords::BestText(at);
+    PuzzleRecords records(GetServices());
+    std::string best = records.BestText(at);
     if (!best.empty())
         counter->text += "   \u00b7   " + best;
-    doneMark->SetActive(PuzzleRecords::IsDone(at));
+    doneMark->SetActive(records.IsDone(at));
     previous->SetActive(at > 0);
     next->SetActive(at < count - 1);
 }

@@ -1,9 +1,9 @@
 #include "game/puzzle/view/GameOverView.h"
 
 #include "engine/animation/AnimationCurveCodec.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "game/puzzle/view/Interpolator.h"
 
 namespace {
@@ -72,9 +72,9 @@ void GameOverView::SetPanelPosition(float position) {
 }
 
 void GameOverView::Restart() {
-    engine::Engine::Get().GetScenes().LoadScene(kGameSceneIndex);
+    GetServices().GetScenes().LoadScene(kGameSceneIndex);
 }
 
 void GameOverView::BackToMenu() {
-    engine::Engine::Get().GetScenes().LoadScene(kMenuSceneIndex);
+    GetServices().GetScenes().LoadScene(kMenuSceneIndex);
 }

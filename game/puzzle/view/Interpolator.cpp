@@ -1,7 +1,7 @@
 #include "game/puzzle/view/Interpolator.h"
 
-#include "engine/runtime/Time.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/Services.h"
 #include "game/puzzle/view/InterpolationHandlerCodec.h"
 
 namespace {
@@ -13,7 +13,7 @@ const auto registered = engine::Reflect<Interpolator>("Interpolator")
 }  // namespace
 
 void Interpolator::OnUpdate() {
-    float dt = engine::Time::DeltaTime();
+    float dt = GetServices().DeltaTime();
     floatHandler.Interpolate(dt);
     vectorHandler.Interpolate(dt);
 }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/runtime/Engine.h"
+#include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
 #include "game/start/LanguageManager.h"
 
@@ -16,23 +16,23 @@ std::string DoneKey(int picture) {
     return "puzzle_done_" + std::to_string(picture);
 }
 
-engine::Settings& Stored() {
-    return engine::Engine::Get().GetSettings();
-}
-
 }  // namespace
 
-std::optional<int> PuzzleRecords::BestTime(int picture) {
+engine::Settings& PuzzleRecords::Stored() const {
+    return services_.GetSettings();
+}
+
+std::optional<int> PuzzleRecords::BestTime(int picture) const {
     if (!Stored().HasKey(BestKey(picture)))
         return std::nullopt;
     return Stored().GetInt(BestKey(picture));
 }
 
-bool PuzzleRecords::IsDone(int picture) {
+bool PuzzleRecords::IsDone(int picture) const {
     return Stored().GetInt(DoneKey(picture)) == 1;
 }
 
-bool PuzzleRecords::Record(int picture, int seconds) {
+bool PuzzleRecords::Record(int picture, int seconds) const {
     Stored().SetInt(DoneKey(picture), 1);
     std::optional<int> best = BestTime(picture);
     if (best && *best <= seconds)
@@ -48,11 +48,11 @@ std::string PuzzleRecords::Format(int seconds) {
     return text;
 }
 
-std::string PuzzleRecords::BestText(int picture) {
+std::string PuzzleRecords::BestText(int picture) const {
     std::optional<int> best = BestTime(picture);
     if (!best)
         return "";
-    std::string text = LanguageManager::GetText("puzzle_best");
+    std::string text = LanguageManager::GetText(services_, "puzzle_best");
     size_t at = text.find("{0}");
     if (at != std::string::npos)
         text.replace(at, 3, Format(*best));

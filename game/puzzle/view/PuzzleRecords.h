@@ -3,16 +3,29 @@
 #include <optional>
 #include <string>
 
-/// What the player has done with each picture of the gallery, kept in the stored settings: the best time in
-/// whole seconds and whether the picture was ever completed. Pictures are known by their gallery position.
+namespace engine {
+class Services;
+class Settings;
+}  // namespace engine
+
+/// What the player has done with each picture of the gallery, kept in the stored settings of the engine it is
+/// made with: the best time in whole seconds and whether the picture was ever completed. Pictures are known
+/// by their gallery position.
 class PuzzleRecords {
   public:
-    static std::optional<int> BestTime(int picture);
-    static bool IsDone(int picture);
+    explicit PuzzleRecords(const engine::Services& services) : services_(services) {}
+
+    std::optional<int> BestTime(int picture) const;
+    bool IsDone(int picture) const;
     /// Marks the picture done and keeps seconds when it beats the best time; true when it is a new best.
-    static bool Record(int picture, int seconds);
+    bool Record(int picture, int seconds) const;
     /// "mm:ss", the clock's own format.
     static std::string Format(int seconds);
     /// The best time in the player's language ("Best 01:05"); empty before the picture was ever completed.
-    static std::string BestText(int picture);
+    std::string BestText(int picture) const;
+
+  private:
+    engine::Settings& Stored() const;
+
+    const engine::Services& services_;
 };

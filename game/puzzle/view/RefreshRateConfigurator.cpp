@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/RenderSettings.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/Services.h"
 
 namespace {
 
@@ -14,5 +14,5 @@ const auto registered = engine::Reflect<RefreshRateConfigurator>("RefreshRateCon
 }  // namespace
 
 void RefreshRateConfigurator::OnLoad() {
-    engine::Engine::Get().GetRender().SetTargetFrameRate(std::clamp(refreshRate, 30, 72));
+    GetServices().GetRender().SetTargetFrameRate(std::clamp(refreshRate, 30, 72));
 }

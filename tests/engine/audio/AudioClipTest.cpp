@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -12,6 +14,16 @@ using testing_support::TestEngine;
 
 namespace {
 
+// Made as the content tools make sounds:
+//   sox -n -r 8000 -b 16 -c 1 tone.wav synth 0.25 sine 440
+//   sox -n -r 22050 -b 16 -c 2 noise.wav synth 1.5 pinknoise gain -n -6 && oggenc -Q -q 0 noise.wav -o
+//   noise.ogg
+// noise.ogg has two audio pages; the second begins at byte 7905.
+std::string Sound(const char* name) {
+    std::ifstream in(std::string("tests/engine/audio/sounds/") + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 std::string Le(uint64_t v, int bytes) {
     std::string s;
     for (int i = 0; i < bytes; ++i)
@@ -22,44 +34,17 @@ std::string Le(uint64_t v, int bytes) {
 // A PCM WAV whose data chunk claims dataBytes and holds presentBytes of them.
 std::string Wav(uint32_t rate, uint16_t channels, uint32_t dataBytes, uint32_t presentBytes) {
     uint16_t blockAlign = static_cast<uint16_t>(channels * 2);
-    std::string fmt =
-        Le(1, 2) + Le(channels, 2) + Le(rate, 4) + Le(rate * blockAlign, 4) + Le(blockAlign, 2) + Le(16, 2);
+    std::string fmt = Le(1, 2) + Le(channels, 2) + Le(rate, 4) + Le(uint64_t{rate} * blockAlign, 4) +
+                      Le(blockAlign, 2) + Le(16, 2);
     std::string list = "LIST" + Le(3, 4) + "abc" + std::string(1, '\0');
     std::string body = "WAVE" + list + "fmt " + Le(16, 4) + fmt + "data" + Le(dataBytes, 4) +
                        std::string(presentBytes, '\0');
     return "RIFF" + Le(body.size(), 4) + body;
 }
 
-std::string OggPage(uint64_t granule, uint32_t serial, uint32_t sequence, const std::string& packet) {
-    std::string header = "OggS" + std::string(1, '\0') + std::string(1, sequence == 0 ? '\x02' : '\0') +
-                         Le(granule, 8) + Le(serial, 4) + Le(sequence, 4) + Le(0, 4);
-    std::string lacing;
-    size_t left = packet.size();
-    while (left >= 255) {
-        lacing += '\xff';
-        left -= 255;
-    }
-    lacing += static_cast<char>(left);
-    return header + static_cast<char>(lacing.size()) + lacing + packet;
-}
-
-std::string VorbisId(uint32_t rate, uint8_t channels) {
-    return "\x01vorbis" + Le(0, 4) + static_cast<char>(channels) + Le(rate, 4) + Le(0, 4) + Le(128000, 4) +
-           Le(0, 4) + "\xb8\x01";
-}
-
-std::string Ogg(uint32_t rate, uint64_t samples) {
-    const uint32_t serial = 0x1234;
-    return OggPage(0, serial, 0, VorbisId(rate, 2)) + OggPage(0, serial, 1, std::string(300, 'x')) +
-           OggPage(samples / 2, serial, 2, std::string(1000, 'y')) +
-           OggPage(samples, serial, 3, std::string(40, 'z')) +
-           OggPage(UINT64_MAX, serial, 4, std::string(10, 'w')) +
-           OggPage(999999, 0x9999, 0, std::string(10, 'v'));
-}
-
 }  // namespace
 
-TEST(AudioClip, LengthFromTheFileHeaders) {
+TEST(AudioClip, LengthRateAndChannelsOfTheFile) {
     struct Case {
         const char* file;
         std::string bytes;
@@ -68,10 +53,14 @@ TEST(AudioClip, LengthFromTheFileHeaders) {
         int channels;
     };
     const Case cases[] = {
-        {"mono.wav", Wav(44100, 1, 44100, 44100), 0.5f, 44100, 1},
+        {"tone.wav", Sound("tone.wav"), 0.25f, 8000, 1},
+        {"noise.ogg", Sound("noise.ogg"), 1.5f, 22050, 2},
         {"stereo.wav", Wav(22050, 2, 88200 * 3, 88200 * 3), 3, 22050, 2},
+        // A data chunk cut short by the end of the file counts as far as it goes.
         {"cut.wav", Wav(8000, 1, 160000, 8000), 0.5f, 8000, 1},
-        {"music.ogg", Ogg(48000, 48000 * 7 / 2), 3.5f, 48000, 2},
+        // An Ogg file cut short plays as far as its last whole page: the first audio page ends at 18944
+        // samples.
+        {"cut.ogg", Sound("noise.ogg").substr(0, 9000), 18944.0f / 22050, 22050, 2},
     };
     TestEngine::Files files;
     for (const Case& c : cases)
@@ -95,12 +84,12 @@ TEST(AudioClip, DamagedFilesAreRefusedWithAReason) {
     std::string noData = Wav(44100, 1, 0, 0);
     noData.resize(noData.size() - 8);
     const Case cases[] = {
-        {"text.wav", "hello", "not a WAV file"},
-        {"nodata.wav", noData, "without sample data"},
-        {"text.ogg", "hello there, not an ogg", "not an Ogg file"},
-        {"opus.ogg", OggPage(0, 1, 0, "OpusHead" + std::string(30, '\0')), "not an Ogg Vorbis stream"},
-        {"unfinished.ogg", OggPage(UINT64_MAX, 1, 0, VorbisId(44100, 1)) + OggPage(UINT64_MAX, 1, 1, "x"),
-         "without an end position"},
+        {"text.wav", "hello", "sounds/text.wav: not a WAV file"},
+        {"ogg.wav", Sound("noise.ogg"), "sounds/ogg.wav: not a WAV file"},
+        {"nodata.wav", noData, "sounds/nodata.wav: damaged WAV file"},
+        {"text.ogg", "hello there, not an ogg", "sounds/text.ogg: not an Ogg file"},
+        {"wav.ogg", Sound("tone.wav"), "sounds/wav.ogg: not an Ogg file"},
+        {"headers.ogg", Sound("noise.ogg").substr(0, 2000), "sounds/headers.ogg: not an Ogg Vorbis stream"},
     };
     TestEngine::Files files;
     for (const Case& c : cases)
@@ -109,6 +98,6 @@ TEST(AudioClip, DamagedFilesAreRefusedWithAReason) {
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(e->GetAssets().Load(std::string("sounds/") + c.file, error), nullptr) << c.file;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << c.file << ": " << error;
+        EXPECT_EQ(error.rfind(c.reason, 0), 0u) << c.file << ": " << error;
     }
 }

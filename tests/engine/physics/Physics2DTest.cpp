@@ -168,6 +168,99 @@ TEST_F(Board, ColliderSwitchedOffFromATriggerCallLeavesNoOverlapHalfReported) {
     EXPECT_FALSE(Get("A").GetComponent<BoxCollider2D>()->Enabled());
 }
 
+TEST_F(Board, PointQueriesListCollidersInTheOrderTheyWereEnabled) {
+    MoveTo("A", {0, 0});
+    EXPECT_EQ(NamesAt(e->GetPhysics(), {0, 0}), (Log{"S1", "A"}));
+
+    auto* slot = Get("S1").GetComponent<BoxCollider2D>();
+    slot->SetEnabled(false);
+    slot->SetEnabled(true);
+    EXPECT_EQ(NamesAt(e->GetPhysics(), {0, 0}), (Log{"A", "S1"}));
+}
+
+TEST_F(Board, ColliderMovedUnderABodyBecomesPartOfIt) {
+    // Two static colliders never meet; on B's body S2 is carried onto S1.
+    Get("S2").SetParent(&Get("B"));
+    Step();
+    MoveTo("B", {-4, 3});
+
+    EXPECT_EQ(NamesAt(e->GetPhysics(), {0, 0}), (Log{"S1", "S2"}));
+    EXPECT_EQ(LogOf("S1"), (Log{"enter S2"}));
+}
+
+namespace {
+
+class AtRest;
+
+// Something that changes while piece A has rested long enough to fall asleep, putting A on S1, and what takes
+// it off again.
+struct WhileAsleep {
+    const char* name;
+    std::function<void(AtRest&)> put, takeOff;
+};
+
+class AtRest : public Board, public ::testing::WithParamInterface<WhileAsleep> {
+  public:
+    void Rest() {
+        for (int i = 0; i < 60; ++i)
+            Step();
+    }
+    void SetX(const char* name, float x) { Get(name).GetTransform().SetPosition({x, 0, 0}); }
+    BoxCollider2D& ColliderOf(const char* name) { return *Get(name).GetComponent<BoxCollider2D>(); }
+};
+
+}  // namespace
+
+TEST_P(AtRest, ABodyAsleepStillEntersAndLeavesWhatMovesOntoItOrUnderIt) {
+    Rest();
+    GetParam().put(*this);
+    Step();
+    EXPECT_EQ(LogOf("S1"), (Log{"enter A"}));
+
+    Rest();
+    GetParam().takeOff(*this);
+    Step();
+    EXPECT_EQ(LogOf("S1"), (Log{"enter A", "exit A"}));
+    EXPECT_TRUE(LogOf("S2").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics2D, AtRest,
+    ::testing::Values(WhileAsleep{"MovedByItsTransform", [](AtRest& t) { t.SetX("A", 0); },
+                                  [](AtRest& t) { t.SetX("A", -3); }},
+                      WhileAsleep{"Grown",
+                                  [](AtRest& t) {
+                                      t.ColliderOf("A").size = {6, 0.5f};
+                                  },
+                                  [](AtRest& t) {
+                                      t.ColliderOf("A").size = {0.5f, 0.5f};
+                                  }},
+                      WhileAsleep{"SlotMovedOntoIt", [](AtRest& t) { t.SetX("S1", -3); },
+                                  [](AtRest& t) { t.SetX("S1", 0); }},
+                      WhileAsleep{"SlotGrown",
+                                  [](AtRest& t) {
+                                      t.ColliderOf("S1").size = {6, 1};
+                                  },
+                                  [](AtRest& t) {
+                                      t.ColliderOf("S1").size = {1, 1};
+                                  }},
+                      WhileAsleep{"SlotEnabledUnderIt",
+                                  [](AtRest& t) {
+                                      t.ColliderOf("S1").SetEnabled(false);
+                                      t.SetX("S1", -3);
+                                      t.ColliderOf("S1").SetEnabled(true);
+                                  },
+                                  [](AtRest& t) { t.ColliderOf("S1").SetEnabled(false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Board, ABodyAsleepIsFoundWhereCodeMovedIt) {
+    for (int i = 0; i < 60; ++i)
+        Step();
+    Get("A").GetTransform().SetPosition({5, 5, 0});
+    EXPECT_EQ(NamesAt(e->GetPhysics(), {5, 5}), (Log{"A"}));
+    EXPECT_TRUE(NamesAt(e->GetPhysics(), {-3, 0}).empty());
+}
+
 namespace {
 
 struct Removal {
@@ -241,6 +334,21 @@ TEST_P(Gravity, OnlyDynamicBodiesWithGravityFallAndTheirTransformsFollow) {
 INSTANTIATE_TEST_SUITE_P(Physics2D, Gravity,
                          ::testing::Values(Fall{"Dynamic", 1, true}, Fall{"Dynamic", 0, false},
                                            Fall{"Kinematic", 1, false}, Fall{"Static", 1, false}));
+
+TEST(Physics2D, ASmallBallFallingFastLandsOnAThinFloorInsteadOfPassingThrough) {
+    // By the floor the ball falls about eight times its size in a step.
+    const char* scene = R"({"objects": [
+      {"name": "Floor", "components": [{"type": "BoxCollider2D", "size": [10, 0.02]}]},
+      {"name": "Ball", "position": [0, 20, 0],
+       "components": [{"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "radius": 0.05}]}]})";
+    TestEngine e(TestEngine::Files{{"build.json", R"({"scenes": ["Fall"]})"}, {"scenes/Fall.json", scene}});
+    e->GetScenes().LoadScene("Fall");
+    e.Frames(1);
+    for (int i = 0; i < 150; ++i)
+        e->GetPhysics().Step(Time::kFixedDeltaTime);
+
+    EXPECT_GT(e->GetScenes().Find("Ball")->GetTransform().Position().y, 0);
+}
 
 namespace {
 

@@ -44,7 +44,7 @@ std::shared_ptr<engine::AudioClip> Clip() {
 TEST(UtilsSave, BackSceneStopsAmbienceAndMusicHidesThePanelAndLoadsTheScene) {
     Story s;
     toolkit::MusicManager& music =
-        *toolkit::ToolkitManager::Instance().Owner().GetComponent<toolkit::MusicManager>();
+        *toolkit::ToolkitManager::Instance(s.e->GetServices()).Owner().GetComponent<toolkit::MusicManager>();
     music.PlayMusic(Clip(), true, 0);
     music.PlayAmbianceSound(Clip(), true, 1);
     s.e.Frames(1);

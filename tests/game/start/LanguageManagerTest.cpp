@@ -54,9 +54,9 @@ class LanguageManagerTest : public ::testing::Test {
 TEST_F(LanguageManagerTest, FirstLookupChoosesTheDeviceLanguageAndMergesEnglish) {
     TestEngine e(Languages());
     e->GetDevice().SetLanguage(engine::SystemLanguage::Spanish);
-    EXPECT_EQ(LanguageManager::GetText("greet"), "Hola");
-    EXPECT_EQ(LanguageManager::GetText("only_en"), "English only");
-    EXPECT_EQ(LanguageManager::GetText("menu_hi"), "menu_hi");
+    EXPECT_EQ(LanguageManager::GetText(e->GetServices(), "greet"), "Hola");
+    EXPECT_EQ(LanguageManager::GetText(e->GetServices(), "only_en"), "English only");
+    EXPECT_EQ(LanguageManager::GetText(e->GetServices(), "menu_hi"), "menu_hi");
     EXPECT_EQ(e->GetSettings().GetString("lang"), "spanish");
     EXPECT_TRUE(Logged("Languaje load spanish"));
     EXPECT_FALSE(Logged("default"));
@@ -64,17 +64,17 @@ TEST_F(LanguageManagerTest, FirstLookupChoosesTheDeviceLanguageAndMergesEnglish)
 
 TEST_F(LanguageManagerTest, EntryTextsFollowTheResourceFormat) {
     TestEngine e(Languages());
-    LanguageManager::SetLanguage("spanish");
-    EXPECT_EQ(LanguageManager::GetText("nested"), "ab&c & d");
-    EXPECT_EQ(LanguageManager::GetText("blank"), "");
-    EXPECT_EQ(LanguageManager::GetText(""), "keyless");
-    EXPECT_EQ(LanguageManager::GetText("lines"), "one\ntwo\n/three");
+    LanguageManager::SetLanguage(e->GetServices(), "spanish");
+    EXPECT_EQ(LanguageManager::GetText(e->GetServices(), "nested"), "ab&c & d");
+    EXPECT_EQ(LanguageManager::GetText(e->GetServices(), "blank"), "");
+    EXPECT_EQ(LanguageManager::GetText(e->GetServices(), ""), "keyless");
+    EXPECT_EQ(LanguageManager::GetText(e->GetServices(), "lines"), "one\ntwo\n/three");
 }
 
 TEST_F(LanguageManagerTest, UnknownDeviceLanguageLogsDefaultAndStoresEnglish) {
     TestEngine e(Languages());
     e->GetDevice().SetLanguage(engine::SystemLanguage::French);
-    EXPECT_EQ(LanguageManager::GetText("greet"), "Hello");
+    EXPECT_EQ(LanguageManager::GetText(e->GetServices(), "greet"), "Hello");
     EXPECT_TRUE(Logged("default"));
     EXPECT_TRUE(Logged("Languaje load english"));
     EXPECT_EQ(e->GetSettings().GetString("lang"), "english");
@@ -101,9 +101,9 @@ TEST_F(LanguageManagerTest, FailedLoadsKeepWhatTheyHadAndStoreNothing) {
         SCOPED_TRACE(c.name);
         LanguageManager::Reset();
         TestEngine e(Languages({{c.name, c.text}}));
-        LanguageManager::SetLanguage("english");
+        LanguageManager::SetLanguage(e->GetServices(), "english");
         e->GetSettings().DeleteKey("lang");
-        LanguageManager::SetLanguage(c.name);
+        LanguageManager::SetLanguage(e->GetServices(), c.name);
         std::vector<std::string> keys;
         for (auto& [k, v] : LanguageManager::Table())
             keys.push_back(k);
@@ -119,17 +119,17 @@ TEST_F(LanguageManagerTest, FailedLoadsKeepWhatTheyHadAndStoreNothing) {
 
 TEST_F(LanguageManagerTest, MissingResourceLeavesTableAndStoredLanguage) {
     TestEngine e(Languages());
-    LanguageManager::SetLanguage("spanish");
-    LanguageManager::SetLanguage("klingon");
-    EXPECT_EQ(LanguageManager::GetText("greet"), "Hola");
+    LanguageManager::SetLanguage(e->GetServices(), "spanish");
+    LanguageManager::SetLanguage(e->GetServices(), "klingon");
+    EXPECT_EQ(LanguageManager::GetText(e->GetServices(), "greet"), "Hola");
     EXPECT_EQ(e->GetSettings().GetString("lang"), "spanish");
-    LanguageManager::SetLanguage("../english");
+    LanguageManager::SetLanguage(e->GetServices(), "../english");
     EXPECT_EQ(e->GetSettings().GetString("lang"), "spanish");
 }
 
 TEST_F(LanguageManagerTest, EnglishIsReadOnceAndItsRepeatedKeyFailsTheLoad) {
     TestEngine e(Languages());
-    LanguageManager::SetLanguage("english");
+    LanguageManager::SetLanguage(e->GetServices(), "english");
     EXPECT_FALSE(e->GetSettings().HasKey("lang"));
     EXPECT_EQ(LanguageManager::Table().at("greet"), "Hello");
     EXPECT_EQ(LanguageManager::Table().at("lines"), "one\ntwo\n/three");
@@ -139,11 +139,11 @@ TEST_F(LanguageManagerTest, SecondInitOnlyRetestsTheStoredLanguage) {
     TestEngine e(Languages());
     e->GetDevice().SetLanguage(engine::SystemLanguage::Thai);
     e->GetSettings().SetString("lang", "spanish");
-    LanguageManager::Init();
+    LanguageManager::Init(e->GetServices());
     e->GetSettings().DeleteKey("lang");
     engine::Log::Clear();
-    LanguageManager::Init();
+    LanguageManager::Init(e->GetServices());
     EXPECT_EQ(e->GetSettings().GetString("lang"), "thai");
-    EXPECT_EQ(LanguageManager::GetText("greet"), "Hola");
+    EXPECT_EQ(LanguageManager::GetText(e->GetServices(), "greet"), "Hola");
     EXPECT_FALSE(Logged("Languaje load thai"));
 }

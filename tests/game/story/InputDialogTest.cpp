@@ -48,7 +48,7 @@ struct Dialogs {
     }
     engine::Delegate<void(std::string)> Collect() {
         return engine::Delegate<void(std::string)>::Closure(
-            [this](std::string s) { submitted.push_back(s); });
+            [this](const std::string& s) { submitted.push_back(s); });
     }
     template <class T>
     T& Get(const char* path, InputDialog& dialog) {
@@ -67,29 +67,30 @@ struct Dialogs {
 TEST(InputDialog, TheScenesActiveDialogComesFirstThenACopyOfTheTemplate) {
     Dialogs d({{"scenes/Main.json", Scene(Dialog())},
                {"Resources/InputDialog.json", R"({"template": )" + Dialog("") + "}"}});
-    InputDialog* inScene = InputDialog::GetInputDialog();
+    InputDialog* inScene = InputDialog::GetInputDialog(d.e->GetServices());
     ASSERT_TRUE(inScene);
     EXPECT_EQ(inScene->Owner().name, "Asker");
-    EXPECT_EQ(InputDialog::GetInputDialog(), inScene);
+    EXPECT_EQ(InputDialog::GetInputDialog(d.e->GetServices()), inScene);
 
     d.e->GetScenes().LoadScene("Other");
     d.e.Frames(1);
-    InputDialog* made = InputDialog::GetInputDialog();
+    InputDialog* made = InputDialog::GetInputDialog(d.e->GetServices());
     ASSERT_TRUE(made) << "the old dialog went with its scene";
     EXPECT_EQ(made->Owner().name, "InputDialog");
     EXPECT_FALSE(made->Owner().ActiveSelf());
-    EXPECT_EQ(InputDialog::GetInputDialog(), made) << "the copy is kept, not searched for or made again";
+    EXPECT_EQ(InputDialog::GetInputDialog(d.e->GetServices()), made)
+        << "the copy is kept, not searched for or made again";
 }
 
 TEST(InputDialog, AnInactiveDialogInTheSceneIsNotUsedAndWithoutATemplateThereIsNone) {
     std::string hidden = Dialog().insert(1, R"("active": false, )");
     Dialogs d({{"scenes/Main.json", Scene(hidden)}});
-    EXPECT_EQ(InputDialog::GetInputDialog(), nullptr);
+    EXPECT_EQ(InputDialog::GetInputDialog(d.e->GetServices()), nullptr);
 }
 
 TEST(InputDialog, ShowsTheLabelAndHintAndSubmitsOnlyATextThatIsNotEmpty) {
     Dialogs d({{"scenes/Main.json", Scene(Dialog())}});
-    InputDialog& dialog = *InputDialog::GetInputDialog();
+    InputDialog& dialog = *InputDialog::GetInputDialog(d.e->GetServices());
     dialog.InitializeInputField("Your word?", "type here", d.Collect());
     EXPECT_EQ(d.Get<engine::Text>("Label", dialog).text, "Your word?");
     EXPECT_EQ(d.Get<engine::Text>("Field/Hint", dialog).text, "type here");
@@ -110,7 +111,7 @@ TEST(InputDialog, ShowsTheLabelAndHintAndSubmitsOnlyATextThatIsNotEmpty) {
 
 TEST(InputDialog, AfterServingSeveralInputsOneClickStillSubmitsOnce) {
     Dialogs d({{"scenes/Main.json", Scene(Dialog())}});
-    InputDialog& dialog = *InputDialog::GetInputDialog();
+    InputDialog& dialog = *InputDialog::GetInputDialog(d.e->GetServices());
     engine::InputField& field = d.Get<engine::InputField>("Field", dialog);
     for (const char* answer : {"one", "two"}) {
         dialog.InitializeInputField("?", "", d.Collect());
@@ -126,13 +127,13 @@ TEST(InputDialog, AfterServingSeveralInputsOneClickStillSubmitsOnce) {
 
 TEST(InputDialog, WithoutAnInputFieldTheCallbackGetsTheEmptyTextAtOnce) {
     Dialogs d({{"scenes/Main.json", Scene(R"({"name": "Bare", "components": [{"type": "InputDialog"}]})")}});
-    InputDialog::GetInputDialog()->InitializeInputField("?", "", d.Collect());
+    InputDialog::GetInputDialog(d.e->GetServices())->InitializeInputField("?", "", d.Collect());
     EXPECT_EQ(d.submitted, std::vector<std::string>{""});
 }
 
 TEST(InputDialog, TheGamesTemplateHasAFieldALabelAndASubmitButton) {
     TestEngine e(TestEngine::Files{}, {.content = std::filesystem::current_path() / "content"});
-    InputDialog* dialog = InputDialog::GetInputDialog();
+    InputDialog* dialog = InputDialog::GetInputDialog(e->GetServices());
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->Input);
     EXPECT_TRUE(dialog->Label);

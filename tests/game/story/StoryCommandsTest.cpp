@@ -173,7 +173,7 @@ TEST(SayAnimations, TheChosenBoxWinsOverTheCharactersOwnBox) {
     auto* chosen = s.e->GetScenes().CreateObject("Chosen").AddComponent<toolkit::SayDialog>();
     s.flowchart->FindCharacter("Lia")->sayDialog.path = "Own";
     s.Run();
-    EXPECT_EQ(toolkit::SayDialog::GetSayDialog(), chosen);
+    EXPECT_EQ(toolkit::SayDialog::GetSayDialog(s.e->GetServices()), chosen);
     EXPECT_EQ(chosen->SpeakingCharacter(), s.flowchart->FindCharacter("Lia"));
 }
 
@@ -257,7 +257,7 @@ TEST(SetVariableFromInput, WaitsForATextThatIsNotEmptyThenStoresItAndHidesTheDia
         true, kDialog);
     s.Run();
     EXPECT_EQ(s.inputs, std::vector<std::string>{"¿Cuántos?"});
-    InputDialog* dialog = InputDialog::GetInputDialog();
+    InputDialog* dialog = InputDialog::GetInputDialog(s.e->GetServices());
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->Owner().ActiveSelf());
     EXPECT_EQ(dialog->Input->placeholder->GetComponent<engine::Text>()->text, "3");
@@ -278,7 +278,7 @@ TEST(SetVariableFromInput, TwoInputsInARowEachTakeTheirAnswer) {
         "== Start\n@Set Variable From Input Variable=$n\n@Set Variable From Input Variable=$s\n$b = true\n",
         true, kDialog);
     s.Run();
-    engine::InputField& field = *InputDialog::GetInputDialog()->Input;
+    engine::InputField& field = *InputDialog::GetInputDialog(s.e->GetServices())->Input;
     for (const char* answer : {"3", "tres"}) {
         field.BeginEdit();
         s.e->GetUI().OnText(answer);
@@ -293,7 +293,7 @@ TEST(SetVariableFromInput, TwoInputsInARowEachTakeTheirAnswer) {
 TEST(SetVariableFromInput, AStoryStoppedWhileAskingClosesTheDialogAndDropsALateAnswer) {
     Story s("== Start\n$n = 5\n@Set Variable From Input Variable=$n\n", true, kDialog);
     s.Run();
-    InputDialog& dialog = *InputDialog::GetInputDialog();
+    InputDialog& dialog = *InputDialog::GetInputDialog(s.e->GetServices());
     ASSERT_TRUE(dialog.Owner().ActiveSelf());
     s.flowchart->StopAllBlocks();
     EXPECT_FALSE(dialog.Owner().ActiveSelf());

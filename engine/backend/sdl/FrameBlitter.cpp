@@ -1,0 +1,80 @@
+#include "engine/backend/sdl/FrameBlitter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Assert.h"
+
+namespace engine {
+namespace {
+
+// Blends as SDL's blitter does on x86, each channel of both sides scaled and truncated apart, so that a
+// picture looks the same whichever draws it.
+Uint32 Blend(Uint32 s, Uint32 d) {
+    Uint32 a = s >> 24, rest = 255 - a;
+    Uint32 out = (((a * 255) >> 8) + (((d >> 24) * rest) >> 8)) << 24;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= ((((s >> shift) & 0xFF) * a >> 8) + (((d >> shift) & 0xFF) * rest >> 8)) << shift;
+    return out;
+}
+
+}  // namespace
+
+FrameBlitter::FrameBlitter(SDL_Renderer* renderer, SDL_Surface* frame) : renderer_(renderer), frame_(frame) {
+    VELBRIN_ASSERT(frame->format->format == SDL_PIXELFORMAT_ARGB8888);
+}
+
+void FrameBlitter::Clear(Color color) {
+    // What the renderer has queued lands first, or it would land on top.
+    SDL_RenderFlush(renderer_);
+    Uint32 pixel = SDL_MapRGBA(frame_->format, TextureCache::Channel(color.r), TextureCache::Channel(color.g),
+                               TextureCache::Channel(color.b), 255);
+    Uint8* first = static_cast<Uint8*>(frame_->pixels);
+    std::fill_n(reinterpret_cast<Uint32*>(first), frame_->w, pixel);
+    // Copying the first row is vectorised where filling each is not.
+    for (int y = 1; y < frame_->h; ++y)
+        std::memcpy(first + y * frame_->pitch, first, static_cast<size_t>(frame_->w) * 4);
+}
+
+bool FrameBlitter::Copy(const TextureCache::Entry& entry, const SDL_Rect& src, SDL_Point at, Color tint) {
+    auto white = [](float v) { return TextureCache::Channel(v) == 255; };
+    const SDL_Surface* pixels = entry.pixels;
+    if (!white(tint.r) || !white(tint.g) || !white(tint.b) || !white(tint.a) || !pixels ||
+        (!entry.opaque && !entry.runs))
+        return false;
+    // The renderer stretches what is left of a part that reaches past the picture.
+    if (src.x < 0 || src.y < 0 || src.x + src.w > pixels->w || src.y + src.h > pixels->h)
+        return false;
+    SDL_RenderFlush(renderer_);
+    // In picture pixels, clipped to the frame.
+    int left = std::max(src.x, src.x - at.x), top = std::max(src.y, src.y - at.y);
+    int right = std::min(src.x + src.w, src.x + frame_->w - at.x);
+    int bottom = std::min(src.y + src.h, src.y + frame_->h - at.y);
+    SDL_Point shift{at.x - src.x, at.y - src.y};
+    for (int y = top; y < bottom; ++y) {
+        const Uint32* from =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        Uint32* to =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame_->pixels) + (y + shift.y) * frame_->pitch) +
+            shift.x;
+        if (entry.opaque) {
+            if (left < right)
+                std::memcpy(to + left, from + left, static_cast<size_t>(right - left) * 4);
+            continue;
+        }
+        for (const PixelRuns::Run& run : entry.runs->Row(y)) {
+            int x0 = std::max(run.x, left), x1 = std::min(run.x + run.length, right);
+            if (x0 >= x1)
+                continue;
+            if (run.solid) {
+                std::memcpy(to + x0, from + x0, static_cast<size_t>(x1 - x0) * 4);
+                continue;
+            }
+            for (int x = x0; x < x1; ++x)
+                to[x] = Blend(from[x], to[x]);
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/backend/sdl/FrameBlitter.h"
+#include "engine/backend/sdl/PixelRuns.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+using testing_support::TempContent;
+
+namespace {
+
+constexpr int kFrameW = 16, kFrameH = 12;
+
+SDL_Surface* Argb(int w, int h) {
+    return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+Uint32& Pixel(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+// A frame whose every pixel differs, some of them not opaque, as a frame is after earlier blends.
+SDL_Surface* Background() {
+    SDL_Surface* s = Argb(kFrameW, kFrameH);
+    for (int y = 0; y < kFrameH; ++y)
+        for (int x = 0; x < kFrameW; ++x)
+            Pixel(s, x, y) = (Uint32(255 - x * 3) << 24) | (Uint32(x * 15) << 16) | (Uint32(y * 20) << 8) |
+                             Uint32((x * y * 7) & 0xFF);
+    return s;
+}
+
+// A picture with runs of every kind: solid, partly see-through at the extremes of alpha, and clear.
+SDL_Surface* Picture(bool opaque) {
+    static const Uint32 alphas[] = {0, 1, 77, 128, 254, 255, 255, 0};
+    SDL_Surface* s = Argb(8, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            Uint32 a = opaque ? 255 : alphas[(x + y) % 8];
+            Pixel(s, x, y) = (a << 24) | (Uint32(40 + x * 25) << 16) | (Uint32(250 - y * 30) << 8) | 0x7F;
+        }
+    return s;
+}
+
+struct Case {
+    const char* name;
+    SDL_Rect src;
+    SDL_Point at;
+};
+
+const Case kCases[] = {
+    {"inside", {0, 0, 8, 6}, {3, 2}},
+    {"past the left and top", {0, 0, 8, 6}, {-3, -2}},
+    {"past the right and bottom", {0, 0, 8, 6}, {12, 9}},
+    {"a part of the picture", {2, 1, 5, 4}, {1, 5}},
+    {"outside", {0, 0, 8, 6}, {20, 3}},
+};
+
+}  // namespace
+
+TEST(FrameBlitter, DrawsThePixelsThatSdlsRendererDraws) {
+    for (bool opaque : {false, true}) {
+        SDL_Surface* picture = Picture(opaque);
+        TextureCache::Entry entry;
+        entry.width = picture->w;
+        entry.height = picture->h;
+        entry.opaque = opaque;
+        entry.pixels = picture;
+        if (!opaque)
+            entry.runs = std::make_unique<PixelRuns>(*picture);
+        for (const Case& c : kCases) {
+            SDL_Surface* expected = Background();
+            SDL_Renderer* reference = SDL_CreateSoftwareRenderer(expected);
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(reference, picture);
+            entry.texture = texture;
+            TextureCache::Tint(entry, {1, 1, 1, 1});
+            SDL_Rect dst{c.at.x, c.at.y, c.src.w, c.src.h};
+            SDL_RenderCopy(reference, texture, &c.src, &dst);
+
+            SDL_Surface* drawn = Background();
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(drawn);
+            FrameBlitter blitter(renderer, drawn);
+            EXPECT_TRUE(blitter.Copy(entry, c.src, c.at, {1, 1, 1, 1})) << c.name;
+            for (int y = 0; y < kFrameH; ++y)
+                for (int x = 0; x < kFrameW; ++x)
+                    ASSERT_EQ(Pixel(drawn, x, y), Pixel(expected, x, y))
+                        << c.name << (opaque ? ", opaque" : "") << " at " << x << "," << y;
+
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(drawn);
+            SDL_DestroyTexture(texture);
+            SDL_DestroyRenderer(reference);
+            SDL_FreeSurface(expected);
+        }
+        entry.pixels = nullptr;
+        SDL_FreeSurface(picture);
+    }
+}
+
+TEST(FrameBlitter, LeavesTintsFadesAndStretchesToTheRendererAndClearsAsItDoes) {
+    SDL_Surface* picture = Picture(true);
+    TextureCache::Entry entry;
+    entry.opaque = true;
+    entry.pixels = picture;
+    SDL_Surface* drawn = Background();
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(drawn);
+    FrameBlitter blitter(renderer, drawn);
+    SDL_Surface* expected = Background();
+    for (Color tint : {Color{1, 1, 1, 0.5f}, Color{1, 0.5f, 1, 1}, Color{0, 0, 0, 1}})
+        EXPECT_FALSE(blitter.Copy(entry, {0, 0, 8, 6}, {0, 0}, tint));
+    EXPECT_FALSE(blitter.Copy(entry, {4, 3, 8, 6}, {0, 0}, {1, 1, 1, 1}))
+        << "the renderer stretches such a part";
+    EXPECT_EQ(std::memcmp(drawn->pixels, expected->pixels, static_cast<size_t>(drawn->pitch) * kFrameH), 0)
+        << "nothing drawn";
+
+    SDL_Renderer* reference = SDL_CreateSoftwareRenderer(expected);
+    SDL_SetRenderDrawColor(reference, 51, 26, 64, 255);
+    SDL_RenderClear(reference);
+    blitter.Clear({0.2f, 0.1f, 0.25f, 1});
+    EXPECT_EQ(std::memcmp(drawn->pixels, expected->pixels, static_cast<size_t>(drawn->pitch) * kFrameH), 0);
+
+    SDL_DestroyRenderer(reference);
+    SDL_FreeSurface(expected);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(drawn);
+    entry.pixels = nullptr;
+    SDL_FreeSurface(picture);
+}
+
+namespace {
+
+// A picture drawn at its own size in the middle of a black screen, offscreen, where frames are drawn in
+// memory.
+class TintedSprite : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        content_.Write("build.json", R"({"scenes": ["Main"]})");
+        content_.Write("scenes/Main.json", R"({"objects": [
+          {"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 6.4,
+                                                                    "backgroundColor": "#000000"}]},
+          {"name": "Card", "components": [{"type": "SpriteRenderer", "sprite": "art/button.png"}]}]})");
+        std::ifstream in("content/art/button.png", std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        content_.Write("art/button.png", bytes.str());
+        EngineOptions options;
+        options.content = content_.Content();
+        options.settingsPath = content_.Root() / "settings.db";
+        options.frameDuration = 1.0f / 60;
+        auto backend = MakeSdlBackend({.width = 720, .height = 1280, .offscreen = true, .sound = false});
+        backend_ = backend.get();
+        engine_ = std::make_unique<Engine>(options, std::move(backend));
+        engine_->GetScenes().LoadScene("Main");
+        engine_->Frame();
+        sprite_ = engine_->GetScenes().Find("Card")->GetComponent<SpriteRenderer>();
+    }
+
+    Color Middle() {
+        engine_->Frame();
+        return backend_->ReadFrame().At(360, 640);
+    }
+
+    TempContent content_;
+    SdlBackend* backend_ = nullptr;
+    std::unique_ptr<Engine> engine_;
+    SpriteRenderer* sprite_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TintedSprite, ColourAndFadeShowOnTheFirstFrameAndOnceTheLookIsBaked) {
+    Middle();
+    Color plain = Middle();
+    ASSERT_GT(plain.r + plain.g + plain.b, 0.5f);
+    for (float scale : {1.0f, 1.5f}) {
+        sprite_->GetTransform().localScale = {scale, scale, 1};
+        sprite_->color = {1, 0.5f, 0.25f, 0.5f};
+        for (int frame = 0; frame < 2; ++frame) {
+            Color c = Middle();
+            EXPECT_NEAR(c.r, plain.r * 0.5f, 2.5f / 255) << "scale " << scale << ", frame " << frame;
+            EXPECT_NEAR(c.g, plain.g * 0.25f, 2.5f / 255) << "scale " << scale << ", frame " << frame;
+            EXPECT_NEAR(c.b, plain.b * 0.125f, 2.5f / 255) << "scale " << scale << ", frame " << frame;
+        }
+        sprite_->color = {1, 1, 1, 1};
+    }
+}
