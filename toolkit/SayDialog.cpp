@@ -102,7 +102,7 @@ void SayDialog::SetCharacterImage(std::shared_ptr<engine::Sprite> image) {
     if (onStage)
         image = nullptr;
     if (auto* portrait = characterImage.Get()) {
-        portrait->enabled = image != nullptr;
+        portrait->SetEnabled(image != nullptr);
         portrait->sprite = std::move(image);
     }
 }

@@ -13,14 +13,32 @@ bool EarlierKey(const Keyframe& a, const Keyframe& b) {
 
 }  // namespace
 
+std::shared_ptr<const AnimationCurve::Shape> AnimationCurve::MakeShape(std::vector<Keyframe> sortedKeys) {
+    if (sortedKeys.empty())
+        return nullptr;
+    auto shape = std::make_shared<Shape>();
+    shape->keys = std::move(sortedKeys);
+    const std::vector<Keyframe>& keys = shape->keys;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        const Keyframe& a = keys[i - 1];
+        const Keyframe& b = keys[i];
+        // The Hermite basis gathered by powers of s; tangents are slopes per time unit.
+        float span = b.time - a.time;
+        float m0 = span * a.outTangent, m1 = span * b.inTangent;
+        shape->segments.push_back(
+            {span, a.value, m0, 3 * (b.value - a.value) - 2 * m0 - m1, 2 * (a.value - b.value) + m0 + m1});
+    }
+    return shape;
+}
+
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
     std::stable_sort(keys.begin(), keys.end(), EarlierKey);
-    keys_ = std::make_shared<const std::vector<Keyframe>>(std::move(keys));
+    shape_ = MakeShape(std::move(keys));
 }
 
 const std::vector<Keyframe>& AnimationCurve::Keys() const {
     static const std::vector<Keyframe> none;
-    return keys_ ? *keys_ : none;
+    return shape_ ? shape_->keys : none;
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -33,34 +51,31 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    const std::vector<Keyframe>& keys = Keys();
-    if (keys.empty())
+    if (!shape_)
         return 0;
+    const std::vector<Keyframe>& keys = shape_->keys;
     if (!(time > keys.front().time))
         return keys.front().value;
     if (time >= keys.back().time)
         return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& a = *(next - 1);
-    const Keyframe& b = *next;
-    float span = b.time - a.time;
-    float s = (time - a.time) / span;
-    float s2 = s * s, s3 = s2 * s;
-    float h00 = 2 * s3 - 3 * s2 + 1;
-    float h10 = s3 - 2 * s2 + s;
-    float h01 = -2 * s3 + 3 * s2;
-    float h11 = s3 - s2;
-    return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
+    // The segment of the last key at or before time; most curves have one.
+    size_t i = 0;
+    if (keys.size() > 2)
+        i = static_cast<size_t>(std::upper_bound(keys.begin() + 1, keys.end() - 1, time,
+                                                 [](float t, const Keyframe& k) { return t < k.time; }) -
+                                (keys.begin() + 1));
+    const Segment& segment = shape_->segments[i];
+    float s = (time - keys[i].time) / segment.span;
+    return segment.c0 + s * (segment.c1 + s * (segment.c2 + s * segment.c3));
 }
 
 size_t AnimationCurve::AddKey(Keyframe key) {
     // Copies made before keep the keys they were made with.
-    auto keys = std::make_shared<std::vector<Keyframe>>(Keys());
-    auto at = std::upper_bound(keys->begin(), keys->end(), key, EarlierKey);
-    auto inserted = keys->insert(at, key);
-    size_t index = static_cast<size_t>(inserted - keys->begin());
-    keys_ = std::move(keys);
+    std::vector<Keyframe> keys = Keys();
+    size_t index =
+        static_cast<size_t>(std::upper_bound(keys.begin(), keys.end(), key, EarlierKey) - keys.begin());
+    keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(index), key);
+    shape_ = MakeShape(std::move(keys));
     return index;
 }
 

@@ -42,8 +42,21 @@ class AnimationCurve {
     friend bool operator==(const AnimationCurve& a, const AnimationCurve& b) { return a.Keys() == b.Keys(); }
 
   private:
+    /// Between two neighbouring keys: the cubic in the time since the first over the span, c0 + c1 s + c2 s^2
+    /// + c3 s^3, worked out once from the keys.
+    struct Segment {
+        float span;
+        float c0, c1, c2, c3;
+    };
+    /// Keys sorted by time and the segments between them.
+    struct Shape {
+        std::vector<Keyframe> keys;
+        std::vector<Segment> segments;
+    };
+    static std::shared_ptr<const Shape> MakeShape(std::vector<Keyframe> sortedKeys);
+
     /// Null for a curve without keys.
-    std::shared_ptr<const std::vector<Keyframe>> keys_;
+    std::shared_ptr<const Shape> shape_;
 };
 
 template <>

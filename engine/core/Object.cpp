@@ -6,13 +6,8 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-};
-
 struct Table {
-    std::vector<Slot> slots{Slot{}};  // slot 0 stays empty so a null id never matches
+    std::vector<ObjectSlot> slots{ObjectSlot{}};  // slot 0 stays empty so a null id never matches
     std::vector<uint32_t> free;
     uint32_t live = 0;
 };
@@ -25,6 +20,9 @@ Table& table() {
 
 }  // namespace
 
+ObjectSlot* Object::slots_ = nullptr;
+uint32_t Object::slotCount_ = 0;
+
 Object::Object() {
     Table& t = table();
     uint32_t index;
@@ -34,8 +32,10 @@ Object::Object() {
     } else {
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back({});
+        slots_ = t.slots.data();
+        slotCount_ = static_cast<uint32_t>(t.slots.size());
     }
-    Slot& slot = t.slots[index];
+    ObjectSlot& slot = t.slots[index];
     slot.object = this;
     slot.generation += 1;
     id_ = {index, slot.generation};
@@ -44,19 +44,11 @@ Object::Object() {
 
 Object::~Object() {
     Table& t = table();
-    Slot& slot = t.slots[id_.index];
+    ObjectSlot& slot = t.slots[id_.index];
     VELBRIN_ASSERT(slot.object == this);
     slot.object = nullptr;
     t.free.push_back(id_.index);
     --t.live;
-}
-
-Object* Object::Lookup(ObjectId id) {
-    Table& t = table();
-    if (id.index >= t.slots.size())
-        return nullptr;
-    const Slot& slot = t.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 uint32_t Object::LiveCount() {

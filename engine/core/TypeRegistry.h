@@ -49,6 +49,10 @@ struct TypeInfo {
     std::vector<MethodInfo> methods;
     /// Lower values load, enable and start earlier than higher ones among the same batch.
     int executionOrder = 0;
+    /// For behaviours, whether the type has each per-frame call of its own: the engine makes only those.
+    bool updates = true;
+    bool lateUpdates = true;
+    bool fixedUpdates = true;
 
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;

@@ -63,6 +63,7 @@ void Input::Dispatch() {
                 break;
         }
     }
+    ui.EndEventHandling();
 }
 
 bool Input::GetKeyDown(Key key) const {

@@ -25,14 +25,18 @@ bool TakesPointer(const Behaviour& b) {
 SceneObject* HandlerOf(SceneObject* o) {
     for (; o; o = o->Parent())
         for (auto& c : o->Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && TakesPointer(*b))
+            if (Behaviour* b = c->AsBehaviour(); b && TakesPointer(*b))
                 return o;
     return nullptr;
 }
 
 int SortingOrder(const SceneObject& o) {
-    const auto* r = o.GetComponent<SpriteRenderer>();
-    return r ? r->sortingOrder : 0;
+    // Sprite renderers have no subclasses, so the registered type tells one without a cast.
+    const TypeInfo& sprite = RegisteredType<SpriteRenderer>();
+    for (auto& c : o.Components())
+        if (&c->Type() == &sprite)
+            return static_cast<const SpriteRenderer&>(*c).sortingOrder;
+    return 0;
 }
 
 bool Above(const SceneManager& scenes, const Collider2D& a, const Collider2D& b) {
@@ -150,11 +154,17 @@ void PointerRouter::Send(SceneObject* target, F call) {
     // The handlers are gathered first, as a call may add or remove components; nested sends stack above.
     size_t begin = handlers_.size();
     for (auto& c : target->Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && TakesPointer(*b))
+        if (Behaviour* b = c->AsBehaviour(); b && TakesPointer(*b))
             handlers_.push_back(b);
+    if (handlers_.size() == begin)
+        return;
+    // What the handlers change, the UI lays out again before the next lookup.
+    EventSystem& ui = services_.GetUI();
+    ui.BeginHandlers();
     for (size_t i = begin; i < handlers_.size(); ++i)
         if (Behaviour* b = handlers_[i].Get(); b && TakesPointer(*b))
             call(*b);
+    ui.EndHandlers();
     handlers_.resize(begin);
 }
 

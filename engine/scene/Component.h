@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Behaviour;
 class SceneObject;
 class Transform;
 class Collider2D;
@@ -27,6 +28,9 @@ class Component : public Object {
 
     template <class T>
     T* GetComponent() const;
+
+    /// This component as a behaviour, or null: a look at a component without a cast.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
   private:
     friend class SceneObject;
@@ -75,6 +79,8 @@ class Behaviour : public Component {
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
+    Behaviour* AsBehaviour() override { return this; }
+
     bool IsLoaded() const { return loaded_; }
     bool IsStarted() const { return started_; }
 
@@ -84,7 +90,8 @@ class Behaviour : public Component {
     bool enableCalled_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    size_t updateSlot_ = SIZE_MAX;
+    /// Place in each of the lifecycle's per-frame lists, SIZE_MAX where it is not in one.
+    size_t phaseSlots_[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
 };
 
 }  // namespace engine

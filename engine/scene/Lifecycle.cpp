@@ -95,30 +95,44 @@ void Lifecycle::CallDisable(Behaviour& b) {
 }
 
 void Lifecycle::Track(Behaviour& b) {
-    b.updateSlot_ = updating_.size();
-    updating_.push_back(&b);
+    const TypeInfo& type = b.Type();
+    const bool calls[kPhases] = {type.updates, type.lateUpdates, type.fixedUpdates};
+    for (int p = 0; p < kPhases; ++p) {
+        if (!calls[p])
+            continue;
+        b.phaseSlots_[p] = phases_[p].behaviours.size();
+        phases_[p].behaviours.push_back(&b);
+    }
 }
 
 void Lifecycle::Untrack(Behaviour& b) {
-    if (b.updateSlot_ == SIZE_MAX)
-        return;
-    updating_[b.updateSlot_] = nullptr;
-    b.updateSlot_ = SIZE_MAX;
-    holes_ = true;
+    for (int p = 0; p < kPhases; ++p) {
+        size_t& slot = b.phaseSlots_[p];
+        if (slot == SIZE_MAX)
+            continue;
+        phases_[p].behaviours[slot] = nullptr;
+        slot = SIZE_MAX;
+        phases_[p].holes = true;
+    }
 }
 
 void Lifecycle::Compact() {
-    if (!holes_ || iterating_ > 0)
+    if (iterating_ > 0)
         return;
-    size_t w = 0;
-    for (Behaviour* b : updating_) {
-        if (!b)
+    for (int p = 0; p < kPhases; ++p) {
+        PhaseList& phase = phases_[p];
+        if (!phase.holes)
             continue;
-        b->updateSlot_ = w;
-        updating_[w++] = b;
+        size_t w = 0;
+        for (Behaviour* b : phase.behaviours) {
+            if (!b)
+                continue;
+            b->phaseSlots_[p] = w;
+            phase.behaviours[w++] = b;
+        }
+        phase.behaviours.resize(w);
+        phase.holes = false;
     }
-    updating_.resize(w);
-    holes_ = false;
 }
 
 void Lifecycle::RunStarts() {
@@ -143,29 +157,29 @@ void Lifecycle::RunStarts() {
     }
 }
 
+// Over the behaviours present when the pass begins: those enabled meanwhile have not started yet.
 template <class F>
-static void RunOver(std::vector<Behaviour*>& list, int& iterating, F call) {
-    ++iterating;
+void Lifecycle::RunPhase(Phase phase, F call) {
+    std::vector<Behaviour*>& list = phases_[phase].behaviours;
+    ++iterating_;
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i)
         if (Behaviour* b = list[i]; b && b->IsStarted())
             call(*b);
-    --iterating;
+    --iterating_;
+    Compact();
 }
 
 void Lifecycle::RunUpdates() {
-    RunOver(updating_, iterating_, [](Behaviour& b) { b.OnUpdate(); });
-    Compact();
+    RunPhase(kUpdate, [](Behaviour& b) { b.OnUpdate(); });
 }
 
 void Lifecycle::RunLateUpdates() {
-    RunOver(updating_, iterating_, [](Behaviour& b) { b.OnLateUpdate(); });
-    Compact();
+    RunPhase(kLateUpdate, [](Behaviour& b) { b.OnLateUpdate(); });
 }
 
 void Lifecycle::RunFixedUpdates() {
-    RunOver(updating_, iterating_, [](Behaviour& b) { b.OnFixedUpdate(); });
-    Compact();
+    RunPhase(kFixedUpdate, [](Behaviour& b) { b.OnFixedUpdate(); });
 }
 
 void Lifecycle::MarkForDestroy(SceneObject& o) {

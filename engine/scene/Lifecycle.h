@@ -38,25 +38,32 @@ class Lifecycle {
     /// At once, as when a scene is unloaded.
     void DestroyNow(SceneObject& o);
 
-    size_t UpdatingCount() const { return updating_.size(); }
-
   private:
+    enum Phase { kUpdate, kLateUpdate, kFixedUpdate, kPhases };
+
+    /// The enabled behaviours whose type has one per-frame call of its own, in the order they were enabled.
+    /// One that leaves leaves a hole, closed once no pass runs.
+    struct PhaseList {
+        std::vector<Behaviour*> behaviours;
+        bool holes = false;
+    };
+
     void Collect(SceneObject& root, std::vector<Behaviour*>& out, bool includeInactive);
     void Track(Behaviour& b);
     void Untrack(Behaviour& b);
     void CallDisable(Behaviour& b);
     void CallDestroyTree(SceneObject& o);
     void DestroyComponentNow(Component& c);
+    template <class F>
+    void RunPhase(Phase phase, F call);
     void Compact();
 
     RoutineScheduler& routines_;
-    std::vector<Behaviour*> updating_;
+    PhaseList phases_[kPhases];
     std::vector<Ref<Behaviour>> starts_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
-    std::vector<Behaviour*> scratch_;
     int iterating_ = 0;
-    bool holes_ = false;
 };
 
 /// Destroys at the end of the frame. References read as empty from then on.

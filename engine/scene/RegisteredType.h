@@ -10,6 +10,24 @@
 
 namespace engine {
 
+template <class M>
+concept BehavioursOwnCall = std::is_same_v<M, void (Behaviour::*)()>;
+
+// A per-frame call that T or a class between T and Behaviour declares names that class, or is out of reach
+// where it is private or protected; Behaviour's own is public.
+template <class T>
+constexpr bool kUpdates = !requires {
+    requires BehavioursOwnCall<decltype(&T::OnUpdate)>;
+};
+template <class T>
+constexpr bool kLateUpdates = !requires {
+    requires BehavioursOwnCall<decltype(&T::OnLateUpdate)>;
+};
+template <class T>
+constexpr bool kFixedUpdates = !requires {
+    requires BehavioursOwnCall<decltype(&T::OnFixedUpdate)>;
+};
+
 /// Adds the "enabled" field of behaviours; asBehaviour turns the registered type's address into its
 /// Behaviour.
 void AddEnabledField(TypeInfo& info, Behaviour* (*asBehaviour)(void*));
@@ -34,8 +52,12 @@ TypeInfo& NewType(std::string name) {
         info.fromObject = [](Object* o) -> void* { return static_cast<T*>(o); };
         info.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
     }
-    if constexpr (std::is_base_of_v<Behaviour, T>)
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
         AddEnabledField(info, [](void* self) -> Behaviour* { return static_cast<T*>(self); });
+        info.updates = kUpdates<T>;
+        info.lateUpdates = kLateUpdates<T>;
+        info.fixedUpdates = kFixedUpdates<T>;
+    }
     return info;
 }
 

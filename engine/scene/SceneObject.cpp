@@ -147,6 +147,7 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
     c->type_ = &type;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    MarkHierarchyChanged();
     if (IsLive(*this) && ActiveInHierarchy())
         LifecycleOf(*this).Activate(*this);
     return raw;
@@ -154,6 +155,7 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
 
 void SceneObject::RemoveComponent(Component& c) {
     std::erase_if(components_, [&](auto& p) { return p.get() == &c; });
+    MarkHierarchyChanged();
 }
 
 }  // namespace engine

@@ -95,8 +95,8 @@ class SceneObject final : public Object {
 
     bool IsDestroyPending() const { return destroyPending_; }
 
-    /// Changes whenever an object joins, leaves or moves within a scene, or scenes come and go: lists kept
-    /// in hierarchy order sort again when it has changed.
+    /// Changes whenever an object joins, leaves or moves within a scene, a component joins or leaves an
+    /// object, or scenes come and go: lists kept in hierarchy order sort again when it has changed.
     static uint64_t HierarchyVersion();
     static void MarkHierarchyChanged();
 

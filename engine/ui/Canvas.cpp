@@ -11,11 +11,11 @@
 namespace engine {
 
 void Canvas::OnEnable() {
-    GetServices().GetUI().MarkCanvasesChanged();
+    GetServices().GetUI().Widgets().Add(*this);
 }
 
 void Canvas::OnDisable() {
-    GetServices().GetUI().MarkCanvasesChanged();
+    GetServices().GetUI().Widgets().Remove(*this);
 }
 
 float Canvas::ScaleFactorFor(Vec2 screen) const {

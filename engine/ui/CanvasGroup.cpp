@@ -2,23 +2,34 @@
 
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
 CanvasGroup::Effect CanvasGroup::On(const SceneObject& object) {
+    // The type has no subclasses, so its registered type tells a group without a cast.
+    const TypeInfo& group = RegisteredType<CanvasGroup>();
     Effect e;
     for (const SceneObject* o = &object; o; o = o->Parent())
-        Combine(*o, e);
+        for (auto& c : o->Components())
+            if (&c->Type() == &group && static_cast<const CanvasGroup&>(*c).enabled)
+                static_cast<const CanvasGroup&>(*c).AddTo(e);
     return e;
 }
 
-void CanvasGroup::Combine(const SceneObject& object, Effect& e) {
-    for (auto& c : object.Components())
-        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled) {
-            e.alpha *= g->alpha;
-            e.interactable = e.interactable && g->interactable;
-            e.blocksRaycasts = e.blocksRaycasts && g->blocksRaycasts;
-        }
+void CanvasGroup::AddTo(Effect& e) const {
+    e.alpha *= alpha;
+    e.interactable = e.interactable && interactable;
+    e.blocksRaycasts = e.blocksRaycasts && blocksRaycasts;
+}
+
+void CanvasGroup::OnEnable() {
+    GetServices().GetUI().Widgets().Add(*this);
+}
+
+void CanvasGroup::OnDisable() {
+    GetServices().GetUI().Widgets().Remove(*this);
 }
 
 namespace {

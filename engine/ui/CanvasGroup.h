@@ -7,7 +7,7 @@ namespace engine {
 class SceneObject;
 
 /// Fades and locks a part of a UI tree: applies to its object and everything below while enabled.
-class CanvasGroup : public Behaviour {
+class CanvasGroup final : public Behaviour {
   public:
     /// 0..1, multiplies the alpha of every graphic below.
     float alpha = 1;
@@ -23,8 +23,11 @@ class CanvasGroup : public Behaviour {
     };
     /// The combined effect of the enabled groups on an object and its ancestors.
     static Effect On(const SceneObject& object);
-    /// Adds the effect of the enabled groups on one object.
-    static void Combine(const SceneObject& object, Effect& effect);
+    /// Adds this group's effect, enabled or not.
+    void AddTo(Effect& effect) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/InputEvent.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasLayout.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ class Services;
 class EventSystem {
   public:
     /// services: the scenes laid out and the screen; not owned, outlive the system.
-    explicit EventSystem(const Services& services) : services_(services) {}
+    explicit EventSystem(const Services& services) : services_(services), widgets_(services) {}
 
     /// Selected when event handling starts, if it was set while nothing is selected. Each setting applies
     /// once.
@@ -34,45 +34,52 @@ class EventSystem {
     /// Moves the selection (null clears it); the controls on the old and the new object are told.
     void SetSelectedGameObject(SceneObject* object);
 
+    /// What the canvases hold: widgets register here while enabled.
+    CanvasLayout& Widgets() { return widgets_; }
+
     /// Places every active, enabled canvas's rectangles for the current screen size and gathers what is
     /// drawn. The frame runs it before drawing; anything may run it to lay out at once.
     void Layout();
-    /// The topmost graphic with raycastTarget under a screen point (pixels from the lower left), after a
-    /// fresh layout: the highest canvas sortingOrder first, then the later graphic in the hierarchy.
-    /// Graphics below a canvas group with blocksRaycasts false are passed over.
+    /// The topmost graphic with raycastTarget under a screen point (pixels from the lower left): the highest
+    /// canvas sortingOrder first, then the later graphic in the hierarchy. Graphics below a canvas group
+    /// with blocksRaycasts false are passed over. The input's queries share one layout until a handler
+    /// runs; any other query lays out first.
     Graphic* Raycast(Vec2 screen);
     /// Whether the last layout placed this rectangle, that is whether it is shown.
-    bool IsShown(const RectTransform& rect) const;
+    bool IsShown(const RectTransform& rect) const { return widgets_.IsShown(rect); }
 
     /// The enabled canvases in drawing order, as of the last layout.
-    const std::vector<Canvas*>& Canvases() const { return canvases_; }
+    const std::vector<Canvas*>& Canvases() const { return widgets_.Canvases(); }
     /// The graphics to draw, back to front, as of the last layout. Valid until objects are destroyed at
     /// the end of the frame.
-    const std::vector<Graphic*>& DrawList() const { return drawList_; }
+    const std::vector<Graphic*>& DrawList() const { return widgets_.DrawList(); }
 
-    /// The input's calls: once before each frame's events, then per key and per typed text.
+    /// The input's calls: around each frame's events, then per key and per typed text.
     void BeginEventHandling();
-    /// A canvas was enabled or disabled: the next layout looks for the root canvases again.
-    void MarkCanvasesChanged() { canvasesChanged_ = true; }
+    void EndEventHandling();
+    /// Around calls to behaviours made for an event: what they change makes the layout stale.
+    void BeginHandlers() { ++handlers_; }
+    void EndHandlers();
     void OnKeyDown(Key key);
     void OnText(std::string_view text);
 
   private:
-    const Services& services_;
-    void LayoutTree(SceneObject& object, Rect parent, Vec2 unit, CanvasGroup::Effect group, bool isCanvas);
+    /// The controls on an object, in their order; calls on them may change its components.
+    template <class F>
+    void ForEachSelectable(SceneObject& object, F call);
+    void LayOutIfStale();
     void Navigate(Key direction);
-    void CollectCanvas(SceneObject& object);
-    void SortCanvas(Canvas* canvas);
 
+    const Services& services_;
+    CanvasLayout widgets_;
     Ref<SceneObject> current_;
     ObjectId appliedFirst_;
-    uint64_t pass_ = 0;
-    std::vector<Canvas*> canvases_;
-    // Root canvases in hierarchy order, found again only when a canvas comes or goes.
-    std::vector<Ref<Canvas>> roots_;
-    bool canvasesChanged_ = true;
-    std::vector<Graphic*> drawList_;
-    std::vector<Selectable*> selectables_;
+    // The layout may serve the input's queries: made while handling events and no handler ran since.
+    bool handling_ = false;
+    bool reusable_ = false;
+    int handlers_ = 0;
+    Vec2 laidOutFor_;
+    std::vector<Ref<Selectable>> calls_;
 };
 
 }  // namespace engine

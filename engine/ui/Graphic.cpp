@@ -1,12 +1,27 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 RectTransform* Graphic::GetRectTransform() const {
-    return GetComponent<RectTransform>();
+    RectTransform* rect = rect_.Get();
+    if (!rect) {
+        rect = GetComponent<RectTransform>();
+        rect_ = rect;
+    }
+    return rect;
+}
+
+void Graphic::OnEnable() {
+    GetServices().GetUI().Widgets().Add(*this);
+}
+
+void Graphic::OnDisable() {
+    GetServices().GetUI().Widgets().Remove(*this);
 }
 
 Rect Graphic::ScreenRect() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fwd.h"
 
@@ -14,6 +15,9 @@ class RectTransform;
 /// object below an enabled canvas; its rectangle is the RectTransform on its object.
 class Graphic : public Behaviour {
   public:
+    /// What a graphic is, so that drawing takes each kind without asking its type.
+    enum class Kind { Image, Text, RichText, Other };
+
     Color color;
     /// Takes the pointer, and so hides what lies below it from the pointer.
     bool raycastTarget = true;
@@ -26,9 +30,19 @@ class Graphic : public Behaviour {
     Color Tint() const;
     /// color times Tint(): what the backend draws with.
     Color DrawColor() const;
+    Kind GetKind() const { return kind_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  protected:
+    explicit Graphic(Kind kind = Kind::Other) : kind_(kind) {}
 
   private:
-    friend class EventSystem;
+    friend class CanvasLayout;
+    Kind kind_;
+    // The RectTransform on this object, found once.
+    mutable Ref<RectTransform> rect_;
     Color tint_;
     float groupAlpha_ = 1;
     bool blocksRaycasts_ = true;

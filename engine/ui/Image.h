@@ -14,6 +14,8 @@ class Image : public Graphic {
   public:
     enum class Type { Simple, Filled };
 
+    Image() : Graphic(Kind::Image) {}
+
     std::shared_ptr<Sprite> sprite;
     /// Fits the picture inside the rectangle at the picture's own aspect, centred.
     bool preserveAspect = false;

@@ -8,6 +8,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -186,9 +187,17 @@ void InputField::UpdateDisplay() {
     SceneObject* hint = placeholder.Get();
     if (!hint)
         return;
+    if (hint->Id() != hintId_ || hintVersion_ != SceneObject::HierarchyVersion()) {
+        hintId_ = hint->Id();
+        hintVersion_ = SceneObject::HierarchyVersion();
+        hintGraphics_.clear();
+        for (const auto& c : hint->Components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()))
+                hintGraphics_.emplace_back(g);
+    }
     bool show = text.empty();
-    for (size_t i = 0; i < hint->Components().size(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(hint->Components()[i].get()); g && g->enabled != show)
+    for (size_t i = 0; i < hintGraphics_.size(); ++i)
+        if (Graphic* g = hintGraphics_[i].Get(); g && g->enabled != show)
             g->SetEnabled(show);
 }
 
@@ -205,7 +214,18 @@ void InputField::OnDeselect() {
     EndEdit();
 }
 
+void InputField::OnText(std::string_view typed) {
+    if (editing_)
+        Type(typed);
+}
+
+void InputField::OnEnable() {
+    Selectable::OnEnable();
+    GetServices().GetUI().Widgets().Add(*this);
+}
+
 void InputField::OnDisable() {
+    GetServices().GetUI().Widgets().Remove(*this);
     // Hiding the field drops the edit without announcing an end that the player did not make.
     if (editing_)
         SetTextInput(FindServices(), false);

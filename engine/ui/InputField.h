@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneEvent.h"
@@ -61,6 +62,9 @@ class InputField : public Selectable {
 
     void OnSelect() override;
     void OnDeselect() override;
+    void OnText(std::string_view typed) override;
+    void OnLayout() override { UpdateDisplay(); }
+    void OnEnable() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEvent& e) override;
     bool OnKey(Key key) override;
@@ -73,6 +77,10 @@ class InputField : public Selectable {
     bool editing_ = false;
     size_t caret_ = 0;
     double lastEdit_ = 0;
+    // The placeholder's graphics, found again when it or the hierarchy changes.
+    ObjectId hintId_;
+    uint64_t hintVersion_ = 0;
+    std::vector<Ref<Graphic>> hintGraphics_;
 };
 
 }  // namespace engine

@@ -1,21 +1,16 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/scene/Reflection.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-void LayoutGroup::Arrange(Vec2 size) {
+void LayoutGroup::Arrange(Vec2 size, const std::vector<RectTransform*>& children) {
     items_.clear();
-    SceneObject& self = Owner();
-    for (size_t i = 0; i < self.ChildCount(); ++i) {
-        SceneObject* child = self.Child(i);
-        if (!child->ActiveSelf())
-            continue;
-        if (auto* rt = child->GetComponent<RectTransform>())
-            items_.push_back({rt, rt->SizeIn(size)});
-    }
+    for (RectTransform* rt : children)
+        items_.push_back({rt, rt->SizeIn(size)});
     Vec2 inner{size.x - padding.left - padding.right, size.y - padding.top - padding.bottom};
     offsets_.assign(items_.size(), Vec2{});
     Place(items_, offsets_, inner);
@@ -27,6 +22,14 @@ void LayoutGroup::Arrange(Vec2 size) {
         rt.sizeDelta = s;
         rt.anchoredPosition = {corner.x + s.x * rt.pivot.x, -(corner.y + s.y * (1 - rt.pivot.y))};
     }
+}
+
+void LayoutGroup::OnEnable() {
+    GetServices().GetUI().Widgets().Add(*this);
+}
+
+void LayoutGroup::OnDisable() {
+    GetServices().GetUI().Widgets().Remove(*this);
 }
 
 Vec2 LayoutGroup::Align(Vec2 block, Vec2 inner) const {

@@ -29,8 +29,12 @@ class LayoutGroup : public Behaviour {
     /// Where the children as a block sit in the space left by the padding.
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
-    /// Places the children in a rectangle of size reference pixels (the children's units).
-    void Arrange(Vec2 size);
+    /// Places the RectTransforms of the active children, in child order, in a rectangle of size reference
+    /// pixels (the children's units).
+    void Arrange(Vec2 size, const std::vector<RectTransform*>& children);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
   protected:
     /// Sizes of the children in reference pixels; their places are set by the derived group.

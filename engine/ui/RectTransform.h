@@ -34,7 +34,7 @@ class RectTransform : public Component {
     Vec2 SizeIn(Vec2 parentSize) const;
 
   private:
-    friend class EventSystem;
+    friend class CanvasLayout;
     Rect rect_;
     float pixelScale_ = 1;
     uint64_t layoutPass_ = 0;

@@ -80,7 +80,7 @@ void Append(std::vector<TextRun>& runs, std::string_view piece, const Style& s, 
 
 }  // namespace
 
-RichText::RichText() {
+RichText::RichText() : Graphic(Kind::RichText) {
     color = {0.196f, 0.196f, 0.196f, 1};
 }
 

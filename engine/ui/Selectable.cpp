@@ -55,7 +55,12 @@ void Selectable::OnLoad() {
         targetGraphic = GetComponent<Graphic>();
 }
 
+void Selectable::OnEnable() {
+    GetServices().GetUI().Widgets().Add(*this);
+}
+
 void Selectable::OnDisable() {
+    GetServices().GetUI().Widgets().Remove(*this);
     pointerInside_ = false;
     pointerDown_ = false;
     // A hidden control keeps no focus, so that selecting it again later starts afresh.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -39,6 +40,7 @@ class Selectable : public Behaviour {
 
     bool HandlesPointer() const override { return true; }
     void OnLoad() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnPointerEnter(const PointerEvent&) override;
     void OnPointerExit(const PointerEvent&) override;
@@ -52,6 +54,10 @@ class Selectable : public Behaviour {
     virtual bool OnKey(Key) { return false; }
     /// Enter or Space while selected, unless OnKey used it.
     virtual void OnSubmit() {}
+    /// Text typed while selected.
+    virtual void OnText(std::string_view) {}
+    /// The layout's call before it places what lies below: the control sets what shows its state.
+    virtual void OnLayout() {}
 
   private:
     bool pointerInside_ = false;

@@ -33,6 +33,7 @@ class Slider : public Selectable {
     void UpdateVisuals();
 
     void OnLoad() override;
+    void OnLayout() override { UpdateVisuals(); }
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
     bool OnKey(Key key) override;

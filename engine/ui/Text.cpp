@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Text::Text() {
+Text::Text() : Graphic(Kind::Text) {
     color = {0.196f, 0.196f, 0.196f, 1};
 }
 

@@ -7,7 +7,6 @@
 #include "engine/backend/sdl/TextPainter.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -52,16 +51,24 @@ UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextPainter
 void UiPainter::Draw(Engine& engine, int height) {
     caret_.reset();
     editing_.clear();
-    for (const InputField* field : engine.GetScenes().FindObjectsOfType<InputField>())
+    EventSystem& ui = engine.GetUI();
+    for (const InputField* field : ui.Widgets().Fields())
         if (field->IsEditing() && field->textComponent)
             editing_.push_back(field);
-    for (const Graphic* g : engine.GetUI().DrawList()) {
-        if (auto* image = dynamic_cast<const Image*>(g))
-            DrawImage(*image, height);
-        else if (auto* text = dynamic_cast<const Text*>(g))
-            DrawText(*text, height);
-        else if (auto* rich = dynamic_cast<const RichText*>(g))
-            DrawRichText(*rich, height);
+    for (const Graphic* g : ui.DrawList()) {
+        switch (g->GetKind()) {
+            case Graphic::Kind::Image:
+                DrawImage(static_cast<const Image&>(*g), height);
+                break;
+            case Graphic::Kind::Text:
+                DrawText(static_cast<const Text&>(*g), height);
+                break;
+            case Graphic::Kind::RichText:
+                DrawRichText(static_cast<const RichText&>(*g), height);
+                break;
+            case Graphic::Kind::Other:
+                break;
+        }
     }
 }
 

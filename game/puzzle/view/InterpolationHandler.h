@@ -1,57 +1,52 @@
 #pragma once
 
-#include <algorithm>
 #include <type_traits>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Fwd.h"
 #include "game/puzzle/view/InterpolationData.h"
 #include "game/puzzle/view/InterpolationIndex.h"
+#include "game/puzzle/view/InterpolationList.h"
 
 /// Advances a list of interpolations of one value type. A pass costs time linear in the entries and
-/// allocates nothing once warm: entries move out and back instead of being copied, an index on their identity
-/// finds the one to refresh, and the finished ones are swept out once at the end of the pass.
+/// allocates nothing once warm: entries are advanced where they are, an index on their identity finds the
+/// one to refresh, and a finished entry leaves a hole that a later sweep closes.
 template <class T>
 class InterpolationHandler {
   public:
-    InterpolationHandler() {
-        interpolations.reserve(4);
-        serials_.reserve(4);
-        finished_.reserve(4);
-    }
     virtual ~InterpolationHandler() = default;
 
-    std::vector<InterpolationData<T>> interpolations;
+    InterpolationList<T> interpolations{4};
 
     /// Restarts the entry with an equal Action in its place (its OnEnded is dropped), else appends.
     void AddOrRefresh(const InterpolationData<T>& data) {
-        size_t serial = index_.Find(data.Action.Identity());
-        if (serial != InterpolationIndex::kNone) {
-            interpolations[PlaceOf(serial)] = data;
+        size_t slot = index_.Find(data.Action.Identity());
+        if (slot == InterpolationIndex::kNone) {
+            index_.Set(data.Action.Identity(), interpolations.Append(data));
             return;
         }
-        index_.Set(data.Action.Identity(), nextSerial_);
-        serials_.push_back(nextSerial_++);
-        interpolations.push_back(data);
-        if (finished_.capacity() < interpolations.size()) {
-            finished_.reserve(interpolations.capacity());
-            serials_.reserve(interpolations.capacity());
-        }
+        // The entry being advanced ends its step with its own advanced record, over any refresh meanwhile.
+        if (slot != advancing_)
+            interpolations.At(slot) = data;
     }
 
     /// One pass by deltaTime seconds over the entries present when it begins, from the last to the first.
     /// Entries appended meanwhile wait for the next pass.
     void Interpolate(float deltaTime) {
-        for (size_t i = interpolations.size(); i-- > 0;) {
-            // Moved out rather than copied: a callback that refreshes entry i writes into the list, and the
-            // advanced record written back afterwards wins, as a copy would.
-            InterpolationData<T> data = std::move(interpolations[i]);
+        size_t outer = advancing_;
+        for (size_t slot = interpolations.Slots(); slot-- > 0;) {
+            if (!interpolations.Running(slot))
+                continue;
+            advancing_ = slot;
+            InterpolationData<T>& data = interpolations.At(slot);
             data.ElapsedTime += deltaTime;
             EvaluateInterpolation(data);
-            FinishOrContinue(data, i);
+            // Entries appended by the callback may have moved the list.
+            FinishOrContinue(interpolations.At(slot), slot);
         }
-        SweepFinished();
+        advancing_ = outer;
+        if (outer == InterpolationIndex::kNone && interpolations.CloseHoles())
+            RebuildIndex();
     }
 
     void EvaluateInterpolation(const InterpolationData<T>& data) {
@@ -59,61 +54,31 @@ class InterpolationHandler {
         data.Action(CalculateInterpolatedValue(data, factor));
     }
 
-    /// A finished entry leaves the list at the end of the pass; until then no refresh can find it.
-    void FinishOrContinue(InterpolationData<T>& data, size_t index) {
-        if (data.ElapsedTime > data.Duration) {
-            data.Action(data.End);
-            if (data.OnEnded)
-                data.OnEnded();
-            index_.Remove(data.Action.Identity());
-            finished_.push_back(index);
-        } else {
-            interpolations[index] = std::move(data);
-        }
+    /// data is the entry in slot, already advanced in place. A finished one leaves the list after its end
+    /// callback; until then a refresh finds it and is dropped with it.
+    void FinishOrContinue(const InterpolationData<T>& data, size_t slot) {
+        if (!(data.ElapsedTime > data.Duration))
+            return;
+        data.Action(data.End);
+        if (const auto& onEnded = interpolations.At(slot).OnEnded)
+            onEnded();
+        index_.Remove(interpolations.At(slot).Action.Identity());
+        interpolations.Remove(slot);
     }
 
     /// Start blended towards End by curvePercent, unclamped.
     virtual T CalculateInterpolatedValue(const InterpolationData<T>& data, float curvePercent) const = 0;
 
   private:
-    /// Entries keep the serial number they were appended with; serials ascend through the list, so an entry's
-    /// place is found by bisection and a sweep moves entries without touching the index.
-    size_t PlaceOf(size_t serial) const {
-        return static_cast<size_t>(std::lower_bound(serials_.begin(), serials_.end(), serial) -
-                                   serials_.begin());
+    void RebuildIndex() {
+        index_.Clear();
+        for (size_t slot = 0; slot < interpolations.Slots(); ++slot)
+            index_.Set(interpolations.At(slot).Action.Identity(), slot);
     }
 
-    /// One stable compaction for all the entries that finished in a pass (their places, descending).
-    void SweepFinished() {
-        if (finished_.empty())
-            return;
-        size_t next = finished_.size();
-        size_t kept = finished_.back();
-        for (size_t i = kept; i < interpolations.size(); ++i) {
-            if (next > 0 && finished_[next - 1] == i) {
-                --next;
-                continue;
-            }
-            interpolations[kept] = std::move(interpolations[i]);
-            serials_[kept] = serials_[i];
-            ++kept;
-        }
-        interpolations.erase(interpolations.begin() + static_cast<std::ptrdiff_t>(kept),
-                             interpolations.end());
-        serials_.resize(kept);
-        finished_.clear();
-        if (index_.Removed() > index_.Size()) {
-            index_.Clear();
-            for (size_t i = 0; i < interpolations.size(); ++i)
-                index_.Set(interpolations[i].Action.Identity(), serials_[i]);
-        }
-    }
-
-    /// Identity to serial number.
+    /// Identity to slot.
     InterpolationIndex index_;
-    std::vector<size_t> serials_;
-    size_t nextSerial_ = 0;
-    std::vector<size_t> finished_;
+    size_t advancing_ = InterpolationIndex::kNone;
 };
 
 namespace engine {

@@ -33,28 +33,19 @@ class InterpolationIndex {
             s = (s + 1) & Mask();
         if (!slots_[s].used)
             ++used_;
-        else if (slots_[s].index == kNone && index != kNone)
-            --removed_;
         slots_[s] = {id, index, true};
     }
 
     /// The identity stays in the table, pointing nowhere, until it is set again or the table is cleared.
     void Remove(Identity id) {
-        if (Find(id) != kNone) {
+        if (Find(id) != kNone)
             Set(id, kNone);
-            ++removed_;
-        }
     }
-
-    /// Identities that point nowhere: worth a Clear once they outnumber the rest.
-    size_t Removed() const { return removed_; }
-    size_t Size() const { return used_ - removed_; }
 
     void Clear() {
         for (Slot& slot : slots_)
             slot.used = false;
         used_ = 0;
-        removed_ = 0;
     }
 
   private:
@@ -75,7 +66,6 @@ class InterpolationIndex {
         std::vector<Slot> old = std::move(slots_);
         slots_.assign(std::max<size_t>(16, std::bit_ceil(old.size() * 2)), Slot{});
         used_ = 0;
-        removed_ = 0;
         for (const Slot& slot : old)
             if (slot.used && slot.index != kNone)
                 Set(slot.id, slot.index);
@@ -83,5 +73,4 @@ class InterpolationIndex {
 
     std::vector<Slot> slots_;
     size_t used_ = 0;
-    size_t removed_ = 0;
 };
