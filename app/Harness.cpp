@@ -1,11 +1,14 @@
 #include "app/Harness.h"
 
+#include <dirent.h>
 #include <signal.h>
 
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 #include "app/AdsFill.h"
 #include "app/Backends.h"
@@ -42,23 +45,29 @@ namespace {
 constexpr std::string_view kRunFolderPrefix = "velbrin-run-";
 
 // Runs once kept their settings in a folder of their own, which a run that crashed or was killed could not
-// remove; a later run does, once that process is gone.
+// remove; a later run does, once that process is gone. The temporary folder may hold thousands of entries:
+// only the names are read, and only a match becomes a path.
 void RemoveFoldersOfDeadRuns(const std::filesystem::path& temp) {
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(temp, ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::string name = it->path().filename().string();
+    DIR* dir = ::opendir(temp.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> dead;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
         if (!name.starts_with(kRunFolderPrefix))
             continue;
-        std::string digits = name.substr(kRunFolderPrefix.size());
+        std::string_view digits = name.substr(kRunFolderPrefix.size());
         pid_t pid = 0;
         auto r = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
         if (r.ec != std::errc() || r.ptr != digits.data() + digits.size() || pid <= 0)
             continue;
-        if (::kill(pid, 0) != 0 && errno == ESRCH) {
-            std::error_code ignored;
-            std::filesystem::remove_all(it->path(), ignored);
-        }
+        if (::kill(pid, 0) != 0 && errno == ESRCH)
+            dead.emplace_back(name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : dead) {
+        std::error_code ignored;
+        std::filesystem::remove_all(temp / name, ignored);
     }
 }
 

@@ -1,3 +1,10 @@
+# The engine's modules, loaded at run time, lie in the library folder of the install, and in the same folder
+# of the build: one level up from the image that holds the engine (bin/, or app/ and engine/ in the build),
+# then VELBRIN_MODULE_FOLDER down.
+include(GNUInstallDirs)
+set(VELBRIN_MODULE_OUTPUT "${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_LIBDIR}")
+file(RELATIVE_PATH VELBRIN_MODULE_FOLDER "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}")
+
 # Each layer sees only itself and the layers below it: its include folder holds links to exactly those.
 function(velbrin_layer_includes target)
     set(dir "${CMAKE_BINARY_DIR}/layers/${target}")
@@ -61,8 +68,7 @@ function(velbrin_floor target folder)
             target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:${dep},INTERFACE_COMPILE_DEFINITIONS>)
         endforeach()
         target_link_options(${target} PRIVATE -Wl,-z,undefs)
-        # lib/ of the build, as installed: found beside the engine's code or in ../lib from it.
-        set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib" INSTALL_RPATH ""
+        set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${VELBRIN_MODULE_OUTPUT}" INSTALL_RPATH ""
                                                    VELBRIN_MODULE ON)
     else()
         target_link_libraries(${target} ${scope} ${floor_DEPS})

@@ -22,16 +22,13 @@ std::filesystem::path ThisImage() {
     return std::filesystem::read_symlink("/proc/self/exe", ec);
 }
 
-// A module lies beside the engine's library, or in lib/ beside an executable's folder (bin/ and lib/
-// installed, app/ and lib/ in the build tree).
+// Modules lie in the library folder beside the folder of the image that holds the engine: lib/ beside bin/
+// installed, beside app/ and engine/ in the build tree.
 std::filesystem::path ModulePath(const char* file) {
     std::filesystem::path dir = ThisImage().parent_path();
     if (dir.empty())
         return file;
-    std::error_code ec;
-    if (std::filesystem::exists(dir / file, ec))
-        return dir / file;
-    return dir.parent_path() / "lib" / file;
+    return dir / VELBRIN_MODULE_FOLDER / file;
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 
 namespace engine {
 
-/// A library of the engine's own that lies beside the engine's library (in the build tree as in an installed
-/// layout), loaded when first needed so that runs that need none of it do not pay for loading it. Never
-/// closed: its code may run until the process ends.
+/// A library of the engine's own in the library folder beside the folder of the image that holds the engine
+/// (lib/ beside bin/ installed; beside app/ and engine/ in the build tree), loaded when first needed so that
+/// runs that need none of it do not pay for loading it. Never closed: its code may run until the process
+/// ends.
 class EngineModule {
   public:
     /// file: the library's file name ("libvelbrin_engine_sdl.so").

@@ -67,6 +67,7 @@ const auto registered = engine::Reflect<MenuManager>("MenuManager")
                             .Field("ChapterScriptables", &MenuManager::ChapterScriptables)
                             .Field("ButtonChapter", &MenuManager::ButtonChapter)
                             .Field("placesChapters", &MenuManager::placesChapters)
+                            .Field("comingSoon", &MenuManager::comingSoon)
                             .Field("privacyPolicyUrl", &MenuManager::privacyPolicyUrl)
                             .Field("currentDate", &MenuManager::currentDate)
                             .Field("event_season", &MenuManager::event_season)
@@ -150,9 +151,12 @@ void MenuManager::BuildChapterButtons() {
     engine::Ref<engine::SceneObject> selected = ui.CurrentSelected();
     engine::Ref<MenuManager> self = this;
     const std::vector<ChapterData>& chapters = ChapterScriptables->Chapter;
+    bool notYetOffered = false;
     for (size_t i = 0; i < chapters.size(); ++i) {
-        if (!chapters[i].isAvailable)
+        if (!chapters[i].isAvailable) {
+            notYetOffered = true;
             continue;
+        }
         engine::SceneObject* copy = GetServices().GetScenes().Instantiate(*ButtonChapter);
         copy->name = "Btn-" + chapters[i].chapterName;
         copy->GetComponent<engine::Button>()->onClick.AddListener(
@@ -170,6 +174,8 @@ void MenuManager::BuildChapterButtons() {
         copy->GetTransform().localScale = {1, 1, 1};
         copy->GetComponent<UISystemSelector>()->SetEnabled(i == 0);
     }
+    if (comingSoon)
+        comingSoon->SetActive(notYetOffered);
     ui.SetSelectedGameObject(selected.Get());
 }
 

@@ -54,6 +54,8 @@ class MenuManager : public engine::Behaviour {
     std::shared_ptr<engine::Template> ButtonChapter;
     /// Holds the chapter buttons.
     engine::Ref<engine::SceneObject> placesChapters;
+    /// A note that more chapters are coming, shown only while the catalogue has entries not yet offered.
+    engine::Ref<engine::SceneObject> comingSoon;
     /// The privacy-policy page.
     std::string privacyPolicyUrl = "https://velbrin.example/privacy";
     /// The date and time of the last seasonal check.

@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Services.h"
+#include "engine/settings/Settings.h"
 #include "engine/social/Social.h"
 #include "sdk/games/PlayGamesPlatform.h"
 
@@ -25,9 +26,12 @@ void PlayGamesManager::OnStart() {
         isLogged = false;
         return;
     }
+    // The service's toast and list speak the game's language; before one is chosen the game follows the
+    // device, and so does the service.
+    games::PlayGamesPlatform::Instance().SetLanguage(GetServices().GetSettings().GetString("lang", ""));
     if (isLogged)
         return;
-    games::PlayGamesPlatform::Activate();
+    games::PlayGamesPlatform::Activate(GetServices());
     Login();
 }
 

@@ -76,6 +76,13 @@ const GamesTexts& GamesTexts::For(engine::SystemLanguage language) {
     }
 }
 
+const GamesTexts& GamesTexts::Named(std::string_view language) {
+    for (const GamesTexts* texts : {&kSpanish, &kPortuguese, &kThai})
+        if (texts->language == language)
+            return *texts;
+    return kEnglish;
+}
+
 std::string GamesTexts::UnlockedCount(size_t unlockedNow, size_t total) const {
     std::string text = unlockedCount;
     Replace(text, "{0}", std::to_string(unlockedNow));

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/device/SystemLanguage.h"
 
 namespace games {
 
-/// The service's own words, in the device's language (english where it has none).
+/// The service's own words in one language (english where it has none).
 struct GamesTexts {
     /// "english", "spanish", "portuguese" or "thai": the language of the achievements' texts.
     std::string language;
@@ -23,6 +24,8 @@ struct GamesTexts {
     std::string signIn;
 
     static const GamesTexts& For(engine::SystemLanguage language);
+    /// By the name in `language` ("thai"); english for any other name.
+    static const GamesTexts& Named(std::string_view language);
     std::string UnlockedCount(size_t unlockedNow, size_t total) const;
 };
 

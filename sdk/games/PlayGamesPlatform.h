@@ -12,6 +12,7 @@
 #include "sdk/games/AchievementCatalog.h"
 #include "sdk/games/AchievementStore.h"
 #include "sdk/games/GamesOptions.h"
+#include "sdk/games/GamesTexts.h"
 
 namespace games {
 
@@ -27,8 +28,8 @@ struct AchievementState {
 class PlayGamesPlatform final : public engine::SocialPlatform {
   public:
     static PlayGamesPlatform& Instance();
-    /// Main thread: engine::Social reaches the service from now on.
-    static PlayGamesPlatform& Activate();
+    /// Main thread: engine::Social reaches the service from now on, in a session of the engine of services.
+    static PlayGamesPlatform& Activate(const engine::Services& services);
 
     /// Main thread, any time.
     void Configure(const GamesOptions& options);
@@ -42,15 +43,22 @@ class PlayGamesPlatform final : public engine::SocialPlatform {
     /// The list, or a sign-in prompt when no one is signed in. Main thread.
     void ShowAchievementsUI() override;
 
-    /// Main thread: the account's achievements in order, as the store has them.
-    std::vector<AchievementState> Achievements();
+    /// Main thread: the service's toast and list speak the game's language ("thai") rather than the
+    /// device's; empty goes back to the device's. A new session starts with the device's.
+    void SetLanguage(std::string language);
+    /// Main thread: the service's texts in that language.
+    const GamesTexts& Texts(engine::SystemLanguage device) const;
+
+    /// Main thread: the account's achievements in order, as the store of the engine of services has them.
+    std::vector<AchievementState> Achievements(const engine::Services& services);
     /// Main thread.
-    const AchievementCatalog& Catalog();
+    const AchievementCatalog& Catalog(const engine::Services& services);
 
   private:
     PlayGamesPlatform();
-    /// Main thread: the catalogue and the store of the running engine.
-    void OpenSession();
+    /// Main thread: the catalogue and the store of the engine of services, which drives the service from now
+    /// on.
+    void OpenSession(const engine::Services& services);
     void EndSession();
     /// Main thread.
     void AnnounceUnlock(const std::string& achievementId);
@@ -61,6 +69,7 @@ class PlayGamesPlatform final : public engine::SocialPlatform {
     std::shared_ptr<const AchievementCatalog> catalog_;
     std::shared_ptr<AchievementStore> store_;
     std::filesystem::path storePath_;
+    std::string language_;
     sdk::ServiceThread thread_{"GameServices"};
 };
 

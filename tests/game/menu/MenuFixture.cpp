@@ -43,11 +43,13 @@ std::string MenuScene(const std::string& menuFields) {
                             Rect("InputName", R"({"type": "Image"}, {"type": "InputField"})") + "," +
                                 Rect("Picker", R"({"type": "ColorPicker"})"),
                             false);
-    std::string greeting = Rect("Panel Description", "",
-                                Rect("TextName", R"({"type": "Text"})") + "," +
-                                    Rect("PanelDescription", R"({"type": "Image"})") + "," +
-                                    Rect("PanelChapters", "", Rect("placesChapters", ""), false),
-                                false);
+    std::string greeting =
+        Rect("Panel Description", "",
+             Rect("TextName", R"({"type": "Text"})") + "," +
+                 Rect("PanelDescription", R"({"type": "Image"})") + "," +
+                 Rect("PanelChapters", "",
+                      Rect("placesChapters", "") + "," + Rect("ComingSoon", R"({"type": "Text"})"), false),
+             false);
     std::string settings =
         Rect("sliderGraficos", R"({"type": "Slider", "maxValue": 5, "wholeNumbers": true})") + "," +
         Rect("qualityLabel", R"({"type": "Text"}, {"type": "TextoUI"})");
@@ -65,7 +67,8 @@ std::string MenuScene(const std::string& menuFields) {
          "AdsManager": "Ads", "sliderGraficos": "Canvas/sliderGraficos", "qualityLabel": "Canvas/qualityLabel",
          "ButtonLogros": "Canvas/Home/ButtonLogros", "ChapterScriptables": "data/Chapters.json",
          "ButtonChapter": "templates/ChapterButton.json",
-         "placesChapters": "Canvas/Panel Description/PanelChapters/placesChapters")" +
+         "placesChapters": "Canvas/Panel Description/PanelChapters/placesChapters",
+         "comingSoon": "Canvas/Panel Description/PanelChapters/ComingSoon")" +
                        menuFields + "}]}";
     std::string sempai = R"({"name": "Sempai", "active": false, "components": [{"type": "Animator",
         "controller": "anim/Sempai.json"}]})";

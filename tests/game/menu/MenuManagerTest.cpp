@@ -135,6 +135,26 @@ TEST(MenuManager, ACatalogueWithoutItsFirstEntryGivesNoButtonTheFocusAndRepeatsN
     }
 }
 
+TEST(MenuManager, TheChapterPanelPromisesMoreChaptersOnlyWhileTheCatalogueHoldsSomeNotYetOffered) {
+    struct Case {
+        const char* catalogue;
+        bool promised;
+    };
+    for (const Case& c : {Case{R"([{"chapterName": "Capitulo1"}, {"chapterName": "Capitulo3"}])", false},
+                          Case{R"([{"chapterName": "Capitulo1"},
+                                   {"chapterName": "Capitulo3", "isAvailable": false}])",
+                               true},
+                          Case{"[]", false}}) {
+        Menu m(c.catalogue);
+        m.Open();
+        m.Get<engine::ScreenManager>("Menu").ShowScreen("Panel Description");
+        m.M().SeeChapters();
+        m.E().Frames(1);
+        EXPECT_EQ(m.At("Canvas/Panel Description/PanelChapters/ComingSoon").ActiveInHierarchy(), c.promised)
+            << c.catalogue;
+    }
+}
+
 TEST(MenuManager, TheStoredLevelIsClampedToMediumWhenTheMenuOpens) {
     Menu m;
     m.S().SetInt("shadows", 5);

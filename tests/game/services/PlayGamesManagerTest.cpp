@@ -5,7 +5,9 @@
 
 #include "engine/device/Device.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "engine/social/Social.h"
+#include "engine/ui/Text.h"
 #include "game/services/PlayGamesManager.h"
 #include "sdk/games/PlayGamesPlatform.h"
 #include "support/TestEngine.h"
@@ -26,6 +28,9 @@ struct Spy final : engine::SocialPlatform {
 
 const char* kScene = R"({"objects": [{"name": "PlayGames", "components": [
     {"type": "PlayGamesManager", "isGooglePlay": true}]}]})";
+const char* kCatalog = R"({"type": "AchievementCatalog", "achievements": [
+    {"id": "AbcdefghijklmnopQR", "name": "achievement_first",
+     "title": {"english": "First", "spanish": "Primero", "thai": "แรก"}}]})";
 const char* kOtherStore = R"({"objects": [{"name": "PlayGames", "components": [
     {"type": "PlayGamesManager", "isGooglePlay": false}]}]})";
 
@@ -33,7 +38,8 @@ struct GameRun {
     TestEngine e{TestEngine::Files{{"build.json", R"({"scenes": ["A", "B", "Other"]})"},
                                    {"scenes/A.json", kScene},
                                    {"scenes/B.json", kScene},
-                                   {"scenes/Other.json", kOtherStore}}};
+                                   {"scenes/Other.json", kOtherStore},
+                                   {"Resources/GameServices/achievements.json", kCatalog}}};
 
     explicit GameRun(SignInOutcome outcome = SignInOutcome::Ok) {
         PlayGamesManager::isLogged = false;
@@ -120,6 +126,29 @@ TEST(PlayGamesManager, ABuildWithoutTheServiceLowersTheFlagAndTheNextSceneSignsI
     r.Seconds(1);
     EXPECT_TRUE(PlayGamesManager::isLogged);
     engine::Social::SetActive(nullptr);
+}
+
+TEST(PlayGamesManager, TheServiceToastsInTheGamesLanguageOrTheDevicesBeforeOneIsChosen) {
+    struct Case {
+        const char* stored;
+        engine::SystemLanguage device;
+        const char* toast;
+    };
+    for (const Case& c : {Case{"thai", engine::SystemLanguage::English, "ปลดล็อกความสำเร็จ: แรก"},
+                          Case{"english", engine::SystemLanguage::Spanish, "Achievement unlocked: First"},
+                          Case{nullptr, engine::SystemLanguage::Spanish, "Logro desbloqueado: Primero"}}) {
+        GameRun r;
+        r.e->GetDevice().SetLanguage(c.device);
+        if (c.stored)
+            r.e->GetSettings().SetString("lang", c.stored);
+        r.Load("A");
+        r.Seconds(1);
+        engine::Social::Active().ReportProgress("AbcdefghijklmnopQR", 100, nullptr);
+        r.Seconds(0.5f);
+        engine::SceneObject* message = r.e->GetScenes().Find("Message");
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->GetComponent<engine::Text>()->text, c.toast);
+    }
 }
 
 TEST(PlayGamesManager, ABuildForAnotherStoreNeverReachesTheService) {

@@ -77,6 +77,29 @@ TEST(PlayGamesPlatform, AnUnlockShowsAToastInTheDeviceLanguageForAFewSecondsAndU
     EXPECT_FALSE(g.e->GetScenes().Find("AchievementToast"));
 }
 
+TEST(PlayGamesPlatform, TheToastAndTheListSpeakTheLanguageTheGameNamesUntilTheSessionEnds) {
+    {
+        Games g;
+        g.e->GetDevice().SetLanguage(engine::SystemLanguage::English);
+        g.platform.SetLanguage("thai");
+        g.SignIn();
+        g.platform.ReportProgress("AbcdefghijklmnopQR", 100, nullptr);
+        g.Seconds(0.5f);
+        EXPECT_EQ(g.e->GetScenes().Find("Message")->GetComponent<engine::Text>()->text,
+                  "ปลดล็อกความสำเร็จ: แรก");
+        g.platform.ShowAchievementsUI();
+        g.e.Frames(1);
+        EXPECT_EQ(g.e->GetScenes().Find("Heading")->GetComponent<engine::Text>()->text, "ความสำเร็จ");
+        g.platform.SetLanguage("");
+        g.platform.ShowAchievementsUI();
+        EXPECT_EQ(g.e->GetScenes().Find("Heading")->GetComponent<engine::Text>()->text, "Achievements");
+        g.platform.SetLanguage("spanish");
+    }
+    Games next;
+    next.e->GetDevice().SetLanguage(engine::SystemLanguage::Portuguese);
+    EXPECT_EQ(next.platform.Texts(next.e->GetDevice().Language()).language, "portuguese");
+}
+
 TEST(PlayGamesPlatform, EachEngineIsASessionOfItsOwnSignedOut) {
     {
         Games g;
