@@ -64,8 +64,10 @@ class Settings {
     bool OpenInMemory(const std::filesystem::path& copyOf);
     void MoveAside(const std::filesystem::path& file);
     void Close();
+    sqlite3* Db() const;
 
-    sqlite3* db_ = nullptr;
+    mutable sqlite3* db_ = nullptr;
+    bool openOnFirstUse_ = false;
     std::chrono::milliseconds busyTimeout_;
     Flush flush_;
 };
