@@ -1,5 +1,6 @@
 // One frame of a language screen drawn offscreen by the SDL backend: a full-screen background, a title
-// banner, a panel of four language buttons (one in Thai letters) and a continue button, laid out and drawn.
+// banner, a panel of four language buttons (one in Thai letters) and a continue button, laid out and drawn,
+// and the heap allocations of such a frame.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -79,8 +81,14 @@ void BM_LanguageScreenFrame(benchmark::State& state) {
         e.GetScenes().LoadScene("Language");
         for (int i = 0; i < 5; ++i)
             e.Frame();
-        for (auto _ : state)
+        uint64_t before = counting::allocations.load();
+        uint64_t frames = 0;
+        for (auto _ : state) {
             e.Frame();
+            ++frames;
+        }
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(counting::allocations.load() - before) / static_cast<double>(frames);
     }
     std::filesystem::remove_all(root);
 }

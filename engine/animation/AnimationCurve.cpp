@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/animation/AnimationCurveCodec.h"
+
 namespace engine {
 namespace {
 

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Fwd.h"
 
 namespace engine {
 
@@ -61,12 +59,7 @@ class AnimationCurve {
     std::shared_ptr<const Shape> shape_;
 };
 
-/// Scene files write a curve as a list of keys [[time, value, inTangent, outTangent], ...]; tangents may be
-/// left out (0).
 template <>
-struct FieldCodec<AnimationCurve> {
-    static std::string Read(const nlohmann::json& j, AnimationCurve& out, LoadContext& ctx);
-    static nlohmann::json Write(const AnimationCurve& curve);
-};
+struct FieldCodec<AnimationCurve>;
 
 }  // namespace engine

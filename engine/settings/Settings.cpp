@@ -126,7 +126,7 @@ std::filesystem::path Settings::DefaultPath() {
 }
 
 Settings::Settings(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout, Flush flush)
-    : busyTimeout_(busyTimeout), flush_(flush) {
+    : file_(file), busyTimeout_(busyTimeout), flush_(flush) {
     if (file == ":memory:") {
         openOnFirstUse_ = true;
         return;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "sdk/common/ServiceThreadPump.h"
 
 namespace sdk {
@@ -22,19 +21,26 @@ ServiceThread::~ServiceThread() {
 }
 
 void ServiceThread::Post(float delay, std::function<void()> job) {
-    Start();
+    const engine::Services* services = FindServices();
+    if (!services)
+        return;
+    double due = services->GetClock().unscaledNow + std::max(delay, 0.0f);
     std::lock_guard lock(mutex_);
-    scheduled_.push_back({engine::Time::UnscaledNow() + std::max(delay, 0.0f), nextOrder_++, std::move(job)});
+    scheduled_.push_back({due, nextOrder_++, std::move(job)});
 }
 
 void ServiceThread::OnAbandon(std::function<void()> hook) {
     onAbandon_ = std::move(hook);
 }
 
-void ServiceThread::Start() {
+const engine::Services* ServiceThread::FindServices() const {
+    return pump_ ? pump_->FindServices() : nullptr;
+}
+
+void ServiceThread::Start(const engine::Services& services) {
     if (pump_)
         return;
-    engine::SceneManager& scenes = engine::Engine::Get().GetScenes();
+    engine::SceneManager& scenes = services.GetScenes();
     engine::SceneObject& object = scenes.CreateObject(pumpName_);
     scenes.KeepAlive(object);
     pump_ = object.AddComponent<ServiceThreadPump>();
@@ -44,12 +50,18 @@ void ServiceThread::Start() {
 void ServiceThread::Pump(double now) {
     std::unique_lock lock(mutex_);
     auto isDue = [now](const Job& j) { return j.due <= now + 1e-9; };
-    // A frame with nothing due allocates nothing: the partition would take a buffer even then.
     if (std::none_of(scheduled_.begin(), scheduled_.end(), isDue))
         return;
-    auto due = std::stable_partition(scheduled_.begin(), scheduled_.end(), isDue);
-    batch_.assign(std::make_move_iterator(scheduled_.begin()), std::make_move_iterator(due));
-    scheduled_.erase(scheduled_.begin(), due);
+    // Split by hand, keeping the order: a stable partition would take a buffer each time.
+    batch_.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < scheduled_.size(); ++i) {
+        if (isDue(scheduled_[i]))
+            batch_.push_back(std::move(scheduled_[i]));
+        else if (kept++ != i)
+            scheduled_[kept - 1] = std::move(scheduled_[i]);
+    }
+    scheduled_.erase(scheduled_.begin() + static_cast<std::ptrdiff_t>(kept), scheduled_.end());
     std::sort(batch_.begin(), batch_.end(),
               [](const Job& a, const Job& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     if (!worker_.joinable())
@@ -74,11 +86,12 @@ void ServiceThread::WorkerLoop() {
         wake_.wait(lock, [this] { return batchPending_ || stopping_; });
         if (stopping_)
             return;
-        std::vector<Job> running = std::move(batch_);
-        batch_.clear();
+        // Swapped, not moved, so that both lists keep their room from batch to batch.
+        running_.swap(batch_);
         lock.unlock();
-        for (Job& job : running)
+        for (Job& job : running_)
             job.run();
+        running_.clear();
         lock.lock();
         batchPending_ = false;
         finished_.notify_all();
