@@ -26,6 +26,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "game/puzzle/view/Interpolator.h"
 #include "support/CountingAllocator.h"
 

@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Reflection.h"
 #include "game/puzzle/core/DragHelper.h"
+#include "game/puzzle/core/ListenerArrayCodec.h"
 #include "game/puzzle/core/Puzzle.h"
 #include "game/puzzle/core/Slot.h"
 
