@@ -4,6 +4,7 @@
 
 #include "app/Harness.h"
 #include "app/ScriptArgs.h"
+#include "engine/runtime/Engine.h"
 #include "engine/social/Social.h"
 #include "sdk/games/PlayGamesPlatform.h"
 
@@ -32,6 +33,7 @@ void ReportProgressCommand(Harness& h, const ScriptArgs& a) {
 }
 
 void PrintAchievements(Harness& h, const ScriptArgs&) {
-    for (const games::AchievementState& a : games::PlayGamesPlatform::Instance().Achievements())
+    const engine::Services& services = h.GetEngine().GetServices();
+    for (const games::AchievementState& a : games::PlayGamesPlatform::Instance().Achievements(services))
         h.Line("achievement " + a.definition->id + (a.unlocked ? " unlocked" : " locked"));
 }

@@ -76,10 +76,12 @@ bool Room(const fs::path& file, const std::vector<std::string>& path, TextRoom& 
     return true;
 }
 
-// A long name in place of each reference, so that lines leave room for the names players give.
+// The longest name a player can give, in wide letters, in place of each reference, so that lines leave room
+// for any name.
 std::string WithSampleValues(const std::string& text) {
     static const std::regex reference(R"(\{\$[A-Za-z_][A-Za-z0-9_]*\})");
-    return std::regex_replace(text, reference, "Maximiliano");
+    static const std::string longest(LineFit::kLongestName, 'W');
+    return std::regex_replace(text, reference, longest);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/Backends.h"
 #include "app/GameServices.h"
 #include "app/Harness.h"
+#include "engine/core/Log.h"
 #include "engine/runtime/BackendModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -215,6 +216,9 @@ int Play(const CommandLine& cl) {
     }
     if (backend->Headless())
         return PlayOffscreen(cl);
+    // What opening the window logged, the renderer SDL chose among it, for whoever started the game.
+    for (const std::string& line : engine::Log::Lines())
+        std::cout << line << '\n';
     engine::Engine engine(cl.options, std::move(backend));
     if (cl.adsFill)
         SetAdsFill(*cl.adsFill);

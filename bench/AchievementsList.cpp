@@ -28,14 +28,14 @@ void BM_AchievementsListFrame(benchmark::State& state) {
             Read(content / "Resources/GameServices/achievements.json"));
     e->GetScenes().LoadScene("Empty");
     e->Frame();
-    games::PlayGamesPlatform& platform = games::PlayGamesPlatform::Activate();
+    games::PlayGamesPlatform& platform = games::PlayGamesPlatform::Activate(e->GetServices());
     platform.Configure({.signInDelay = 0});
     platform.AuthenticateLocalUser(nullptr);
     e->Frame();
     platform.ShowAchievementsUI();
     platform.Configure({.signIn = games::SignInOutcome::Never, .reportDelay = 1e6f});
     platform.AuthenticateLocalUser(nullptr);
-    platform.ReportProgress(platform.Catalog().achievements.front().id, 100, nullptr);
+    platform.ReportProgress(platform.Catalog(e->GetServices()).achievements.front().id, 100, nullptr);
     for (int i = 0; i < 3; ++i)
         e->Frame();
     if (!e->GetScenes().Find("List"))

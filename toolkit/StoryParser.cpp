@@ -4,9 +4,9 @@
 #include <functional>
 #include "engine/core/Assert.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Assets.h"
-#include "engine/scene/Reflection.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Condition.h"
 #include "toolkit/Flowchart.h"

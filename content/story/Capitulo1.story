@@ -24,7 +24,7 @@ $lang = call ChapterManager.GetLanguajeCode
 @music story/audio/music/verano.ogg fade=1
 @ambience story/audio/ambience/instituto.ogg
 : Último día de clase en el instituto de Velbrin. Por la ventana de la sala de música entra olor a mar.   #c1.001
-: Llevas solo dos semanas en el pueblo, {$PlayerName}, y todavía te pierdes por los pasillos.   #c1.002
+: Llevas dos semanas aquí, {$PlayerName}, y aún te pierdes por los pasillos.   #c1.002
 : Hoy te ha guiado el sonido de un piano desafinado.   #c1.003
 @show Adriana happy at=center
 @Say character=Adriana: ¡Por fin te encuentro! Tú eres {$PlayerName}, ¿verdad? Me han dicho que tocas.   #c1.004
@@ -311,7 +311,7 @@ Tomi (sad): Suena mejor que Los Espectros del Faro. Lo reconozco con dolor.   #c
 @Say character=Lucia: Tomi, eso era un do. Tú has tocado algo que no existe.   #c1.156
 Tomi: Era un do experimental.   #c1.157
 : Paráis a descansar sentados en las cajas. Por la ventana se ve el pueblo encendiéndose, farola a farola.   #c1.158
-@Say character=Mateo: ¿Y tú por qué te has mudado a Velbrin, {$PlayerName}? Aquí no viene nadie. Aquí solo se va la gente.   #c1.159
+@Say character=Mateo: ¿Por qué te mudaste a Velbrin, {$PlayerName}? Aquí no viene nadie. Solo se va la gente.   #c1.159
 ? Mateo: ¿Qué le cuentas?   #c1.160
   * La verdad: tu familia buscaba un sitio tranquilo, cerca del mar.   #c1.161
       @Say character=Mateo: Tranquilo es. Demasiado. Por eso hacemos ruido.   #c1.162
@@ -408,7 +408,7 @@ Lucia: Me encanta cuando dice «como sea». Siempre acaba en un lío.   #c1.206
 Tomi: ¿Y si en la audición suena el piano fantasma? Ganaríamos seguro.   #c1.207
 Lucia: O nos descalificarían por traer a un muerto sin inscribir.   #c1.208
 : Te ríes con ellos. Hace dos semanas no conocías a nadie en Velbrin. Ahora tienes una banda.   #c1.209
-@Say character=Adriana: Mañana a las cinco, en el faro. Y esta vez, {$PlayerName}, si suena el teléfono, lo coges.   #c1.210
+@Say character=Adriana: Mañana a las cinco, en el faro. Y si suena el teléfono, {$PlayerName}, lo coges.   #c1.210
 : Final: «La audición».   #c1.211
 -> Fin
 

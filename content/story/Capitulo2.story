@@ -47,7 +47,7 @@ else
 @show Mateo angry at=right
 : Mateo deja de tocar de golpe. Lleva toda la tarde con el ceño fruncido.   #c2.007
 if $Instrument == "guitar"
-  @Say character=Mateo: No. Así no. {$PlayerName} se come mi parte. Dos guitarras haciendo lo mismo es ruido.   #c2.008
+  @Say character=Mateo: No, así no. {$PlayerName} se come mi parte. Dos guitarras iguales son ruido.   #c2.008
   @Say character=Adriana: Mateo, suena más grande. A la gente le va a encantar.   #c2.009
   @Say character=Mateo: A la gente le va a encantar no distinguir quién toca qué.   #c2.010
   ? Mateo te mira, esperando.   #c2.011
@@ -143,7 +143,7 @@ if $FestivalSlot
       call ChapterManager.UnlockArchivement CgkIcuwhOsyVydMQmL
       $FestivalSlot = true
       : Te acercas a la mesa de Rosa y le pides que mire al público, no la lista.   #c2.062
-      : La gente del muelle empieza a corear: «¡{$BandName}! ¡{$BandName}!».   #c2.063
+      : Todo el muelle corea vuestro nombre: «¡{$BandName}!».   #c2.063
       : Rosa levanta las manos. Tocaréis los dos: vosotros justo antes que los Tiburones.   #c2.064
       @show Bruno surprised at=right fade=0
       @Say character=Bruno: ¿Compartir la tarde? Bueno... Si no hay más remedio.   #c2.065
@@ -230,7 +230,7 @@ if $FestivalSlot
 @ambience stop fade=1
 @hide Lucia
 @hide Adriana
-: De vuelta en el faro, Tomi ha pintado un cartel enorme con letras de colores: «{$BandName}».   #c2.103
+: En el faro, Tomi ha pintado un cartel enorme con letras de colores: «{$BandName}».   #c2.103
 @show Tomi happy at=right
 @Say character=Tomi: ¿Qué os parece? Lo he hecho con la pintura de la barca de mi abuelo.   #c2.104
 @show Lucia neutral at=left

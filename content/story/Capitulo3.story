@@ -39,7 +39,7 @@ if $BandName == ""
 @music story/audio/music/verano.ogg fade=1
 @ambience story/audio/ambience/olas.ogg
 : Sábado. El día del Festival de la Marea. El sol entra por la persiana antes que el despertador.   #c3.001
-: En el móvil, veintitrés mensajes del grupo de {$BandName}. Tomi ha mandado once emojis de fantasma.   #c3.002
+: Veintitrés mensajes del grupo de {$BandName}. Tomi ha mandado once fantasmas.   #c3.002
 -> Despertar
 
 == Despertar
@@ -53,13 +53,13 @@ if $BandName == ""
   * [once] Leer los mensajes del grupo.   #c3.008
       : Lucía: «Ensayo general a las doce. El que llegue tarde carga el amplificador».   #c3.009
       : Tomi: «He soñado con el piano. Tocaba nuestra canción. ¿Eso es bueno o malo?».   #c3.010
-      : Adriana: «{$PlayerName}, ¿puedes venir a la playa antes? Necesito hablar contigo».   #c3.011
+      : Adriana: «{$PlayerName}, ¿vienes antes a la playa? Necesito hablar contigo».   #c3.011
       -> Despertar
 -> Desayuno
 
 == Desayuno
 : Bajas a la calle con una tostada en la boca. El pueblo huele a algodón de azúcar y a gasolina de generadores.   #c3.012
-: En cada farola hay un cartel del festival. Y abajo, en letra pequeñita, un nombre: {$BandName}.   #c3.013
+: Cada farola lleva un cartel del festival. Abajo, en letra pequeñita: {$BandName}.   #c3.013
 : Alguien ha dibujado una ballena al lado. Tomi.   #c3.014
 ? Delante de un cartel, te paras.   #c3.015
   * Hacerte una foto con el cartel.   #c3.016
@@ -74,7 +74,7 @@ if $BandName == ""
 : Adriana te espera sentada en la arena, abrazada a las rodillas. Hoy no lleva la trenza.   #c3.021
 if $Late
   @Say character=Adriana: Llegas tarde. Menos mal, así he tenido tiempo de ensayar lo que te quiero decir.   #c3.022
-@Say character=Adriana: Me voy, {$PlayerName}. A Lisboa. Mi padre ha encontrado trabajo allí. Nos vamos el domingo que viene.   #c3.023
+@Say character=Adriana: Me voy a Lisboa, {$PlayerName}. Mi padre tiene trabajo allí. Nos vamos el domingo.   #c3.023
 @Say character=Adriana: Por eso llegaba tarde. Por eso estaba con Bruno: su madre nos ayuda con la mudanza.   #c3.024
 @Say character=Adriana: No se lo he dicho a nadie más. No quiero que el concierto sea una despedida.   #c3.025
 : Una ola llega hasta vuestros pies y se retira. Adriana la mira irse.   #c3.026

@@ -27,7 +27,7 @@ if $BandName == ""
 @music story/audio/music/navidad.ogg fade=1
 @ambience story/audio/ambience/viento.ogg
 : Diciembre en Velbrin. No nieva nunca, pero el paseo está lleno de luces y huele a castañas asadas.   #sp1.001
-: Don Faustino ha dejado que {$BandName} dé un concierto de Navidad en el faro. El primero en cuarenta años.   #sp1.002
+: Don Faustino deja tocar a {$BandName} en el faro por Navidad. Primer concierto en cuarenta años.   #sp1.002
 : Y hoy vuelve Adriana. Solo una semana, pero vuelve.   #sp1.003
 @show Tomi happy at=right
 @show Lucia neutral at=left
@@ -138,7 +138,7 @@ Lucia (happy): Qué casualidad, ¿verdad? Qué casualidad tan grande. Yo no he h
       -> Regalo
 @active World/Prop-regalo false
 @Say character=Adriana: El mío para ti es este. Ábrelo.   #sp1.063
-: Es una púa roja, como la de verano. Por un lado pone «{$BandName}». Por el otro, «Lisboa - Velbrin».   #sp1.064
+: Una púa roja, como la del verano, con dos caras: «{$BandName}» y «Lisboa - Velbrin».   #sp1.064
 -> Caja
 
 == Caja

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Fwd.h"
 
 namespace engine {
 
@@ -33,7 +31,18 @@ class AnimationCurve {
     static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
 
     /// 0 for a curve without keys. Allocates nothing.
-    float Evaluate(float time) const;
+    float Evaluate(float time) const {
+        if (!shape_)
+            return 0;
+        const std::vector<Keyframe>& keys = shape_->keys;
+        if (!(time > keys.front().time))
+            return keys.front().value;
+        if (time >= keys.back().time)
+            return keys.back().value;
+        const Segment& segment = shape_->segments.size() == 1 ? shape_->segments.front() : SegmentAt(time);
+        float s = (time - segment.start) / segment.span;
+        return segment.c0 + s * (segment.c1 + s * (segment.c2 + s * segment.c3));
+    }
 
     const std::vector<Keyframe>& Keys() const;
     /// Inserts in time order; returns the new key's index.
@@ -47,6 +56,7 @@ class AnimationCurve {
     /// Between two neighbouring keys: the cubic in the time since the first over the span, c0 + c1 s + c2 s^2
     /// + c3 s^3, worked out once from the keys.
     struct Segment {
+        float start;
         float span;
         float c0, c1, c2, c3;
     };
@@ -56,17 +66,14 @@ class AnimationCurve {
         std::vector<Segment> segments;
     };
     static std::shared_ptr<const Shape> MakeShape(std::vector<Keyframe> sortedKeys);
+    /// The segment of the last key at or before time, for a time inside the keys' range.
+    const Segment& SegmentAt(float time) const;
 
     /// Null for a curve without keys.
     std::shared_ptr<const Shape> shape_;
 };
 
-/// Scene files write a curve as a list of keys [[time, value, inTangent, outTangent], ...]; tangents may be
-/// left out (0).
 template <>
-struct FieldCodec<AnimationCurve> {
-    static std::string Read(const nlohmann::json& j, AnimationCurve& out, LoadContext& ctx);
-    static nlohmann::json Write(const AnimationCurve& curve);
-};
+struct FieldCodec<AnimationCurve>;
 
 }  // namespace engine

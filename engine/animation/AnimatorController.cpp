@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/animation/AnimationCurveCodec.h"
+#include "engine/animation/AnimationEventCodec.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Reflection.h"
 

@@ -46,13 +46,8 @@ struct AnimationEvent {
     Value argument;
 };
 
-/// Written {"time": 0.5, "function": "Step", "argument": 1}; the argument is a bool, number or text, or
-/// absent.
 template <>
-struct FieldCodec<AnimationEvent> {
-    static std::string Read(const nlohmann::json& j, AnimationEvent& out, LoadContext& ctx);
-    static nlohmann::json Write(const AnimationEvent& event);
-};
+struct FieldCodec<AnimationEvent>;
 
 struct AnimatorState {
     std::string name;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Assert.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflection.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 namespace {

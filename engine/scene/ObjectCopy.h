@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/scene/Template.h"
+#include "engine/scene/Fwd.h"
 
 namespace engine {
 

@@ -40,6 +40,8 @@ class Settings {
 
     /// The player's data folder: $XDG_DATA_HOME/velbrin, else ~/.local/share/velbrin.
     static std::filesystem::path DefaultPath();
+    /// The file the store was opened from (":memory:" for one that never had a file).
+    const std::filesystem::path& File() const { return file_; }
 
     bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -64,8 +66,11 @@ class Settings {
     bool OpenInMemory(const std::filesystem::path& copyOf);
     void MoveAside(const std::filesystem::path& file);
     void Close();
+    sqlite3* Db() const;
 
-    sqlite3* db_ = nullptr;
+    std::filesystem::path file_;
+    mutable sqlite3* db_ = nullptr;
+    bool openOnFirstUse_ = false;
     std::chrono::milliseconds busyTimeout_;
     Flush flush_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/HtmlColor.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Reflection.h"
+
 namespace engine {
 
 void GridLayoutGroup::Place(std::vector<Item>& items, std::vector<Vec2>& offsets, Vec2 inner) {

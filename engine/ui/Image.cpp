@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Reflection.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

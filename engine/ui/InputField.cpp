@@ -5,6 +5,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/platform/Backend.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
 #include "engine/ui/EventSystem.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Services.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"

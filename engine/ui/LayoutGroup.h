@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflection.h"
+#include "engine/scene/Fwd.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {

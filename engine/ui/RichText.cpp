@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/Reflection.h"
 
 namespace engine {
 namespace {

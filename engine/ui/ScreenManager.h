@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/Fwd.h"
 
 namespace engine {
 

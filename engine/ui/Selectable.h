@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflection.h"
+#include "engine/scene/Fwd.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 

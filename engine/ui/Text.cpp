@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/scene/Reflection.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include "engine/scene/Reflection.h"
+
 namespace engine {
 
 void VerticalLayoutGroup::Place(std::vector<Item>& items, std::vector<Vec2>& offsets, Vec2 inner) {

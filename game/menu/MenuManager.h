@@ -6,8 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fwd.h"
 #include "engine/scene/SceneEvent.h"
-#include "engine/scene/Template.h"
 
 namespace engine {
 class ColorPicker;

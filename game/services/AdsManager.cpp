@@ -55,7 +55,7 @@ bool AdsManager::IsGoogleBuild() const {
 }
 
 void AdsManager::OnLoad() {
-    ads::AdNetwork::Get().Initialize([](const ads::InitializationStatus&) {});
+    ads::AdNetwork::Get().Initialize(GetServices(), [](const ads::InitializationStatus&) {});
 }
 
 ads::AdRequest AdsManager::CreateAdRequest() const {
@@ -75,7 +75,7 @@ void AdsManager::RequestInterstitial() {
         interstitialAd->Destroy();
     auto post = OnMainThread(*this);
     ads::InterstitialAd::Load(
-        adsInsertical, CreateAdRequest(),
+        GetServices(), adsInsertical, CreateAdRequest(),
         [post](std::shared_ptr<ads::InterstitialAd> ad, std::optional<ads::AdError> error) {
             post([ad = std::move(ad), error = std::move(error)](AdsManager* m) {
                 OnInterstitialLoaded(m, ad, error);
@@ -145,7 +145,7 @@ void AdsManager::ShowInterstitial() {
         return;
     }
     if (interstitialAd->CanShowAd())
-        interstitialAd->Show();
+        interstitialAd->Show(GetServices());
     else
         engine::Log::Info("Interstitial is not ready yet");
 }

@@ -31,7 +31,7 @@ void PlayGamesManager::OnStart() {
     games::PlayGamesPlatform::Instance().SetLanguage(GetServices().GetSettings().GetString("lang", ""));
     if (isLogged)
         return;
-    games::PlayGamesPlatform::Activate();
+    games::PlayGamesPlatform::Activate(GetServices());
     Login();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/Fwd.h"
 #include "engine/ui/Button.h"
 #include "game/start/ButtonLangSelector.h"
 #include "game/start/TextoUI.h"

@@ -29,7 +29,13 @@ AdNetworkOptions AdNetwork::Options() const {
     return options_;
 }
 
-void AdNetwork::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
+void AdNetwork::Start(const engine::Services& services) {
+    thread_.Start(services);
+}
+
+void AdNetwork::Initialize(const engine::Services& services,
+                           std::function<void(const InitializationStatus&)> onComplete) {
+    Start(services);
     Post(0, [this, onComplete = std::move(onComplete)] {
         {
             std::lock_guard lock(mutex_);

@@ -21,11 +21,15 @@ class AdNetwork {
     void Configure(const AdNetworkOptions& options);
     AdNetworkOptions Options() const;
 
+    /// Main thread: the engine of services drives the network from now on (until it goes away).
+    void Start(const engine::Services& services);
     /// Main thread. The network gets ready by itself; onComplete runs on the network's thread.
-    void Initialize(std::function<void(const InitializationStatus&)> onComplete);
+    void Initialize(const engine::Services& services,
+                    std::function<void(const InitializationStatus&)> onComplete);
     bool IsInitialized() const;
 
-    /// Main thread: runs job on the network's thread in the first frame after delay seconds of game time.
+    /// Main thread: runs job on the network's thread in the first frame after delay real seconds; dropped
+    /// while no engine drives the network.
     void Post(float delay, std::function<void()> job);
 
     /// Network thread: whether the next load is filled, drawn with the configured fill rate.

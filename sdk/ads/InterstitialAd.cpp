@@ -34,8 +34,10 @@ bool InterstitialAd::IsAdUnitId(const std::string& id) {
     return AllDigits(id.substr(kPrefix.size(), slash - kPrefix.size())) && AllDigits(id.substr(slash + 1));
 }
 
-void InterstitialAd::Load(const std::string& adUnitId, const AdRequest& request, LoadCallback callback) {
+void InterstitialAd::Load(const engine::Services& services, const std::string& adUnitId,
+                          const AdRequest& request, LoadCallback callback) {
     AdNetwork& network = AdNetwork::Get();
+    network.Start(services);
     network.Post(network.Options().loadDelay, [adUnitId, request, callback = std::move(callback), &network] {
         if (!IsAdUnitId(adUnitId)) {
             callback(nullptr, AdError{1, "Invalid ad unit identifier \"" + adUnitId + "\"."});
@@ -75,7 +77,7 @@ void InterstitialAd::Notify(std::function<void(const InterstitialNotifications&)
     });
 }
 
-void InterstitialAd::Show() {
+void InterstitialAd::Show(const engine::Services& services) {
     std::string refusal;
     {
         std::lock_guard lock(mutex_);
@@ -95,7 +97,7 @@ void InterstitialAd::Show() {
         });
         return;
     }
-    overlay_ = InterstitialView::Open(shared_from_this(), request_.Extra("color_bg"),
+    overlay_ = InterstitialView::Open(services, shared_from_this(), request_.Extra("color_bg"),
                                       AdNetwork::Get().Options().autoCloseDelay);
     onScreen = overlay_;
     Notify([](const InterstitialNotifications& n) {

@@ -13,7 +13,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class Services;
+}  // namespace engine
 
 namespace ads {
 
@@ -27,7 +28,9 @@ class InterstitialAd : public std::enable_shared_from_this<InterstitialAd> {
         std::function<void(std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error)>;
 
     /// Ad unit identifiers read "vba-pub-" publisher digits "/" unit digits.
-    static void Load(const std::string& adUnitId, const AdRequest& request, LoadCallback callback);
+    /// services: of the engine the game runs in, which drives the network from now on.
+    static void Load(const engine::Services& services, const std::string& adUnitId, const AdRequest& request,
+                     LoadCallback callback);
     static bool IsAdUnitId(const std::string& id);
 
     InterstitialAd(std::string adUnitId, AdRequest request);
@@ -38,8 +41,8 @@ class InterstitialAd : public std::enable_shared_from_this<InterstitialAd> {
     void SetNotifications(InterstitialNotifications notifications);
     /// Loaded, not yet shown and not destroyed.
     bool CanShowAd() const;
-    /// Covers the game; an ad that cannot be shown reports failedToShow instead.
-    void Show();
+    /// Covers the game of services; an ad that cannot be shown reports failedToShow instead.
+    void Show(const engine::Services& services);
     /// Releases the ad; a shown one leaves the screen without reporting closed.
     void Destroy();
 

@@ -6,14 +6,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AudioOutput.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -45,7 +44,8 @@ void Label(engine::SceneObject& o, std::string text, float fontSize, engine::Fon
 
 }  // namespace
 
-engine::Ref<engine::SceneObject> InterstitialView::Open(const std::shared_ptr<InterstitialAd>& ad,
+engine::Ref<engine::SceneObject> InterstitialView::Open(const engine::Services& services,
+                                                        const std::shared_ptr<InterstitialAd>& ad,
                                                         const std::string& background, float autoCloseDelay) {
     auto root = std::make_unique<engine::SceneObject>("Interstitial");
     auto* canvas = root->AddComponent<engine::Canvas>();
@@ -80,37 +80,40 @@ engine::Ref<engine::SceneObject> InterstitialView::Open(const std::shared_ptr<In
     }));
     Label(Child(close, "Label", {0, 0}, {1, 1}, {0, 0}, {0, 0}), "X", 40, engine::FontStyle::Bold);
 
-    engine::Engine& e = engine::Engine::Get();
-    engine::SceneObject& shown = e.GetScenes().KeptScene().AddRoot(std::move(root));
-    e.GetLifecycle().Activate(shown);
+    engine::SceneObject& shown = services.GetScenes().KeptScene().AddRoot(std::move(root));
+    services.GetLifecycle().Activate(shown);
     return &shown;
 }
 
 void InterstitialView::OnEnable() {
-    engine::Engine& e = engine::Engine::Get();
-    pausedScale_ = e.TimeScale();
-    e.SetTimeScale(0);
+    engine::Clock& clock = GetServices().GetClock();
+    pausedScale_ = clock.timeScale;
+    clock.SetTimeScale(0);
 }
 
 void InterstitialView::OnUpdate() {
     // The phone's Back key closes a full-screen advert as its close control does.
-    if (engine::Engine::Get().GetInput().GetKeyDown(engine::Key::Escape)) {
+    if (GetServices().GetInput().GetKeyDown(engine::Key::Escape)) {
         ad_->OnOverlayClosed();
         return;
     }
-    shownFor += engine::Time::UnscaledDeltaTime();
+    shownFor += GetServices().GetClock().unscaledDeltaTime;
     if (autoCloseDelay <= 0 || shownFor < autoCloseDelay)
         return;
     ad_->OnOverlayClosed();
 }
 
 void InterstitialView::OnDisable() {
-    engine::Engine& e = engine::Engine::Get();
-    e.SetTimeScale(pausedScale_);
+    // Also when the engine takes the overlay down with it.
+    const engine::Services* services = FindServices();
+    if (!services)
+        return;
+    const engine::Services& e = *services;
+    e.GetClock().SetTimeScale(pausedScale_);
     // The advert's last word as it leaves the screen; the overlay goes with it, so the voice is its own. A
     // project without the sound closes silently.
     std::error_code ec;
-    if (!std::filesystem::exists(e.Options().content / kCloseSound, ec))
+    if (!std::filesystem::exists(e.GetAssets().Root() / kCloseSound, ec))
         return;
     if (auto clip = e.GetAssets().Load<engine::AudioClip>(kCloseSound))
         e.GetAudio().Output().Play(e.GetAudio().NewVoice(), *clip, 0.7f, false);

@@ -22,7 +22,8 @@ class InterstitialView : public engine::Behaviour {
 
     /// Builds the overlay, kept alive across scene loads, for ad; background "RRGGBB" (empty: the house
     /// colour).
-    static engine::Ref<engine::SceneObject> Open(const std::shared_ptr<InterstitialAd>& ad,
+    static engine::Ref<engine::SceneObject> Open(const engine::Services& services,
+                                                 const std::shared_ptr<InterstitialAd>& ad,
                                                  const std::string& background, float autoCloseDelay);
 
     void OnEnable() override;

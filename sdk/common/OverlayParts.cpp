@@ -1,9 +1,9 @@
 #include "sdk/common/OverlayParts.h"
 
 #include "engine/render/Sprite.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/RectTransform.h"
 
 namespace sdk {
@@ -33,8 +33,8 @@ engine::Text& UiLabel(engine::SceneObject& o, std::string text, float fontSize, 
     return *label;
 }
 
-std::shared_ptr<engine::Sprite> UiSprite(const std::string& path) {
-    return engine::Engine::Get().GetAssets().Load<engine::Sprite>(path);
+std::shared_ptr<engine::Sprite> UiSprite(const engine::Services& services, const std::string& path) {
+    return services.GetAssets().Load<engine::Sprite>(path);
 }
 
 }  // namespace sdk

@@ -8,6 +8,7 @@
 
 namespace engine {
 class SceneObject;
+class Services;
 class Sprite;
 }  // namespace engine
 
@@ -24,6 +25,6 @@ engine::SceneObject& UiChild(engine::SceneObject& parent, std::string name, engi
 engine::Text& UiLabel(engine::SceneObject& o, std::string text, float fontSize, engine::FontStyle style,
                       engine::TextAnchor alignment, engine::Color color);
 /// A picture below the content folder; empty when it cannot be loaded.
-std::shared_ptr<engine::Sprite> UiSprite(const std::string& path);
+std::shared_ptr<engine::Sprite> UiSprite(const engine::Services& services, const std::string& path);
 
 }  // namespace sdk

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "sdk/common/ServiceThreadPump.h"
 
 namespace sdk {
@@ -22,19 +21,26 @@ ServiceThread::~ServiceThread() {
 }
 
 void ServiceThread::Post(float delay, std::function<void()> job) {
-    Start();
+    const engine::Services* services = FindServices();
+    if (!services)
+        return;
+    double due = services->GetClock().unscaledNow + std::max(delay, 0.0f);
     std::lock_guard lock(mutex_);
-    scheduled_.push_back({engine::Time::UnscaledNow() + std::max(delay, 0.0f), nextOrder_++, std::move(job)});
+    scheduled_.push_back({due, nextOrder_++, std::move(job)});
 }
 
 void ServiceThread::OnAbandon(std::function<void()> hook) {
     onAbandon_ = std::move(hook);
 }
 
-void ServiceThread::Start() {
+const engine::Services* ServiceThread::FindServices() const {
+    return pump_ ? pump_->FindServices() : nullptr;
+}
+
+void ServiceThread::Start(const engine::Services& services) {
     if (pump_)
         return;
-    engine::SceneManager& scenes = engine::Engine::Get().GetScenes();
+    engine::SceneManager& scenes = services.GetScenes();
     engine::SceneObject& object = scenes.CreateObject(pumpName_);
     scenes.KeepAlive(object);
     pump_ = object.AddComponent<ServiceThreadPump>();

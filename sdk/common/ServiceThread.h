@@ -10,6 +10,10 @@
 
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Services;
+}
+
 namespace sdk {
 
 class ServiceThreadPump;
@@ -25,10 +29,13 @@ class ServiceThread {
     ServiceThread(const ServiceThread&) = delete;
     ServiceThread& operator=(const ServiceThread&) = delete;
 
-    /// Main thread: makes sure the thread is driven by the running engine (Post does it too), so that the
-    /// engine's going away reaches OnAbandon.
-    void Start();
-    /// Main thread: runs job on the service's thread in the first frame after delay real seconds.
+    /// Main thread: makes sure the thread is driven by the engine of services, so that the engine's going
+    /// away reaches OnAbandon.
+    void Start(const engine::Services& services);
+    /// Main thread: the services of the engine that drives the thread; null when none does.
+    const engine::Services* FindServices() const;
+    /// Main thread: runs job on the service's thread in the first frame after delay real seconds. With no
+    /// engine driving the thread the job is dropped, as pending jobs are when the engine goes away.
     void Post(float delay, std::function<void()> job);
     /// Main thread: called when the engine goes away, after the pending jobs have been dropped (they would
     /// reach a world that no longer exists).

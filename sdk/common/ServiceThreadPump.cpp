@@ -1,7 +1,7 @@
 #include "sdk/common/ServiceThreadPump.h"
 
-#include "engine/runtime/Time.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/Services.h"
 #include "sdk/common/ServiceThread.h"
 
 namespace sdk {
@@ -13,7 +13,7 @@ const auto registered = engine::Reflect<ServiceThreadPump>("ServiceThreadPump");
 
 void ServiceThreadPump::OnUpdate() {
     if (thread_)
-        thread_->Pump(engine::Time::UnscaledNow());
+        thread_->Pump(GetServices().GetClock().unscaledNow);
 }
 
 void ServiceThreadPump::OnDestroy() {

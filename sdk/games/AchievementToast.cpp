@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -30,7 +29,7 @@ engine::Ref<engine::SceneObject> shown;
 
 }  // namespace
 
-void AchievementToast::Show(std::string message, float duration) {
+void AchievementToast::Show(const engine::Services& services, std::string message, float duration) {
     if (AchievementToast* toast = shown ? shown->GetComponent<AchievementToast>() : nullptr) {
         toast->waiting_.push_back(std::move(message));
         return;
@@ -43,12 +42,12 @@ void AchievementToast::Show(std::string message, float duration) {
     engine::SceneObject& card = sdk::UiChild(*root, "Card", {0, 1}, {1, 1}, {0, -36}, {-48, 112}, {0.5f, 1});
     auto* group = card.AddComponent<engine::CanvasGroup>();
     auto* face = card.AddComponent<engine::Image>();
-    face->sprite = sdk::UiSprite("Resources/GameServices/card.png");
+    face->sprite = sdk::UiSprite(services, "Resources/GameServices/card.png");
     face->color = {0.22f, 0.24f, 0.34f, 1};
     face->raycastTarget = false;
     auto* badge =
         sdk::UiChild(card, "Badge", {0, 0.5f}, {0, 0.5f}, {60, 0}, {76, 76}).AddComponent<engine::Image>();
-    badge->sprite = sdk::UiSprite("Resources/GameServices/badge_unlocked.png");
+    badge->sprite = sdk::UiSprite(services, "Resources/GameServices/badge_unlocked.png");
     badge->preserveAspect = true;
     badge->raycastTarget = false;
     toast->text_ = &sdk::UiLabel(sdk::UiChild(card, "Message", {0, 0}, {1, 1}, {50, 0}, {-148, -16}), "", 26,
@@ -56,9 +55,8 @@ void AchievementToast::Show(std::string message, float duration) {
     toast->group_ = group;
     toast->Present(std::move(message));
 
-    engine::Engine& e = engine::Engine::Get();
-    engine::SceneObject& added = e.GetScenes().KeptScene().AddRoot(std::move(root));
-    e.GetLifecycle().Activate(added);
+    engine::SceneObject& added = services.GetScenes().KeptScene().AddRoot(std::move(root));
+    services.GetLifecycle().Activate(added);
     shown = &added;
 }
 
@@ -69,7 +67,7 @@ void AchievementToast::Present(std::string message) {
 }
 
 void AchievementToast::OnUpdate() {
-    shownFor += engine::Time::UnscaledDeltaTime();
+    shownFor += GetServices().GetClock().unscaledDeltaTime;
     if (shownFor >= duration) {
         if (waiting_.empty()) {
             engine::Destroy(Owner());

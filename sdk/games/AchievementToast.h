@@ -22,8 +22,8 @@ class AchievementToast : public engine::Behaviour {
     /// Real seconds each message stays.
     float duration = 3;
 
-    /// Main thread.
-    static void Show(std::string message, float duration);
+    /// Main thread: over the game of services.
+    static void Show(const engine::Services& services, std::string message, float duration);
 
     void OnUpdate() override;
 

@@ -1,5 +1,6 @@
 #include "sdk/games/AchievementsInput.h"
 
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Services.h"
 #include "sdk/games/AchievementsView.h"
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/device/Device.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/MainThreadQueue.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflection.h"
@@ -89,7 +88,7 @@ const GamesTexts& Texts(const engine::Services& services) {
 
 }  // namespace
 
-void AchievementsView::Open() {
+void AchievementsView::Open(const engine::Services& services) {
     if (AchievementsView* open = shown ? shown->GetComponent<AchievementsView>() : nullptr) {
         open->Refresh();
         return;
@@ -97,12 +96,11 @@ void AchievementsView::Open() {
     auto root = std::make_unique<engine::SceneObject>("Achievements");
     root->AddComponent<engine::Canvas>()->sortingOrder = kOrder;
     auto* view = root->AddComponent<AchievementsView>();
-    view->Build();
-    engine::Engine& e = engine::Engine::Get();
-    engine::SceneObject& added = e.GetScenes().KeptScene().AddRoot(std::move(root));
-    e.GetLifecycle().Activate(added);
+    view->Build(services);
+    engine::SceneObject& added = services.GetScenes().KeptScene().AddRoot(std::move(root));
+    services.GetLifecycle().Activate(added);
     shown = &added;
-    view->previousSelection_ = e.GetUI().CurrentSelected();
+    view->previousSelection_ = services.GetUI().CurrentSelected();
     view->Refresh();
 }
 
@@ -111,7 +109,7 @@ void AchievementsView::RefreshOpen() {
         open->Refresh();
 }
 
-void AchievementsView::Build() {
+void AchievementsView::Build(const engine::Services& services) {
     engine::SceneObject& root = Owner();
     engine::SceneObject& backdrop = sdk::UiChild(root, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     Fill(backdrop, kBackdrop, true);
@@ -121,12 +119,12 @@ void AchievementsView::Build() {
     engine::SceneObject& list =
         sdk::UiChild(root, "List", {0, 0}, {1, 1}, {0, -kHeaderHeight / 2}, {0, -kHeaderHeight});
     list_ = &list;
-    const std::vector<AchievementState> states = PlayGamesPlatform::Instance().Achievements();
+    const std::vector<AchievementState> states = PlayGamesPlatform::Instance().Achievements(services);
     contentHeight_ = kMargin * 2 + static_cast<float>(states.size()) * (kRowHeight + kRowGap) - kRowGap;
     engine::SceneObject& rows =
         sdk::UiChild(list, "Rows", {0, 1}, {1, 1}, {0, 0}, {0, contentHeight_}, {0.5f, 1});
     rows_ = rows.GetComponent<engine::RectTransform>();
-    auto card = sdk::UiSprite(kCardArt);
+    auto card = sdk::UiSprite(services, kCardArt);
     for (size_t i = 0; i < states.size(); ++i) {
         float top = kMargin + static_cast<float>(i) * (kRowHeight + kRowGap);
         engine::SceneObject& o = sdk::UiChild(rows, "Achievement-" + states[i].definition->id, {0, 1}, {1, 1},
@@ -158,7 +156,7 @@ void AchievementsView::Build() {
         sdk::UiChild(root, "SignInPrompt", {0, 0}, {1, 1}, {0, -kHeaderHeight / 2}, {0, -kHeaderHeight});
     prompt_ = &prompt;
     Fill(sdk::UiChild(prompt, "Emblem", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {180, 180}), kWhite).sprite =
-        sdk::UiSprite(kLockedArt);
+        sdk::UiSprite(services, kLockedArt);
     promptText_ =
         &sdk::UiLabel(sdk::UiChild(prompt, "Message", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {560, 200}), "",
                       30, engine::FontStyle::Normal, engine::TextAnchor::MiddleCenter, kSoft);
@@ -187,7 +185,7 @@ void AchievementsView::Build() {
 
     engine::SceneObject& close =
         sdk::UiChild(header, "CloseAchievements", {1, 1}, {1, 1}, {-70, -80}, {88, 88});
-    Fill(close, kWhite, true).sprite = sdk::UiSprite(kCloseArt);
+    Fill(close, kWhite, true).sprite = sdk::UiSprite(services, kCloseArt);
     OnClick(close, *this, &AchievementsView::Close);
 }
 
@@ -204,9 +202,9 @@ void AchievementsView::Refresh() {
     promptText_->text = texts.signInNeeded;
     signInLabel_->text = texts.signIn;
 
-    const std::vector<AchievementState> states = platform.Achievements();
-    auto unlockedArt = sdk::UiSprite(kUnlockedArt);
-    auto lockedArt = sdk::UiSprite(kLockedArt);
+    const std::vector<AchievementState> states = platform.Achievements(GetServices());
+    auto unlockedArt = sdk::UiSprite(GetServices(), kUnlockedArt);
+    auto lockedArt = sdk::UiSprite(GetServices(), kLockedArt);
     size_t unlocked = 0;
     for (size_t i = 0; i < states.size() && i < cards_.size(); ++i) {
         const AchievementState& s = states[i];

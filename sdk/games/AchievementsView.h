@@ -25,8 +25,8 @@ class AchievementsView : public engine::Behaviour {
     /// Reference pixels per real second that a fling still carries the list; it slows down by itself.
     float velocity = 0;
 
-    /// Main thread: opens the view, or brings the open one up to date.
-    static void Open();
+    /// Main thread: opens the view over the game of services, or brings the open one up to date.
+    static void Open(const engine::Services& services);
     /// Main thread: an open view shows the store's state again.
     static void RefreshOpen();
 
@@ -54,7 +54,7 @@ class AchievementsView : public engine::Behaviour {
         engine::Ref<engine::Text> state;
     };
 
-    void Build();
+    void Build(const engine::Services& services);
     float UnitY() const;
     /// The store's state, in the service's language, into the built view.
     void Refresh();

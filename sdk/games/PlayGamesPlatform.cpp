@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/MainThreadQueue.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
 #include "engine/social/Social.h"
 #include "sdk/games/AchievementToast.h"
@@ -20,9 +20,9 @@ PlayGamesPlatform::PlayGamesPlatform() {
     thread_.OnAbandon([this] { EndSession(); });
 }
 
-PlayGamesPlatform& PlayGamesPlatform::Activate() {
+PlayGamesPlatform& PlayGamesPlatform::Activate(const engine::Services& services) {
     PlayGamesPlatform& platform = Instance();
-    platform.OpenSession();
+    platform.OpenSession(services);
     engine::Social::SetActive(&platform);
     return platform;
 }
@@ -37,17 +37,14 @@ GamesOptions PlayGamesPlatform::Options() const {
     return options_;
 }
 
-void PlayGamesPlatform::OpenSession() {
-    engine::Engine& e = engine::Engine::Get();
-    std::filesystem::path settings = e.Options().settingsPath;
-    std::filesystem::path path =
-        AchievementStore::BesideSettings(settings.empty() ? engine::Settings::DefaultPath() : settings);
-    thread_.Start();
+void PlayGamesPlatform::OpenSession(const engine::Services& services) {
+    std::filesystem::path path = AchievementStore::BesideSettings(services.GetSettings().File());
+    thread_.Start(services);
     if (store_ && path == storePath_)
         return;
     storePath_ = path;
     store_ = std::make_shared<AchievementStore>(path);
-    catalog_ = e.GetAssets().Load<AchievementCatalog>(AchievementCatalog::kPath);
+    catalog_ = services.GetAssets().Load<AchievementCatalog>(AchievementCatalog::kPath);
     if (!catalog_)
         catalog_ = std::make_shared<const AchievementCatalog>();
 }
@@ -80,8 +77,12 @@ bool PlayGamesPlatform::LocalUserAuthenticated() const {
 }
 
 void PlayGamesPlatform::ReportProgress(const std::string& achievementId, double progress, Completion done) {
-    OpenSession();
-    engine::MainThreadQueue* mainThread = &engine::Engine::Get().GetMainThread();
+    // Without an engine to drive the service the report would reach no one, as a posted job would not.
+    const engine::Services* services = thread_.FindServices();
+    if (!services)
+        return;
+    OpenSession(*services);
+    engine::MainThreadQueue* mainThread = &services->GetMainThread();
     thread_.Post(Options().reportDelay, [this, achievementId, progress, done = std::move(done), mainThread,
                                          store = store_, catalog = catalog_] {
         bool known = catalog->Find(achievementId) != nullptr;
@@ -98,13 +99,14 @@ void PlayGamesPlatform::ReportProgress(const std::string& achievementId, double 
 }
 
 void PlayGamesPlatform::AnnounceUnlock(const std::string& achievementId) {
-    if (!catalog_)
+    const engine::Services* services = thread_.FindServices();
+    if (!catalog_ || !services)
         return;
     const AchievementDefinition* a = catalog_->Find(achievementId);
     if (!a)
         return;
-    const GamesTexts& texts = Texts(engine::Engine::Get().GetDevice().Language());
-    AchievementToast::Show(texts.toast + a->title.In(texts.language), Options().toastDuration);
+    const GamesTexts& texts = Texts(services->GetDevice().Language());
+    AchievementToast::Show(*services, texts.toast + a->title.In(texts.language), Options().toastDuration);
     AchievementsView::RefreshOpen();
 }
 
@@ -117,12 +119,15 @@ const GamesTexts& PlayGamesPlatform::Texts(engine::SystemLanguage device) const 
 }
 
 void PlayGamesPlatform::ShowAchievementsUI() {
-    OpenSession();
-    AchievementsView::Open();
+    const engine::Services* services = thread_.FindServices();
+    if (!services)
+        return;
+    OpenSession(*services);
+    AchievementsView::Open(*services);
 }
 
-std::vector<AchievementState> PlayGamesPlatform::Achievements() {
-    OpenSession();
+std::vector<AchievementState> PlayGamesPlatform::Achievements(const engine::Services& services) {
+    OpenSession(services);
     std::set<std::string> unlocked = store_->Unlocked();
     std::vector<AchievementState> states;
     for (const AchievementDefinition& a : catalog_->achievements)
@@ -130,8 +135,8 @@ std::vector<AchievementState> PlayGamesPlatform::Achievements() {
     return states;
 }
 
-const AchievementCatalog& PlayGamesPlatform::Catalog() {
-    OpenSession();
+const AchievementCatalog& PlayGamesPlatform::Catalog(const engine::Services& services) {
+    OpenSession(services);
     return *catalog_;
 }
 

@@ -28,8 +28,8 @@ struct AchievementState {
 class PlayGamesPlatform final : public engine::SocialPlatform {
   public:
     static PlayGamesPlatform& Instance();
-    /// Main thread: engine::Social reaches the service from now on.
-    static PlayGamesPlatform& Activate();
+    /// Main thread: engine::Social reaches the service from now on, in a session of the engine of services.
+    static PlayGamesPlatform& Activate(const engine::Services& services);
 
     /// Main thread, any time.
     void Configure(const GamesOptions& options);
@@ -49,15 +49,16 @@ class PlayGamesPlatform final : public engine::SocialPlatform {
     /// Main thread: the service's texts in that language.
     const GamesTexts& Texts(engine::SystemLanguage device) const;
 
-    /// Main thread: the account's achievements in order, as the store has them.
-    std::vector<AchievementState> Achievements();
+    /// Main thread: the account's achievements in order, as the store of the engine of services has them.
+    std::vector<AchievementState> Achievements(const engine::Services& services);
     /// Main thread.
-    const AchievementCatalog& Catalog();
+    const AchievementCatalog& Catalog(const engine::Services& services);
 
   private:
     PlayGamesPlatform();
-    /// Main thread: the catalogue and the store of the running engine.
-    void OpenSession();
+    /// Main thread: the catalogue and the store of the engine of services, which drives the service from now
+    /// on.
+    void OpenSession(const engine::Services& services);
     void EndSession();
     /// Main thread.
     void AnnounceUnlock(const std::string& achievementId);

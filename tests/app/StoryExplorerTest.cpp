@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "app/LineFit.h"
 #include "app/StoryExplorer.h"
 #include "game/services/GPGSIds.h"
 
@@ -135,6 +136,47 @@ TEST_F(StoryExplorerTest, FindsLinesThatOverflowTheirBox) {
     ASSERT_TRUE(std::regex_match(choice, m, over)) << choice;
     EXPECT_EQ(m[1].str(), "t.008 thai");
     EXPECT_GE(std::stoi(m[2]), 1);
+}
+
+// A name as long as a player may type, in wide letters, can need more than a line of its own.
+TEST_F(StoryExplorerTest, MeasuresEachNameAsTheLongestAPlayerCanType) {
+    std::string table = table_;
+    table += "t.008,,x,\"{$name}, {$name}, {$name} and {$name}.\",x,x,,,\n";
+    Write(content_ / "story/lang/t.csv", table);
+    Write(content_ / "story/t.story",
+          "@flowchart t\n@var name = \"\"\n== Start\n"
+          ": Hola.   #t.008\n"
+          "@active Canvas/End true\n");
+    auto [status, report] = Explore();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(report["chapters"]["T"]["overflows"].size(), 1u) << report["chapters"]["T"]["overflows"].dump();
+}
+
+// The characterLimit of the input field on the first object named name, or -1.
+int LimitOf(const nlohmann::json& node, const std::string& name) {
+    if (node.is_object()) {
+        if (node.value("name", "") == name)
+            for (const nlohmann::json& c : node.value("components", nlohmann::json::array()))
+                if (c.value("type", "") == "InputField")
+                    return c.value("characterLimit", 0);
+        for (const auto& [key, child] : node.items())
+            if (int found = LimitOf(child, name); found >= 0)
+                return found;
+    } else if (node.is_array()) {
+        for (const nlohmann::json& child : node)
+            if (int found = LimitOf(child, name); found >= 0)
+                return found;
+    }
+    return -1;
+}
+
+TEST(LineFit, TheNameFieldsTakeNoLongerNamesThanLinesAreMeasuredWith) {
+    auto limit = [](const char* file, const std::string& name) {
+        std::ifstream in(file);
+        return LimitOf(nlohmann::json::parse(in, nullptr, false), name);
+    };
+    EXPECT_EQ(limit("content/scenes/Menu.json", "InputName"), LineFit::kLongestName);
+    EXPECT_EQ(limit("content/Resources/InputDialog.json", "Field"), LineFit::kLongestName);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -47,12 +48,13 @@ struct Network {
         ads::AdNetwork::Get().Configure(options);
         e->GetScenes().LoadScene("A");
         e.Frames(1);
-        ads::AdNetwork::Get().Initialize(
-            [this](const ads::InitializationStatus& s) { got.Note(s.ready ? "ready" : "not ready"); });
+        ads::AdNetwork::Get().Initialize(e->GetServices(), [this](const ads::InitializationStatus& s) {
+            got.Note(s.ready ? "ready" : "not ready");
+        });
     }
     void Load(const std::string& unit = "vba-pub-1234/5678") {
         ads::InterstitialAd::Load(
-            unit, ads::AdRequest().AddKeyword("game"),
+            e->GetServices(), unit, ads::AdRequest().AddKeyword("game"),
             [this](std::shared_ptr<ads::InterstitialAd> ad, std::optional<ads::AdError> error) {
                 got.Note(error ? "error: " + error->GetMessage() : "loaded");
                 got.ad = std::move(ad);
@@ -70,7 +72,7 @@ struct Network {
                      got.Note("paid " + v.CurrencyCode() + (v.Value() > 0 ? " >0" : " 0"));
                  }});
     }
-    void Seconds(float s) { e.Frames(static_cast<int>(s * 60 + 0.5f)); }
+    void Seconds(float s) { e.Frames(static_cast<int>(std::lround(s * 60))); }
 };
 
 }  // namespace
@@ -104,7 +106,7 @@ TEST(AdNetwork, AShownAdCoversTheGameAcrossScenesUntilClosed) {
     n.Seconds(0.5f);
     ASSERT_TRUE(n.got.ad);
     n.Listen(*n.got.ad);
-    n.got.ad->Show();
+    n.got.ad->Show(n.e->GetServices());
     EXPECT_FALSE(n.got.ad->CanShowAd());
     n.e->GetScenes().LoadScene("B");
     std::weak_ptr<ads::InterstitialAd> shown = n.got.ad;
@@ -117,7 +119,7 @@ TEST(AdNetwork, AShownAdCoversTheGameAcrossScenesUntilClosed) {
     ASSERT_FALSE(shown.expired()) << "an ad on screen stays alive";
     n.got.ad = shown.lock();
     n.e->GetScenes().Find("AdBody")->GetComponent<engine::Button>()->Press();
-    n.got.ad->Show();
+    n.got.ad->Show(n.e->GetServices());
     n.e->GetScenes().Find("CloseAd")->GetComponent<engine::Button>()->Press();
     n.Seconds(0.1f);
     EXPECT_EQ(std::vector<std::string>(n.got.events.begin() + 5, n.got.events.end()),
@@ -132,7 +134,7 @@ TEST(AdNetwork, AnAdClosesByItselfAfterAWhile) {
     n.Seconds(0.5f);
     ASSERT_TRUE(n.got.ad);
     n.Listen(*n.got.ad);
-    n.got.ad->Show();
+    n.got.ad->Show(n.e->GetServices());
     n.Seconds(0.8f);
     EXPECT_TRUE(n.e->GetScenes().Find("Interstitial"));
     n.Seconds(0.4f);
@@ -145,7 +147,7 @@ TEST(AdNetwork, AShownAdStaysUntilClosedAndGameTimeStandsStillMeanwhile) {
     n.Load();
     n.Seconds(0.5f);
     ASSERT_TRUE(n.got.ad);
-    n.got.ad->Show();
+    n.got.ad->Show(n.e->GetServices());
     n.Seconds(0.1f);
     double shownAt = n.e->Now();
     n.Seconds(30);
@@ -163,7 +165,7 @@ TEST(AdNetwork, AnAdDestroyedWhileShownStaysUntilClosedAndReportsItsClose) {
     n.Seconds(0.5f);
     ASSERT_TRUE(n.got.ad);
     n.Listen(*n.got.ad);
-    n.got.ad->Show();
+    n.got.ad->Show(n.e->GetServices());
     // What the chapter controller does on every show: request the next ad, which destroys this one.
     n.got.ad->Destroy();
     n.Seconds(1);
@@ -173,7 +175,7 @@ TEST(AdNetwork, AnAdDestroyedWhileShownStaysUntilClosedAndReportsItsClose) {
     n.Seconds(0.1f);
     EXPECT_FALSE(n.e->GetScenes().Find("Interstitial"));
     EXPECT_EQ(n.got.events.back(), "closed");
-    n.got.ad->Show();
+    n.got.ad->Show(n.e->GetServices());
     n.Seconds(0.1f);
     EXPECT_EQ(n.got.events.back(), "failed: The ad has been destroyed.");
 }
@@ -185,7 +187,7 @@ TEST(AdNetwork, ADestroyedAdCanNotBeShown) {
     ASSERT_TRUE(n.got.ad);
     n.got.ad->Destroy();
     EXPECT_FALSE(n.got.ad->CanShowAd());
-    n.got.ad->Show();
+    n.got.ad->Show(n.e->GetServices());
     n.Seconds(0.1f);
     EXPECT_FALSE(n.e->GetScenes().Find("Interstitial"));
 }

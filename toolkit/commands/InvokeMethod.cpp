@@ -1,7 +1,7 @@
 #include "toolkit/commands/InvokeMethod.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Services.h"
 #include "toolkit/CommandRegistry.h"

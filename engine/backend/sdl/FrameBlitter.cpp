@@ -18,6 +18,19 @@ Uint32 Blend(Uint32 s, Uint32 d) {
     return out;
 }
 
+// Blends as SDL's blitter does a picture whose colour or alpha is modulated: the picture's channels
+// multiplied by the tint's, then by their alpha, over the rest of the frame's pixel.
+Uint32 BlendTinted(Uint32 s, Uint32 d, const Uint32 tint[4]) {
+    Uint32 a = (s >> 24) * tint[3] / 255, rest = 255 - a;
+    Uint32 out = (a + rest * (d >> 24) / 255) << 24;
+    for (int channel = 0; channel < 3; ++channel) {
+        int shift = 16 - 8 * channel;
+        Uint32 c = ((s >> shift) & 0xFF) * tint[channel] / 255 * a / 255;
+        out |= (c + rest * ((d >> shift) & 0xFF) / 255) << shift;
+    }
+    return out;
+}
+
 }  // namespace
 
 FrameBlitter::FrameBlitter(SDL_Renderer* renderer, SDL_Surface* frame) : renderer_(renderer), frame_(frame) {
@@ -37,13 +50,18 @@ void FrameBlitter::Clear(Color color) {
 }
 
 bool FrameBlitter::Copy(const TextureCache::Entry& entry, const SDL_Rect& src, SDL_Point at, Color tint) {
-    auto white = [](float v) { return TextureCache::Channel(v) == 255; };
     const SDL_Surface* pixels = entry.pixels;
-    if (!white(tint.r) || !white(tint.g) || !white(tint.b) || !white(tint.a) || !pixels ||
-        (!entry.opaque && !entry.runs))
+    if (!pixels || (!entry.opaque && !entry.runs))
         return false;
     // The renderer stretches what is left of a part that reaches past the picture.
     if (src.x < 0 || src.y < 0 || src.x + src.w > pixels->w || src.y + src.h > pixels->h)
+        return false;
+    const Uint32 mod[4] = {TextureCache::Channel(tint.r), TextureCache::Channel(tint.g),
+                           TextureCache::Channel(tint.b), TextureCache::Channel(tint.a)};
+    bool tinted = (mod[0] & mod[1] & mod[2] & mod[3]) != 255;
+    // An opaque picture tinted but not faded is copied unblended, tinted: rare enough to leave to the
+    // renderer.
+    if (entry.opaque && tinted && mod[3] == 255)
         return false;
     SDL_RenderFlush(renderer_);
     // In picture pixels, clipped to the frame.
@@ -51,6 +69,19 @@ bool FrameBlitter::Copy(const TextureCache::Entry& entry, const SDL_Rect& src, S
     int right = std::min(src.x + src.w, src.x + frame_->w - at.x);
     int bottom = std::min(src.y + src.h, src.y + frame_->h - at.y);
     SDL_Point shift{at.x - src.x, at.y - src.y};
+    auto span = [&](const Uint32* from, Uint32* to, int x0, int x1, bool solid) {
+        if (x0 >= x1)
+            return;
+        if (tinted) {
+            for (int x = x0; x < x1; ++x)
+                to[x] = BlendTinted(from[x], to[x], mod);
+        } else if (solid) {
+            std::memcpy(to + x0, from + x0, static_cast<size_t>(x1 - x0) * 4);
+        } else {
+            for (int x = x0; x < x1; ++x)
+                to[x] = Blend(from[x], to[x]);
+        }
+    };
     for (int y = top; y < bottom; ++y) {
         const Uint32* from =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
@@ -58,21 +89,12 @@ bool FrameBlitter::Copy(const TextureCache::Entry& entry, const SDL_Rect& src, S
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame_->pixels) + (y + shift.y) * frame_->pitch) +
             shift.x;
         if (entry.opaque) {
-            if (left < right)
-                std::memcpy(to + left, from + left, static_cast<size_t>(right - left) * 4);
+            span(from, to, left, right, true);
             continue;
         }
-        for (const PixelRuns::Run& run : entry.runs->Row(y)) {
-            int x0 = std::max(run.x, left), x1 = std::min(run.x + run.length, right);
-            if (x0 >= x1)
-                continue;
-            if (run.solid) {
-                std::memcpy(to + x0, from + x0, static_cast<size_t>(x1 - x0) * 4);
-                continue;
-            }
-            for (int x = x0; x < x1; ++x)
-                to[x] = Blend(from[x], to[x]);
-        }
+        // Fully clear pixels leave the frame as it is, tinted or not.
+        for (const PixelRuns::Run& run : entry.runs->Row(y))
+            span(from, to, std::max(run.x, left), std::min(run.x + run.length, right), run.solid);
     }
     return true;
 }

@@ -18,9 +18,9 @@ class FrameBlitter {
     FrameBlitter(SDL_Renderer* renderer, SDL_Surface* frame);
 
     void Clear(Color color);
-    /// Draws the part src of the picture with its upper left at the frame pixel at, or returns false for
-    /// the renderer to draw it: a tint other than white, a part reaching past the picture, or a picture
-    /// without kept pixels.
+    /// Draws the part src of the picture with its upper left at the frame pixel at, multiplied by the tint,
+    /// or returns false for the renderer to draw it: a part reaching past the picture, a picture without kept
+    /// pixels, or an opaque one tinted but not faded.
     bool Copy(const TextureCache::Entry& entry, const SDL_Rect& src, SDL_Point at, Color tint);
 
   private:

@@ -61,7 +61,9 @@ SdlBackend::SdlBackend(const WindowOptions& options) : parts_(std::make_unique<P
     std::string why;
     if (!options.offscreen) {
         p.video = SdlVideo::OpenWindow(options.width, options.height, options.title, why);
-        if (!p.video)
+        if (p.video)
+            Log::Info("Drawing with SDL's " + p.video->RendererName() + " renderer");
+        else
             Log::Info("No display (" + why + "): drawing offscreen");
     }
     if (!p.video)

@@ -68,6 +68,13 @@ SdlVideo::~SdlVideo() {
     }
 }
 
+std::string SdlVideo::RendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0)
+        return "unknown";
+    return std::string(info.name) + ((info.flags & SDL_RENDERER_ACCELERATED) ? " (accelerated)" : "");
+}
+
 bool SdlVideo::MakeFrameTexture() {
     if (frame_)
         SDL_DestroyTexture(frame_);

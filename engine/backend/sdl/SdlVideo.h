@@ -25,6 +25,8 @@ class SdlVideo {
     /// The frame's pixels (ARGB8888) where software rendering draws into memory; null in a window.
     SDL_Surface* Memory() const { return memory_; }
     SDL_Window* Window() const { return window_; }
+    /// SDL's name for the renderer ("opengl", "software"), with "(accelerated)" where it draws on a GPU.
+    std::string RendererName() const;
     /// Pixels.
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/backend/sdl/FrameBlitter.h"
 #include "engine/render/Camera.h"
@@ -49,10 +50,12 @@ void Tiles(int width, int height, Vec2 offset, Vec2 scale, SDL_FRect dst, std::v
     });
 }
 
-// Whether a picture's part lands on whole pixels at its own size, as a plain copy draws it.
-bool OnePixelToOne(const SDL_Rect& src, const SDL_FRect& dst) {
-    return dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y) && dst.w == static_cast<float>(src.w) &&
-           dst.h == static_cast<float>(src.h);
+// Where software rendering puts a part of a picture copied without stretching, as SDL does: it truncates
+// the numbers of the rectangle, and stretches the part when their size then differs from the part's.
+std::optional<SDL_Point> Unstretched(const SDL_Rect& src, const SDL_FRect& dst) {
+    if (static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h)
+        return std::nullopt;
+    return SDL_Point{static_cast<int>(dst.x), static_cast<int>(dst.y)};
 }
 
 // The colour a material tints its texture with.
@@ -250,10 +253,11 @@ void WorldPainter::DrawLayer(const Layer& layer, SDL_FPoint offset, Color tint) 
             dst.x = 2 * pivot.x - (dst.x + dst.w);
         if (layer.flipY)
             dst.y = 2 * pivot.y - (dst.y + dst.h);
-        if (layer.angle == 0 && flip == 0 && blitter_ && OnePixelToOne(patch.src, dst) &&
-            blitter_->Copy(*layer.texture, patch.src, {static_cast<int>(dst.x), static_cast<int>(dst.y)},
-                           tint))
-            continue;
+        if (layer.angle == 0 && flip == 0 && blitter_) {
+            std::optional<SDL_Point> at = Unstretched(patch.src, dst);
+            if (at && blitter_->Copy(*layer.texture, patch.src, *at, tint))
+                continue;
+        }
         if (layer.angle == 0 && flip == 0) {
             SDL_RenderCopyF(renderer_, layer.texture->texture, &patch.src, &dst);
         } else {

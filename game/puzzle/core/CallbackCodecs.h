@@ -7,6 +7,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
 #include "engine/scene/FieldCodec.h"
+#include "game/puzzle/core/CallbackCodecsFwd.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "game/puzzle/core/IntValue.h"
 
 #include "engine/scene/Reflection.h"
+#include "game/puzzle/core/CallbackCodecs.h"
 
 namespace {
 

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <string>
-#include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Fwd.h"
 
 /// The components that implement a listener interface, gathered once. A listener whose object has been
 /// destroyed is skipped; a disabled one is still called.
@@ -43,20 +39,7 @@ class ListenerArray {
 
 namespace engine {
 
-/// Gathered at load, never set in scene data; printouts list the listeners' object paths.
 template <class I>
-struct FieldCodec<ListenerArray<I>> {
-    static std::string Read(const nlohmann::json&, ListenerArray<I>&, LoadContext&) {
-        return "listeners are gathered at load, not set in scene data";
-    }
-    static nlohmann::json Write(const ListenerArray<I>& listeners) {
-        nlohmann::json paths = nlohmann::json::array();
-        for (size_t i = 0; i < listeners.Count(); ++i) {
-            const Component* c = listeners.At(i);
-            paths.push_back(c ? nlohmann::json(PathOf(c->Owner()) + ":" + c->Type().name) : nlohmann::json());
-        }
-        return paths;
-    }
-};
+struct FieldCodec<ListenerArray<I>>;
 
 }  // namespace engine

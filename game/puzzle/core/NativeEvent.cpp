@@ -1,6 +1,7 @@
 #include "game/puzzle/core/NativeEvent.h"
 
 #include "engine/scene/Reflection.h"
+#include "game/puzzle/core/CallbackCodecs.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Asset.h"
-#include "game/puzzle/core/CallbackCodecs.h"
+#include "game/puzzle/core/CallbackCodecsFwd.h"
 
 /// A data asset event. Its handler list is empty whenever the asset is loaded; subscribers unsubscribe when
 /// they are disabled or destroyed. NativeEvent<> takes no arguments; the others pass theirs unchanged.

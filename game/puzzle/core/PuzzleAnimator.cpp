@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/AnimationCurveCodec.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Reflection.h"

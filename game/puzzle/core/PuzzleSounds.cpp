@@ -1,5 +1,6 @@
 #include "game/puzzle/core/PuzzleSounds.h"
 
+#include "engine/animation/AnimationCurveCodec.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
 #include "game/puzzle/core/Puzzle.h"

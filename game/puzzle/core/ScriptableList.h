@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <memory>
 #include <span>
-#include <string>
 #include <vector>
+
 #include "engine/core/Assert.h"
-
-#include <nlohmann/json.hpp>
-
 #include "engine/scene/Asset.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Fwd.h"
 
 /// A data asset holding one ordered list, shared by every scene that refers to the asset. List may be
 /// replaced by another owner's sequence; the asset then shares it (no copy).
@@ -61,19 +58,7 @@ class ScriptableList : public engine::Asset {
 
 namespace engine {
 
-/// A shared sequence is written as the plain list of its elements.
 template <class T>
-struct FieldCodec<std::shared_ptr<std::vector<T>>> {
-    static std::string Read(const nlohmann::json& j, std::shared_ptr<std::vector<T>>& out, LoadContext& ctx) {
-        auto read = std::make_shared<std::vector<T>>();
-        std::string err = FieldCodec<std::vector<T>>::Read(j, *read, ctx);
-        if (err.empty())
-            out = std::move(read);
-        return err;
-    }
-    static nlohmann::json Write(const std::shared_ptr<std::vector<T>>& v) {
-        return v ? FieldCodec<std::vector<T>>::Write(*v) : nlohmann::json();
-    }
-};
+struct FieldCodec<std::shared_ptr<std::vector<T>>>;
 
 }  // namespace engine

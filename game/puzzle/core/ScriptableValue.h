@@ -4,7 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Asset.h"
-#include "game/puzzle/core/CallbackCodecs.h"
+#include "game/puzzle/core/CallbackCodecsFwd.h"
 
 /// A data asset holding one observable value, shared by every scene that refers to the asset.
 template <class T>

@@ -1,6 +1,7 @@
 #include "game/puzzle/core/SlotList.h"
 
 #include "engine/scene/Reflection.h"
+#include "game/puzzle/core/ScriptableListCodec.h"
 #include "game/puzzle/core/Slot.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "game/puzzle/core/SpriteList.h"
 
 #include "engine/scene/Reflection.h"
+#include "game/puzzle/core/ScriptableListCodec.h"
 
 namespace {
 

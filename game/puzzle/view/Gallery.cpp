@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/puzzle/view/GalleryAnimator.h"
 #include "game/puzzle/view/GalleryItemView.h"
+#include "game/puzzle/view/GalleryViewHolderCodec.h"
 #include "game/puzzle/view/GalleryViewRecycler.h"
 #include "game/puzzle/view/Interpolator.h"
 

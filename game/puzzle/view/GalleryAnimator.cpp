@@ -1,7 +1,9 @@
 #include "game/puzzle/view/GalleryAnimator.h"
 
+#include "engine/animation/AnimationCurveCodec.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Reflection.h"
+#include "game/puzzle/core/CallbackCodecs.h"
 #include "game/puzzle/view/Gallery.h"
 #include "game/puzzle/view/GalleryItemView.h"
 #include "game/puzzle/view/Interpolator.h"

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Reflection.h"
 #include "game/puzzle/core/ScriptableList.h"
+#include "game/puzzle/core/ScriptableListCodec.h"
 
 namespace {
 

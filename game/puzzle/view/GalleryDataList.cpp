@@ -1,6 +1,7 @@
 #include "game/puzzle/view/GalleryDataList.h"
 
 #include "engine/scene/Reflection.h"
+#include "game/puzzle/core/ScriptableListCodec.h"
 
 namespace {
 

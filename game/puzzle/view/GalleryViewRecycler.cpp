@@ -3,6 +3,7 @@
 #include "engine/scene/Reflection.h"
 #include "game/puzzle/view/Gallery.h"
 #include "game/puzzle/view/GalleryItemView.h"
+#include "game/puzzle/view/GalleryViewHolderCodec.h"
 
 namespace {
 

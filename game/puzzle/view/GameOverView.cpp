@@ -1,5 +1,6 @@
 #include "game/puzzle/view/GameOverView.h"
 
+#include "engine/animation/AnimationCurveCodec.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Services.h"

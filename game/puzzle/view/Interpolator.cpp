@@ -2,6 +2,7 @@
 
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Services.h"
+#include "game/puzzle/view/InterpolationHandlerCodec.h"
 
 namespace {
 

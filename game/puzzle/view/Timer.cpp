@@ -1,6 +1,7 @@
 #include "game/puzzle/view/Timer.h"
 
 #include "engine/scene/Reflection.h"
+#include "game/puzzle/core/CallbackCodecs.h"
 #include "game/puzzle/view/Yielder.h"
 
 namespace {

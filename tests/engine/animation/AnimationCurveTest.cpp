@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/animation/AnimationCurveCodec.h"
 
 using namespace engine;
 

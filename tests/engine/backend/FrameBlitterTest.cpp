@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "engine/backend/sdl/FrameBlitter.h"
 #include "engine/backend/sdl/PixelRuns.h"
@@ -66,6 +67,7 @@ const Case kCases[] = {
 }  // namespace
 
 TEST(FrameBlitter, DrawsThePixelsThatSdlsRendererDraws) {
+    const Color tints[] = {{1, 1, 1, 1}, {1, 1, 1, 0.5f}, {1, 0.5f, 0.25f, 1}, {0, 0, 0, 0.35f}};
     for (bool opaque : {false, true}) {
         SDL_Surface* picture = Picture(opaque);
         TextureCache::Entry entry;
@@ -75,36 +77,42 @@ TEST(FrameBlitter, DrawsThePixelsThatSdlsRendererDraws) {
         entry.pixels = picture;
         if (!opaque)
             entry.runs = std::make_unique<PixelRuns>(*picture);
-        for (const Case& c : kCases) {
-            SDL_Surface* expected = Background();
-            SDL_Renderer* reference = SDL_CreateSoftwareRenderer(expected);
-            SDL_Texture* texture = SDL_CreateTextureFromSurface(reference, picture);
-            entry.texture = texture;
-            TextureCache::Tint(entry, {1, 1, 1, 1});
-            SDL_Rect dst{c.at.x, c.at.y, c.src.w, c.src.h};
-            SDL_RenderCopy(reference, texture, &c.src, &dst);
+        for (Color tint : tints) {
+            if (opaque && tint.a == 1 && tint.g < 1)
+                continue;  // left to the renderer, below
+            for (const Case& c : kCases) {
+                SDL_Surface* expected = Background();
+                SDL_Renderer* reference = SDL_CreateSoftwareRenderer(expected);
+                SDL_Texture* texture = SDL_CreateTextureFromSurface(reference, picture);
+                entry.texture = texture;
+                TextureCache::Tint(entry, tint);
+                SDL_Rect dst{c.at.x, c.at.y, c.src.w, c.src.h};
+                SDL_RenderCopy(reference, texture, &c.src, &dst);
 
-            SDL_Surface* drawn = Background();
-            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(drawn);
-            FrameBlitter blitter(renderer, drawn);
-            EXPECT_TRUE(blitter.Copy(entry, c.src, c.at, {1, 1, 1, 1})) << c.name;
-            for (int y = 0; y < kFrameH; ++y)
-                for (int x = 0; x < kFrameW; ++x)
-                    ASSERT_EQ(Pixel(drawn, x, y), Pixel(expected, x, y))
-                        << c.name << (opaque ? ", opaque" : "") << " at " << x << "," << y;
+                SDL_Surface* drawn = Background();
+                SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(drawn);
+                FrameBlitter blitter(renderer, drawn);
+                std::string what = std::string(c.name) + (opaque ? ", opaque" : "") + ", tint " +
+                                   std::to_string(tint.g) + " alpha " + std::to_string(tint.a);
+                EXPECT_TRUE(blitter.Copy(entry, c.src, c.at, tint)) << what;
+                for (int y = 0; y < kFrameH; ++y)
+                    for (int x = 0; x < kFrameW; ++x)
+                        ASSERT_EQ(Pixel(drawn, x, y), Pixel(expected, x, y))
+                            << what << " at " << x << "," << y;
 
-            SDL_DestroyRenderer(renderer);
-            SDL_FreeSurface(drawn);
-            SDL_DestroyTexture(texture);
-            SDL_DestroyRenderer(reference);
-            SDL_FreeSurface(expected);
+                SDL_DestroyRenderer(renderer);
+                SDL_FreeSurface(drawn);
+                SDL_DestroyTexture(texture);
+                SDL_DestroyRenderer(reference);
+                SDL_FreeSurface(expected);
+            }
         }
         entry.pixels = nullptr;
         SDL_FreeSurface(picture);
     }
 }
 
-TEST(FrameBlitter, LeavesTintsFadesAndStretchesToTheRendererAndClearsAsItDoes) {
+TEST(FrameBlitter, LeavesStretchesAndTintedOpaquePicturesToTheRendererAndClearsAsItDoes) {
     SDL_Surface* picture = Picture(true);
     TextureCache::Entry entry;
     entry.opaque = true;
@@ -113,8 +121,7 @@ TEST(FrameBlitter, LeavesTintsFadesAndStretchesToTheRendererAndClearsAsItDoes) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(drawn);
     FrameBlitter blitter(renderer, drawn);
     SDL_Surface* expected = Background();
-    for (Color tint : {Color{1, 1, 1, 0.5f}, Color{1, 0.5f, 1, 1}, Color{0, 0, 0, 1}})
-        EXPECT_FALSE(blitter.Copy(entry, {0, 0, 8, 6}, {0, 0}, tint));
+    EXPECT_FALSE(blitter.Copy(entry, {0, 0, 8, 6}, {0, 0}, {1, 0.5f, 1, 1})) << "copied tinted, unblended";
     EXPECT_FALSE(blitter.Copy(entry, {4, 3, 8, 6}, {0, 0}, {1, 1, 1, 1}))
         << "the renderer stretches such a part";
     EXPECT_EQ(std::memcmp(drawn->pixels, expected->pixels, static_cast<size_t>(drawn->pitch) * kFrameH), 0)

@@ -58,7 +58,7 @@ struct Games {
         platform.Configure(options);
         e->GetScenes().LoadScene("A");
         e.Frames(1);
-        games::PlayGamesPlatform::Activate();
+        games::PlayGamesPlatform::Activate(e->GetServices());
         engine::Log::Clear();
     }
     void Seconds(float s) { e.Frames(static_cast<int>(s * 60 + 0.5f)); }
@@ -68,7 +68,7 @@ struct Games {
     }
     std::vector<std::string> States() {
         std::vector<std::string> out;
-        for (const games::AchievementState& a : platform.Achievements())
+        for (const games::AchievementState& a : platform.Achievements(e->GetServices()))
             out.push_back(a.definition->id + (a.unlocked ? " unlocked" : " locked"));
         return out;
     }

@@ -1,4 +1,4 @@
-#include "game/puzzle/view/GalleryViewHolder.h"
+#include "game/puzzle/view/GalleryViewHolderCodec.h"
 
 #include "engine/scene/SceneObject.h"
 #include "game/puzzle/view/GalleryItemView.h"
