@@ -107,6 +107,13 @@ std::string FileUri(const std::filesystem::path& file, const char* query) {
     return uri + "?" + query;
 }
 
+sqlite3* NewStoreInMemory() {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    sqlite3_exec(db, kCreate, nullptr, nullptr, nullptr);
+    return db;
+}
+
 }  // namespace
 
 std::filesystem::path Settings::DefaultPath() {
@@ -121,7 +128,7 @@ std::filesystem::path Settings::DefaultPath() {
 Settings::Settings(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout, Flush flush)
     : file_(file), busyTimeout_(busyTimeout), flush_(flush) {
     if (file == ":memory:") {
-        OpenInMemory({});
+        openOnFirstUse_ = true;
         return;
     }
     std::error_code ec;
@@ -223,8 +230,7 @@ Settings::Outcome Settings::OpenFile(const std::filesystem::path& file, std::str
 
 bool Settings::OpenInMemory(const std::filesystem::path& copyOf) {
     Close();
-    sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
-    sqlite3_exec(db_, kCreate, nullptr, nullptr, nullptr);
+    db_ = NewStoreInMemory();
     if (copyOf.empty())
         return true;
     // A folder that cannot be written may still hold a store that can be read only as it is on disk.
@@ -272,13 +278,20 @@ void Settings::MoveAside(const std::filesystem::path& file) {
     }
 }
 
+// An empty store in memory is made when first used: a run that reads and writes no setting starts no SQLite.
+sqlite3* Settings::Db() const {
+    if (!db_ && openOnFirstUse_)
+        db_ = NewStoreInMemory();
+    return db_;
+}
+
 bool Settings::HasKey(std::string_view key) const {
-    Statement s(db_, "SELECT 1 FROM entries WHERE key = ?");
+    Statement s(Db(), "SELECT 1 FROM entries WHERE key = ?");
     return s.Bind(1, key).Row();
 }
 
 int Settings::GetInt(std::string_view key, int fallback) const {
-    Statement s(db_, "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'integer'");
+    Statement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'integer'");
     if (!s.Bind(1, key).Row())
         return fallback;
     int64_t v = s.Int(0);
@@ -287,7 +300,7 @@ int Settings::GetInt(std::string_view key, int fallback) const {
 }
 
 float Settings::GetFloat(std::string_view key, float fallback) const {
-    Statement s(db_, "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'real'");
+    Statement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'real'");
     if (!s.Bind(1, key).Row())
         return fallback;
     double v = s.Real(0);
@@ -295,7 +308,7 @@ float Settings::GetFloat(std::string_view key, float fallback) const {
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
-    Statement s(db_, "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'text'");
+    Statement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'text'");
     return s.Bind(1, key).Row() ? s.Text(0) : std::string(fallback);
 }
 
@@ -331,27 +344,27 @@ void Write(sqlite3* db, std::string_view key, T value) {
 }  // namespace
 
 void Settings::SetInt(std::string_view key, int value) {
-    Write(db_, key, static_cast<int64_t>(value));
+    Write(Db(), key, static_cast<int64_t>(value));
 }
 void Settings::SetFloat(std::string_view key, float value) {
-    Write(db_, key, static_cast<double>(value));
+    Write(Db(), key, static_cast<double>(value));
 }
 void Settings::SetString(std::string_view key, std::string_view value) {
-    Write(db_, key, value);
+    Write(Db(), key, value);
 }
 
 void Settings::DeleteKey(std::string_view key) {
-    Statement s(db_, "DELETE FROM entries WHERE key = ?");
+    Statement s(Db(), "DELETE FROM entries WHERE key = ?");
     s.Bind(1, key).Step();
 }
 
 void Settings::DeleteAll() {
-    sqlite3_exec(db_, "DELETE FROM entries", nullptr, nullptr, nullptr);
+    sqlite3_exec(Db(), "DELETE FROM entries", nullptr, nullptr, nullptr);
 }
 
 std::vector<Settings::Entry> Settings::All() const {
     std::vector<Entry> all;
-    Statement s(db_, "SELECT key, value FROM entries ORDER BY key");
+    Statement s(Db(), "SELECT key, value FROM entries ORDER BY key");
     while (s.Row()) {
         switch (s.Type(1)) {
             case SQLITE_INTEGER:

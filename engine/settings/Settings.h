@@ -66,9 +66,11 @@ class Settings {
     bool OpenInMemory(const std::filesystem::path& copyOf);
     void MoveAside(const std::filesystem::path& file);
     void Close();
+    sqlite3* Db() const;
 
     std::filesystem::path file_;
-    sqlite3* db_ = nullptr;
+    mutable sqlite3* db_ = nullptr;
+    bool openOnFirstUse_ = false;
     std::chrono::milliseconds busyTimeout_;
     Flush flush_;
 };
