@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,7 +28,8 @@ class RoutineScheduler;
 class SceneManager;
 class Settings;
 
-/// The running engine: owns every subsystem and runs the frame loop. One exists at a time.
+/// The running engine: owns every subsystem and runs the frame loop. There is no global one: what runs in
+/// its scenes reaches it through them (GetServices()), and whoever makes it hands it on.
 class Engine {
   public:
     /// Physics steps one frame runs at most; the time beyond them is dropped.
@@ -37,9 +39,6 @@ class Engine {
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    static Engine& Get();
-    static bool Exists();
 
     /// Runs one frame of the loop.
     void Frame();
@@ -83,6 +82,8 @@ class Engine {
     Services services_;
     double physicsDebt_ = 0;
     bool droppingSteps_ = false;
+    /// When the last frame began; empty before the first, which takes no real time.
+    std::optional<std::chrono::steady_clock::time_point> lastFrame_;
     bool quit_ = false;
 
     std::unique_ptr<Backend> backend_;

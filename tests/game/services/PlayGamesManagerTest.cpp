@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct GameRun {
         e->GetScenes().LoadScene(scene);
         e.Frames(2);
     }
-    void Seconds(float s) { e.Frames(static_cast<int>(s * 60 + 0.5f)); }
+    void Seconds(float s) { e.Frames(static_cast<int>(std::lround(s * 60))); }
     PlayGamesManager& Manager() {
         return *e->GetScenes().Find("PlayGames")->GetComponent<PlayGamesManager>();
     }
