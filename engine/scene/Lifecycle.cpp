@@ -32,7 +32,7 @@ void Lifecycle::Collect(SceneObject& root, std::vector<Behaviour*>& out, bool in
     root.Visit(
         [&](const SceneObject& o) {
             for (auto& c : o.Components())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                if (Behaviour* b = c->AsBehaviour())
                     out.push_back(b);
         },
         includeInactive);
@@ -238,7 +238,7 @@ void Lifecycle::DestroyNow(SceneObject& o) {
 }
 
 void Lifecycle::DestroyComponentNow(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (Behaviour* b = c.AsBehaviour()) {
         routines_.StopAll(*b);
         CallDisable(*b);
         if (b->loaded_) {
