@@ -20,6 +20,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"

@@ -1,6 +1,7 @@
 #include "game/puzzle/core/DragAndDropSystem.h"
 
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Reflection.h"
 #include "game/puzzle/core/DragHelper.h"
 #include "game/puzzle/core/ListenerArrayCodec.h"

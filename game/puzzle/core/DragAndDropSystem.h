@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Camera.h"
+#include "engine/render/Fwd.h"
 #include "engine/scene/Component.h"
 #include "game/puzzle/core/IBeginDragListener.h"
 #include "game/puzzle/core/IDragListener.h"

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Assets.h"
 #include "game/puzzle/core/ClosestSlotHighlighter.h"
 #include "game/puzzle/core/GameAudio.h"
