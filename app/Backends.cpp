@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/backend/null/NullBackend.h"
+#include "engine/platform/WindowOptions.h"
 #include "engine/runtime/BackendModule.h"
 
 bool ParseWindowSize(const std::optional<std::string>& text, int& width, int& height) {

@@ -156,7 +156,7 @@ engine::Component* Harness::FirstComponent(const std::string& typeName, const st
 
 void Harness::Click(const std::string& name) {
     engine::SceneObject& o = Object(name);
-    auto p = ScreenPointOf(o);
+    auto p = ScreenPointOf(*engine_, o);
     if (!p)
         throw ScriptError{name + " has no place on screen"};
     engine::Input& input = engine_->GetInput();
@@ -166,7 +166,7 @@ void Harness::Click(const std::string& name) {
 }
 
 void Harness::Drag(engine::SceneObject& o, float dx, float dy, int64_t steps) {
-    auto start = ScreenPointOf(o);
+    auto start = ScreenPointOf(*engine_, o);
     if (!start)
         throw ScriptError{o.name + " has no place on screen"};
     engine::Input& input = engine_->GetInput();

@@ -197,15 +197,15 @@ void Drag(Harness& h, const ScriptArgs& a) {
 void DragTo(Harness& h, const ScriptArgs& a) {
     int64_t steps = DragSteps(a, 2);
     engine::SceneObject& from = h.Object(a.Word(0));
-    auto start = ScreenPointOf(from);
-    auto end = ScreenPointOf(h.Object(a.Word(1)));
+    auto start = ScreenPointOf(h.GetEngine(), from);
+    auto end = ScreenPointOf(h.GetEngine(), h.Object(a.Word(1)));
     if (!start || !end)
         throw ScriptError{"no place on screen"};
     h.Drag(from, end->x - start->x, end->y - start->y, steps);
 }
 
 void Type(Harness& h, const ScriptArgs& a) {
-    if (!TypeInto(h.Object(a.Word(0)), a.Rest(1)))
+    if (!TypeInto(h.GetEngine(), h.Object(a.Word(0)), a.Rest(1)))
         throw ScriptError{a.Word(0) + " has no input field"};
     h.Frames(1);
 }
@@ -280,8 +280,8 @@ void PrintScenes(Harness& h, const ScriptArgs&) {
 }
 
 void PrintSelected(Harness& h, const ScriptArgs&) {
-    h.Line("selected " + SelectedName());
-    h.Line("first-selected " + FirstSelectedName());
+    h.Line("selected " + SelectedName(h.GetEngine()));
+    h.Line("first-selected " + FirstSelectedName(h.GetEngine()));
 }
 
 void PrintTree(Harness& h, const ScriptArgs& a) {
@@ -345,7 +345,7 @@ void Screen(Harness& h, const ScriptArgs& a) {
 }
 
 void CheckLayoutNow(Harness& h, const ScriptArgs&) {
-    LayoutReport report = CheckLayout();
+    LayoutReport report = CheckLayout(h.GetEngine());
     for (const std::string& p : report.problems)
         h.Line("layout: " + p);
     if (report.problems.empty())

@@ -41,7 +41,7 @@ bool Overlap(engine::Rect a, engine::Rect b) {
 std::string Path(const engine::SceneObject& o) {
     std::string path = o.name;
     for (const engine::Transform* p = o.GetTransform().Parent(); p; p = p->Parent())
-        path = p->Owner().name + "/" + path;
+        path.insert(0, p->Owner().name + '/');
     return path;
 }
 
@@ -82,8 +82,7 @@ std::string Where(engine::Rect r) {
 
 }  // namespace
 
-LayoutReport CheckLayout() {
-    engine::Engine& e = engine::Engine::Get();
+LayoutReport CheckLayout(engine::Engine& e) {
     e.GetUI().Layout();
     engine::Vec2 screen = e.GetBackend().ScreenSize();
 

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 /// What a player would see as broken in the current screen: a shown control or a piece at rest that lies
 /// (partly) outside the screen, two controls or two pieces on top of each other, a piece under a control.
 /// Controls below a modal layer (a canvas with a picture over the whole screen) are judged only against that
@@ -14,4 +18,4 @@ struct LayoutReport {
     std::vector<std::string> problems;
 };
 
-LayoutReport CheckLayout();
+LayoutReport CheckLayout(engine::Engine& e);

@@ -9,6 +9,7 @@
 #include "app/GameServices.h"
 #include "app/Harness.h"
 #include "engine/core/Log.h"
+#include "engine/platform/WindowOptions.h"
 #include "engine/runtime/BackendModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"

@@ -20,12 +20,14 @@
 #include "engine/core/Delegate.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "game/puzzle/view/Interpolator.h"
 #include "support/CountingAllocator.h"
 
@@ -53,7 +55,7 @@ class Glider : public engine::Behaviour {
         if (!arrived)
             return;
         arrived = false;
-        engine::Device& device = engine::Engine::Get().GetDevice();
+        engine::Device& device = GetServices().GetDevice();
         engine::Vec3 target{device.RandomRange(-2.6f, 2.6f), device.RandomRange(-4.6f, 4.6f), 0};
         interpolator->Interpolate(InterpolationData<engine::Vec3>(
             InterpolationData<engine::Vec3>::Callback::Bind<&Glider::Move>(this), GetTransform().Position(),

@@ -25,8 +25,8 @@ std::shared_ptr<const AnimationCurve::Shape> AnimationCurve::MakeShape(std::vect
         // The Hermite basis gathered by powers of s; tangents are slopes per time unit.
         float span = b.time - a.time;
         float m0 = span * a.outTangent, m1 = span * b.inTangent;
-        shape->segments.push_back(
-            {span, a.value, m0, 3 * (b.value - a.value) - 2 * m0 - m1, 2 * (a.value - b.value) + m0 + m1});
+        shape->segments.push_back({a.time, span, a.value, m0, 3 * (b.value - a.value) - 2 * m0 - m1,
+                                   2 * (a.value - b.value) + m0 + m1});
     }
     return shape;
 }
@@ -50,23 +50,11 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
     return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
 }
 
-float AnimationCurve::Evaluate(float time) const {
-    if (!shape_)
-        return 0;
-    const std::vector<Keyframe>& keys = shape_->keys;
-    if (!(time > keys.front().time))
-        return keys.front().value;
-    if (time >= keys.back().time)
-        return keys.back().value;
-    // The segment of the last key at or before time; most curves have one.
-    size_t i = 0;
-    if (keys.size() > 2)
-        i = static_cast<size_t>(std::upper_bound(keys.begin() + 1, keys.end() - 1, time,
-                                                 [](float t, const Keyframe& k) { return t < k.time; }) -
-                                (keys.begin() + 1));
-    const Segment& segment = shape_->segments[i];
-    float s = (time - keys[i].time) / segment.span;
-    return segment.c0 + s * (segment.c1 + s * (segment.c2 + s * segment.c3));
+const AnimationCurve::Segment& AnimationCurve::SegmentAt(float time) const {
+    const std::vector<Segment>& segments = shape_->segments;
+    return *(std::upper_bound(segments.begin(), segments.end(), time,
+                              [](float t, const Segment& segment) { return t < segment.start; }) -
+             1);
 }
 
 size_t AnimationCurve::AddKey(Keyframe key) {

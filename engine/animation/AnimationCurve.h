@@ -31,7 +31,18 @@ class AnimationCurve {
     static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
 
     /// 0 for a curve without keys. Allocates nothing.
-    float Evaluate(float time) const;
+    float Evaluate(float time) const {
+        if (!shape_)
+            return 0;
+        const std::vector<Keyframe>& keys = shape_->keys;
+        if (!(time > keys.front().time))
+            return keys.front().value;
+        if (time >= keys.back().time)
+            return keys.back().value;
+        const Segment& segment = shape_->segments.size() == 1 ? shape_->segments.front() : SegmentAt(time);
+        float s = (time - segment.start) / segment.span;
+        return segment.c0 + s * (segment.c1 + s * (segment.c2 + s * segment.c3));
+    }
 
     const std::vector<Keyframe>& Keys() const;
     /// Inserts in time order; returns the new key's index.
@@ -45,6 +56,7 @@ class AnimationCurve {
     /// Between two neighbouring keys: the cubic in the time since the first over the span, c0 + c1 s + c2 s^2
     /// + c3 s^3, worked out once from the keys.
     struct Segment {
+        float start;
         float span;
         float c0, c1, c2, c3;
     };
@@ -54,6 +66,8 @@ class AnimationCurve {
         std::vector<Segment> segments;
     };
     static std::shared_ptr<const Shape> MakeShape(std::vector<Keyframe> sortedKeys);
+    /// The segment of the last key at or before time, for a time inside the keys' range.
+    const Segment& SegmentAt(float time) const;
 
     /// Null for a curve without keys.
     std::shared_ptr<const Shape> shape_;

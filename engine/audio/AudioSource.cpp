@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AudioOutput.h"
 #include "engine/scene/Reflection.h"

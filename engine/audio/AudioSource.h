@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/Fwd.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/NamedMapCodec.h"
 #include "engine/scene/Reflection.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/Fwd.h"
 #include "engine/scene/Asset.h"
 
 namespace engine {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/WorldBounds.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"

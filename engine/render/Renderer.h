@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Material.h"
+#include "engine/render/Fwd.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/WorldBounds.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"

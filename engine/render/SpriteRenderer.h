@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/Fwd.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 #include <thread>
-#include "engine/core/Assert.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -22,23 +21,20 @@
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
+#include "engine/social/Social.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
-namespace {
-Engine* current = nullptr;
-}
 
 Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
     : options_(std::move(options)), backend_(std::move(backend)) {
-    VELBRIN_ASSERT(!current && "one engine at a time");
-    current = this;
     mainThread_ = std::make_unique<MainThreadQueue>();
     routines_ = std::make_unique<RoutineScheduler>();
     lifecycle_ = std::make_unique<Lifecycle>(*routines_);
     settings_ = std::make_unique<Settings>(options_.settingsPath.empty() ? Settings::DefaultPath()
                                                                          : options_.settingsPath);
     device_ = std::make_unique<Device>(options_, *backend_);
+    social_ = std::make_unique<Social>();
     assets_ = std::make_unique<Assets>(options_.content, &services_);
     resources_ = std::make_unique<Resources>(options_.content, *assets_);
     render_ = std::make_unique<RenderSettings>();
@@ -62,6 +58,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
                  .renderRegistry = renderRegistry_.get(),
                  .settings = settings_.get(),
                  .device = device_.get(),
+                 .social = social_.get(),
                  .mainThread = mainThread_.get(),
                  .backend = backend_.get()};
 }
@@ -75,16 +72,6 @@ Engine::~Engine() {
     input_.reset();
     physics_.reset();
     assets_.reset();
-    current = nullptr;
-}
-
-Engine& Engine::Get() {
-    VELBRIN_ASSERT(current && "no engine is running");
-    return *current;
-}
-
-bool Engine::Exists() {
-    return current != nullptr;
 }
 
 bool Engine::QuitRequested() const {
@@ -93,10 +80,9 @@ bool Engine::QuitRequested() const {
 
 void Engine::Frame() {
     using Clock = std::chrono::steady_clock;
-    static Clock::time_point last = Clock::now();
     Clock::time_point t = Clock::now();
-    float real = std::chrono::duration<float>(t - last).count();
-    last = t;
+    float real = lastFrame_ ? std::chrono::duration<float>(t - *lastFrame_).count() : 0;
+    lastFrame_ = t;
     clock_.unscaledDeltaTime = options_.frameDuration > 0 ? options_.frameDuration : std::min(real, 0.1f);
     clock_.unscaledNow += clock_.unscaledDeltaTime;
     float frameDelta = clock_.unscaledDeltaTime * clock_.timeScale;
@@ -156,22 +142,6 @@ void Engine::Run() {
                 std::this_thread::sleep_for(budget - spent);
         }
     }
-}
-
-float Time::DeltaTime() {
-    return Engine::Get().DeltaTime();
-}
-double Time::Now() {
-    return Engine::Get().Now();
-}
-float Time::UnscaledDeltaTime() {
-    return Engine::Get().UnscaledDeltaTime();
-}
-double Time::UnscaledNow() {
-    return Engine::Get().UnscaledNow();
-}
-uint64_t Time::FrameCount() {
-    return Engine::Get().FrameCount();
 }
 
 }  // namespace engine

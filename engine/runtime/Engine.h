@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -26,8 +27,10 @@ class Resources;
 class RoutineScheduler;
 class SceneManager;
 class Settings;
+class Social;
 
-/// The running engine: owns every subsystem and runs the frame loop. One exists at a time.
+/// The running engine: owns every subsystem and runs the frame loop. There is no global one: what runs in
+/// its scenes reaches it through them (GetServices()), and whoever makes it hands it on.
 class Engine {
   public:
     /// Physics steps one frame runs at most; the time beyond them is dropped.
@@ -37,9 +40,6 @@ class Engine {
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    static Engine& Get();
-    static bool Exists();
 
     /// Runs one frame of the loop.
     void Frame();
@@ -65,6 +65,7 @@ class Engine {
     SceneManager& GetScenes() { return *scenes_; }
     Settings& GetSettings() { return *settings_; }
     Device& GetDevice() { return *device_; }
+    Social& GetSocial() { return *social_; }
     Resources& GetResources() { return *resources_; }
     Assets& GetAssets() { return *assets_; }
     Physics2D& GetPhysics() { return *physics_; }
@@ -83,6 +84,8 @@ class Engine {
     Services services_;
     double physicsDebt_ = 0;
     bool droppingSteps_ = false;
+    /// When the last frame began; empty before the first, which takes no real time.
+    std::optional<std::chrono::steady_clock::time_point> lastFrame_;
     bool quit_ = false;
 
     std::unique_ptr<Backend> backend_;
@@ -91,6 +94,7 @@ class Engine {
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Device> device_;
+    std::unique_ptr<Social> social_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<RenderSettings> render_;

@@ -1,6 +1,7 @@
 #include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/core/Assert.h"
 #include "engine/core/TypeRegistry.h"
@@ -95,6 +96,7 @@ void Lifecycle::CallDisable(Behaviour& b) {
 }
 
 void Lifecycle::Track(Behaviour& b) {
+    static_assert(std::extent_v<decltype(Behaviour::phaseSlots_)> == kPhases);
     const TypeInfo& type = b.Type();
     const bool calls[kPhases] = {type.updates, type.lateUpdates, type.fixedUpdates};
     for (int p = 0; p < kPhases; ++p) {

@@ -48,9 +48,10 @@ Vec3 Transform::Position() const {
     return PoseOf(*this).position;
 }
 
+// Tweens set positions every frame: the parent is read here rather than through an exported call.
 void Transform::SetPosition(Vec3 world) {
-    Transform* p = Parent();
-    localPosition = p ? p->InverseTransformPoint(world) : world;
+    SceneObject* p = owner_->Parent();
+    localPosition = p ? p->GetTransform().InverseTransformPoint(world) : world;
 }
 
 Quat Transform::Rotation() const {

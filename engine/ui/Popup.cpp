@@ -28,7 +28,8 @@ void Popup::OnStart() {
             ui.SetSelectedGameObject(&control->Owner());
             break;
         }
-    GroupOf(Owner()).alpha = 0;
+    group_ = &GroupOf(Owner());
+    group_->alpha = 0;
 }
 
 void Popup::OnUpdate() {
@@ -38,7 +39,9 @@ void Popup::OnUpdate() {
     float t = appearDuration > 0 ? std::min(1.0f, elapsed_ / appearDuration) : 1;
     // Eases out, overshooting a little, as a popup does on a phone.
     float s = 1 - (1 - t) * (1 - t);
-    GroupOf(Owner()).alpha = s;
+    if (!group_)
+        group_ = &GroupOf(Owner());
+    group_->alpha = s;
     float scale = 0.9f + 0.1f * s + 0.04f * std::sin(t * 3.14159265f);
     Owner().GetTransform().localScale = {scale, scale, 1};
 }

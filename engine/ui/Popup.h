@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class CanvasGroup;
+
 /// A message over the screen: it pops in when shown, takes the keyboard focus for its first control, and
 /// goes away when closed (its close control calls Close), handing the focus back.
 class Popup : public Behaviour {
@@ -21,6 +23,8 @@ class Popup : public Behaviour {
 
   private:
     Ref<SceneObject> previousSelection_;
+    // Its fade, found when it starts.
+    Ref<CanvasGroup> group_;
     float elapsed_ = 0;
     bool closing_ = false;
 };

@@ -46,8 +46,13 @@ bool ScreenManager::ShowScreen(const std::string& name) {
     FocusFirstControl(*next);
     if (transitionDuration <= 0)
         return true;
-    if (auto* rect = next->GetComponent<RectTransform>())
+    // Found once, so that the frames of the transition look nothing up.
+    auto* rect = next->GetComponent<RectTransform>();
+    if (rect)
         restPosition_ = rect->anchoredPosition;
+    auto* group = next->GetComponent<CanvasGroup>();
+    enteringGroup_ = group ? group : next->AddComponent<CanvasGroup>();
+    enteringRect_ = rect;
     entering_ = next;
     elapsed_ = 0;
     Place(0);
@@ -117,17 +122,15 @@ void ScreenManager::FinishTransition() {
 }
 
 void ScreenManager::Place(float t) {
-    SceneObject* screen = entering_.Get();
-    if (!screen)
+    if (!entering_)
         return;
     float eased = 1 - (1 - t) * (1 - t) * (1 - t);
-    auto* group = screen->GetComponent<CanvasGroup>();
-    if (!group)
-        group = screen->AddComponent<CanvasGroup>();
-    group->alpha = eased;
-    // Controls wait for the screen to settle, so that a tap meant for the old screen does not land here.
-    group->interactable = t >= 1;
-    if (auto* rect = screen->GetComponent<RectTransform>())
+    if (CanvasGroup* group = enteringGroup_.Get()) {
+        group->alpha = eased;
+        // Controls wait for the screen to settle, so that a tap meant for the old screen does not land here.
+        group->interactable = t >= 1;
+    }
+    if (RectTransform* rect = enteringRect_.Get())
         rect->anchoredPosition = {restPosition_.x, restPosition_.y - transitionRise * (1 - eased)};
 }
 

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+class CanvasGroup;
+class RectTransform;
+
 /// Switches a canvas between named screens, one shown at a time, and shows popups over them. The incoming
 /// screen fades and rises in over a short transition; the outgoing one is hidden at once.
 class ScreenManager : public Behaviour {
@@ -52,6 +55,8 @@ class ScreenManager : public Behaviour {
 
     Ref<SceneObject> current_;
     Ref<SceneObject> entering_;
+    Ref<CanvasGroup> enteringGroup_;
+    Ref<RectTransform> enteringRect_;
     Vec2 restPosition_;
     float elapsed_ = 0;
     std::vector<Ref<SceneObject>> open_;

@@ -3,6 +3,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 

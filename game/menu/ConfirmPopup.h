@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneEvent.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/Fwd.h"
 
 /// Asks before a step that loses something (leaving a game in progress, quitting): Ask shows the popup,
 /// Confirm takes the step, Cancel goes back to where the player was. Game time can stand still meanwhile.

@@ -1,6 +1,7 @@
 #include "game/menu/HairColor.h"
 
 #include "engine/render/HtmlColor.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"

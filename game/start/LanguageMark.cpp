@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
 #include "game/start/LanguageManager.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/scene/Services.h"
 #include "engine/scene/Template.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/start/LanguageManager.h"

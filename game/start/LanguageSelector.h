@@ -8,7 +8,7 @@
 #include "engine/device/SystemLanguage.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fwd.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Fwd.h"
 #include "game/start/ButtonLangSelector.h"
 #include "game/start/TextoUI.h"
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Slider.h"
 
 namespace Velbrin::Utils::Logo {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/Fwd.h"
 
 namespace Velbrin::Utils::Logo {
 

@@ -1,5 +1,6 @@
 #include "game/story/ChapterData.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Reflection.h"
 
 namespace {

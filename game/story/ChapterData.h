@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Fwd.h"
 
 /// One chapter or special episode of the catalogue.
 struct ChapterData {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Services.h"

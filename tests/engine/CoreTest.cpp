@@ -2,7 +2,6 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
@@ -27,7 +26,7 @@ class Recorder : public Behaviour {
     void OnDisable() override { calls.push_back(tag + ".disable"); }
     void OnDestroy() override { calls.push_back(tag + ".destroy"); }
     void Ping() { calls.push_back(tag + ".ping"); }
-    void Say(std::string s) { calls.push_back(tag + ".say " + s); }
+    void Say(const std::string& s) { calls.push_back(tag + ".say " + s); }
     Routine Tick(float seconds) {
         WaitForSeconds wait(seconds);
         for (int i = 0; i < 3; ++i) {

@@ -191,3 +191,21 @@ TEST(AdNetwork, ADestroyedAdCanNotBeShown) {
     n.Seconds(0.1f);
     EXPECT_FALSE(n.e->GetScenes().Find("Interstitial"));
 }
+
+TEST(AdNetwork, WhatAnAdReportsAfterItsEngineIsGoneIsDroppedNotDeliveredIntoTheNextRun) {
+    Received late;
+    std::shared_ptr<ads::InterstitialAd> kept;
+    {
+        Network n;
+        n.Load();
+        n.Seconds(0.5f);
+        ASSERT_TRUE(n.got.ad);
+        kept = n.got.ad;
+    }
+    kept->SetNotifications({.clicked = [&late] { late.Note("clicked"); }});
+    kept->OnOverlayClicked();
+    Network next;
+    next.Seconds(0.5f);
+    EXPECT_EQ(next.got.events, std::vector<std::string>{"ready"});
+    EXPECT_TRUE(late.events.empty());
+}

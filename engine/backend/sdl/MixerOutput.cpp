@@ -8,8 +8,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 namespace {
@@ -67,7 +67,10 @@ Mix_Chunk* MixerOutput::Chunk(const AudioClip& clip) {
     auto found = chunks_.find(clip.path);
     if (found != chunks_.end())
         return found->second;
-    std::filesystem::path file = Engine::Get().GetAssets().Root() / clip.path;
+    // A clip made in code rather than loaded from the content names its file as it is.
+    const Services* services = clip.FindServices();
+    std::filesystem::path file =
+        services ? services->GetAssets().Root() / clip.path : std::filesystem::path(clip.path);
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
     if (!chunk)
         Log::Info("Cannot play " + clip.path + ": " + Mix_GetError());

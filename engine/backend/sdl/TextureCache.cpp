@@ -8,8 +8,8 @@
 
 #include "engine/backend/sdl/NineSlice.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 namespace {
@@ -19,8 +19,8 @@ constexpr uint64_t kKeepFrames = 120;
 
 bool Opaque(const SDL_Surface* argb) {
     for (int y = 0; y < argb->h; ++y) {
-        const Uint32* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                            static_cast<ptrdiff_t>(y) * argb->pitch);
         for (int x = 0; x < argb->w; ++x)
             if ((row[x] >> 24) != 0xFF)
                 return false;
@@ -34,7 +34,8 @@ void MultiplyColours(SDL_Surface* argb, Color tint) {
     Uint32 r = TextureCache::Channel(tint.r), g = TextureCache::Channel(tint.g),
            b = TextureCache::Channel(tint.b);
     for (int y = 0; y < argb->h; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) +
+                                                static_cast<ptrdiff_t>(y) * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
             Uint32 p = row[x];
             row[x] = (p & 0xFF000000) | ((((p >> 16) & 0xFF) * r / 255) << 16) |
@@ -67,7 +68,10 @@ TextureCache::Entry& TextureCache::Load(const Sprite& sprite) {
     if (found != loaded_.end())
         return found->second;
     Entry& source = loaded_[sprite.path];
-    std::filesystem::path file = Engine::Get().GetAssets().Root() / sprite.path;
+    // A picture made in code rather than loaded from the content names its file as it is.
+    const Services* services = sprite.FindServices();
+    std::filesystem::path file =
+        services ? services->GetAssets().Root() / sprite.path : std::filesystem::path(sprite.path);
     SDL_Surface* image = IMG_Load(file.string().c_str());
     if (image) {
         source.pixels = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -164,7 +168,7 @@ TextureCache::Entry TextureCache::Make(const Entry& source, const SpriteBorder& 
 }
 
 Uint8 TextureCache::Channel(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
 void TextureCache::Tint(const Entry& entry, Color color) {

@@ -29,14 +29,15 @@ Uint8 Channel(float v) {
 }
 
 SDL_FRect ToSdl(Rect r, int height) {
-    return {r.x, height - (r.y + r.height), r.width, r.height};
+    return {r.x, static_cast<float>(height) - (r.y + r.height), r.width, r.height};
 }
 
 // The picture's pixels (rows from the top) of a part given in fractions from its lower left corner.
 SDL_Rect Part(Rect uv, const TextureCache::Entry& entry) {
-    return {static_cast<int>(uv.x * entry.width), static_cast<int>((1 - uv.y - uv.height) * entry.height),
-            std::max(1, static_cast<int>(std::lround(uv.width * entry.width))),
-            std::max(1, static_cast<int>(std::lround(uv.height * entry.height)))};
+    auto w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+    return {static_cast<int>(uv.x * w), static_cast<int>((1 - uv.y - uv.height) * h),
+            std::max(1, static_cast<int>(std::lround(uv.width * w))),
+            std::max(1, static_cast<int>(std::lround(uv.height * h)))};
 }
 
 int PixelSize(float size) {
@@ -164,7 +165,7 @@ void UiPainter::DrawCaret(const InputField& field, const TextLayout& layout, con
     FontLibrary& fonts = text_.Fonts();
     float lineHeight = fonts.LineHeight(style), lineWidth = 0, top = 0, x = 0;
     if (layout.lines.empty()) {
-        top = height - (box.y + box.height) + (box.height - lineHeight) * align.y;
+        top = static_cast<float>(height) - (box.y + box.height) + (box.height - lineHeight) * align.y;
     } else {
         auto [at, row] = layout.CaretAt(field.CaretPosition(), fonts);
         const TextLayout::Line& line = layout.lines[row];

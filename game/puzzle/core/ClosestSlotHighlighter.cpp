@@ -1,6 +1,7 @@
 #include "game/puzzle/core/ClosestSlotHighlighter.h"
 
 #include "engine/animation/AnimationCurveCodec.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflection.h"
 #include "game/puzzle/core/DragHelper.h"
 #include "game/puzzle/core/Puzzle.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Fwd.h"
 #include "engine/scene/Component.h"
 #include "game/puzzle/core/IDragListener.h"
 #include "game/puzzle/core/IDropListener.h"

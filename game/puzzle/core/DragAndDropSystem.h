@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Camera.h"
+#include "engine/render/Fwd.h"
 #include "engine/scene/Component.h"
 #include "game/puzzle/core/IBeginDragListener.h"
 #include "game/puzzle/core/IDragListener.h"
@@ -31,6 +32,8 @@ class DragAndDropSystem : public engine::Behaviour {
     engine::Vec2 dragDelta;
 
     void OnLoad() override;
+    /// The step that follows takes the piece where the drag sent it.
+    void OnFixedUpdate() override;
 
     /// dragPosition: the pointer's screen position in pixels.
     void OnBeginDrag(Puzzle& puzzle, engine::Vec2 dragPosition);
@@ -42,4 +45,7 @@ class DragAndDropSystem : public engine::Behaviour {
 
   private:
     engine::Vec2 WorldPoint(engine::Vec2 screen) const;
+
+    /// Where the drag last sent the piece, until a physics step has taken it there.
+    std::optional<engine::Vec2> draggedTo_;
 };

@@ -1,5 +1,7 @@
 #include "game/puzzle/core/GameAudio.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Reflection.h"
 
 namespace {

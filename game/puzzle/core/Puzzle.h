@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Fwd.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationCurveCodec.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflection.h"
 #include "game/puzzle/core/Puzzle.h"
 #include "game/puzzle/core/PuzzleOrderController.h"

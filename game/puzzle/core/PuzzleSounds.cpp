@@ -1,6 +1,8 @@
 #include "game/puzzle/core/PuzzleSounds.h"
 
 #include "engine/animation/AnimationCurveCodec.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
 #include "game/puzzle/core/Puzzle.h"

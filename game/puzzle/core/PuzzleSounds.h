@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/Fwd.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/puzzle/core/IBeginDragListener.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Fwd.h"
 #include "game/puzzle/core/ScriptableList.h"
 
 /// The tiles of the chosen puzzle picture, in slot order.

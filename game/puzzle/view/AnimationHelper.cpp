@@ -1,6 +1,7 @@
 #include "game/puzzle/view/AnimationHelper.h"
 
 #include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/puzzle/view/Interpolator.h"
 
 const engine::AnimationCurve& AnimationHelper::LinearCurve() {

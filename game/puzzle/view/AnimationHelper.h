@@ -2,7 +2,7 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Delegate.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Fwd.h"
 
 class Interpolator;
 

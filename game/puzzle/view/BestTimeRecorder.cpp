@@ -1,6 +1,7 @@
 #include "game/puzzle/view/BestTimeRecorder.h"
 
 #include "engine/scene/Reflection.h"
+#include "engine/ui/Text.h"
 #include "game/puzzle/view/PuzzleRecords.h"
 #include "game/puzzle/view/Timer.h"
 #include "game/start/LanguageManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Fwd.h"
 #include "game/puzzle/core/IntValue.h"
 #include "game/puzzle/core/NativeEvent.h"
 #include "game/puzzle/core/SpriteList.h"

@@ -1,5 +1,7 @@
 #include "game/puzzle/view/ButtonSounds.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/Fwd.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 

@@ -1,6 +1,7 @@
 #include "game/puzzle/view/CameraDataManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
 #include "game/puzzle/view/CameraDataHandler.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/render/Camera.h"
+#include "engine/render/Fwd.h"
 #include "engine/scene/Component.h"
 #include "game/puzzle/view/CameraData.h"
 

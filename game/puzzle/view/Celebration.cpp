@@ -1,5 +1,8 @@
 #include "game/puzzle/view/Celebration.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflection.h"
 #include "game/puzzle/view/AnimationHelper.h"
 #include "game/puzzle/view/Interpolator.h"

@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/Fwd.h"
 #include "engine/core/Ref.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Fwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "game/puzzle/core/NativeEvent.h"

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationCurveCodec.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflection.h"
 #include "game/puzzle/core/CallbackCodecs.h"
 #include "game/puzzle/view/Gallery.h"

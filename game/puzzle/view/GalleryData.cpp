@@ -1,5 +1,6 @@
 #include "game/puzzle/view/GalleryData.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Reflection.h"
 #include "game/puzzle/core/ScriptableList.h"
 #include "game/puzzle/core/ScriptableListCodec.h"

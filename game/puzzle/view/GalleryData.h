@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Fwd.h"
 
 /// One picture of the gallery and its puzzle tiles, in the order the board's slots expect.
 struct GalleryData {

@@ -1,5 +1,6 @@
 #include "game/puzzle/view/GalleryItemView.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflection.h"
 #include "game/puzzle/view/AnimationHelper.h"
 #include "game/puzzle/view/Interpolator.h"

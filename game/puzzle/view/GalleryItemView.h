@@ -4,7 +4,7 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/Fwd.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/puzzle/view/Gallery.h"
 #include "game/puzzle/view/PuzzleRecords.h"
 

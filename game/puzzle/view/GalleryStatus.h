@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Fwd.h"
 
 class Gallery;
 

@@ -1,5 +1,6 @@
 #include "game/puzzle/view/GalleryViewHolderCodec.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/puzzle/view/GalleryItemView.h"
 

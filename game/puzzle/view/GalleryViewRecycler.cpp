@@ -1,5 +1,6 @@
 #include "game/puzzle/view/GalleryViewRecycler.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflection.h"
 #include "game/puzzle/view/Gallery.h"
 #include "game/puzzle/view/GalleryItemView.h"

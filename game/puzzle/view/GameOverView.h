@@ -5,9 +5,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/Fwd.h"
 #include "game/puzzle/core/NativeEvent.h"
 
 class Interpolator;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Image.h"
 
 namespace {
 

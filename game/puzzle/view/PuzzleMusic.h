@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/Fwd.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Fwd.h"
 
 /// The puzzle scenes' quiet music: its source loops at the player's own music volume, the stored setting
 /// "puzzle_music_volume" (0..1), apart from every other sound.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/scene/Reflection.h"
+#include "engine/ui/Text.h"
 #include "game/puzzle/view/Timer.h"
 
 namespace {

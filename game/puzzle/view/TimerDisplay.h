@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Fwd.h"
 
 class Timer;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Fwd.h"
 #include "engine/scene/Component.h"
 #include "game/puzzle/view/CameraDataHandler.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/render/Camera.h"
+#include "engine/render/Fwd.h"
 #include "engine/scene/Component.h"
 
 /// Sizes the camera so that the view always holds the designed area, whatever the screen's shape: a taller

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/null/NullBackend.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "support/TestEngine.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/Settings.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -257,4 +258,73 @@ TEST(InterpolationHandler, AnEndCallbackThatRegistersItsActionAgainIsRemovedWith
     // Registered again after the pass, it is a fresh entry.
     looper.Again();
     EXPECT_EQ(handler.interpolations.size(), 1u);
+}
+
+TEST(InterpolationHandler, AnActionThatRefreshesItsOwnEntryGoesOnWithTheAdvancedRecord) {
+    FloatInterpolationHandler handler;
+    struct Restarter {
+        FloatInterpolationHandler* handler = nullptr;
+        std::vector<float> values;
+        void Set(float v) {
+            values.push_back(v);
+            if (values.size() == 1)
+                handler->AddOrRefresh(
+                    FloatData(FloatData::Callback::Bind<&Restarter::Set>(this), 100, 200, 1, Linear()));
+        }
+    } restarter{&handler};
+    handler.AddOrRefresh(
+        FloatData(FloatData::Callback::Bind<&Restarter::Set>(&restarter), 0, 1, 1, Linear()));
+    handler.Interpolate(0.25f);
+    handler.Interpolate(0.25f);
+    EXPECT_EQ(restarter.values, (std::vector<float>{0.25f, 0.5f}));
+    ASSERT_EQ(handler.interpolations.size(), 1u);
+    EXPECT_EQ(handler.interpolations[0].Start, 0);
+}
+
+TEST(InterpolationHandler, AFinishingEntryWhoseCallbackGrowsTheListStillEndsOnce) {
+    FloatInterpolationHandler handler;
+    int ended = 0;
+    std::vector<float> values;
+    FloatData grower(FloatData::Callback::Closure([&](float v) {
+                         values.push_back(v);
+                         if (values.size() == 1)
+                             for (int i = 0; i < 64; ++i)
+                                 handler.AddOrRefresh(FloatData(FloatData::Callback::Closure([](float) {}), 0,
+                                                                1, 1, Linear()));
+                     }),
+                     0, 10, 0.1f, Linear(), engine::Delegate<void()>::Closure([&] { ++ended; }));
+    handler.AddOrRefresh(grower);
+    handler.Interpolate(0.2f);
+    EXPECT_EQ(values, (std::vector<float>{10, 10}));
+    EXPECT_EQ(ended, 1);
+    ASSERT_EQ(handler.interpolations.size(), 64u);
+    for (const FloatData& d : handler.interpolations)
+        EXPECT_EQ(d.ElapsedTime, 0);
+}
+
+TEST(InterpolationHandler, AfterOneOfManyFinishesPositionsAndRefreshesSkipItsPlace) {
+    FloatInterpolationHandler handler;
+    std::vector<std::string> log;
+    std::vector<Target> targets(10);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        targets[i].log = &log;
+        targets[i].name = std::to_string(i);
+        handler.AddOrRefresh(targets[i].Data(0, 1, i == 2 ? 0.15f : 10, Linear()));
+    }
+    handler.Interpolate(0.1f);
+    handler.Interpolate(0.1f);
+    EXPECT_EQ(targets[2].ended, 1);
+    ASSERT_EQ(handler.interpolations.size(), 9u);
+    EXPECT_EQ(handler.interpolations[2].Action, FloatData::Callback::Bind<&Target::Set>(&targets[3]));
+    EXPECT_EQ(std::distance(handler.interpolations.begin(), handler.interpolations.end()), 9);
+
+    handler.AddOrRefresh(targets[6].Data(5, 6, 1, Linear()));
+    EXPECT_EQ(handler.interpolations[5].Start, 5);
+    log.clear();
+    handler.Interpolate(0.5f);
+    std::vector<std::string> order;
+    for (const std::string& line : log)
+        order.push_back(line.substr(0, line.find('=')));
+    EXPECT_EQ(order, (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3", "1", "0"}));
+    EXPECT_FLOAT_EQ(targets[6].values.back(), 5.5f);
 }

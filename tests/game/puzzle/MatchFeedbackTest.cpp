@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BoardFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Assets.h"
 #include "game/puzzle/core/ClosestSlotHighlighter.h"
 #include "game/puzzle/core/GameAudio.h"
@@ -61,6 +64,36 @@ TEST(MatchFeedback, ARightDropSnapsAfterAPauseAndLocksThePiece) {
 
     b.DragPiece(0, {0, -3, 0});
     EXPECT_NEAR(p.GetTransform().Position().x, -1.6f, 1e-4) << "a placed piece can not be moved again";
+}
+
+TEST(MatchFeedback, ASnapGlidesFromWhereThePieceWasLetGoThoughItsLastMoveWasNotSteppedYet) {
+    Board b;
+    b.Settle();
+    Feedback f(b);
+    ASSERT_TRUE(b.MakeUpright(0));
+    engine::Vec3 slot = b.SlotPosition(0);
+    b.Grab(0);
+    b.DragTo({slot.x + 0.5f, slot.y - 0.4f, 0});
+    // The last move and the release arrive in one frame, before a physics step has taken the piece there.
+    // The grab held the piece 12 pixels left of the pointer.
+    engine::Vec2 pointer = b.ScreenOf({slot.x + 0.2f, slot.y - 0.15f, 0});
+    pointer.x += 12;
+    b.Engine()->GetInput().Inject({.kind = engine::InputEvent::Kind::PointerMove, .position = pointer});
+    b.Engine()->GetInput().Inject({.kind = engine::InputEvent::Kind::PointerUp, .position = pointer});
+    b.Frames(1);
+    Puzzle& p = b.Piece(0);
+    auto distance = [&] {
+        engine::Vec3 at = p.GetTransform().Position();
+        return std::hypot(at.x - slot.x, at.y - slot.y);
+    };
+    float last = distance();
+    EXPECT_NEAR(last, std::hypot(0.2f, 0.15f), 0.02f);
+    for (int frame = 0; frame < 36; ++frame) {
+        b.Frames(1);
+        EXPECT_LE(distance(), last + 1e-4f) << "frame " << frame << ": the piece moved away from its slot";
+        last = distance();
+    }
+    EXPECT_LT(last, 1e-3f);
 }
 
 TEST(MatchFeedback, AWrongDropSendsThePieceToANewPlaceInTheScatterArea) {
