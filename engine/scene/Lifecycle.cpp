@@ -35,7 +35,7 @@ void Lifecycle::WithBehaviours(SceneObject& root, bool includeInactive, F use) {
     root.Visit(
         [&](const SceneObject& o) {
             for (auto& c : o.Components())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                if (Behaviour* b = c->AsBehaviour())
                     found.push_back({b->Type().executionOrder, static_cast<uint32_t>(found.size()), b});
         },
         includeInactive);
@@ -243,7 +243,7 @@ void Lifecycle::DestroyNow(SceneObject& o) {
 }
 
 void Lifecycle::DestroyComponentNow(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (Behaviour* b = c.AsBehaviour()) {
         routines_.StopAll(*b);
         CallDisable(*b);
         if (b->loaded_) {
