@@ -4,6 +4,7 @@ namespace engine {
 class Settings;
 }
 
-/// Earlier builds kept chapter outcomes under "story.NAME" as story literals; they move once to the keys of
-/// the story's global variables, unless those already hold a value. False when there was nothing to move.
+/// Brings what earlier builds stored up to date, once: the chapter outcomes they kept under "story.NAME" as
+/// story literals move to the keys of the story's global variables (unless those hold a value already), and
+/// saved games are fitted to the chapters' new opening commands. False when nothing changed.
 bool MoveStoredOutcomes(engine::Settings& store);
