@@ -27,9 +27,9 @@ void ReportProgressCommand(Harness& h, const ScriptArgs& a) {
     double progress = a.Count() > 1 ? a.Number(1, "the progress", 0, 100) : 100.0;
     // The completion arrives on the service's thread while the main thread waits for it, so the line lands
     // in order.
-    engine::Social::Active().ReportProgress(id, progress, [&h, line = "report " + id](bool accepted) {
-        h.Line(line + (accepted ? " accepted" : " refused"));
-    });
+    h.GetEngine().GetSocial().Active().ReportProgress(
+        id, progress,
+        [&h, line = "report " + id](bool accepted) { h.Line(line + (accepted ? " accepted" : " refused")); });
 }
 
 void PrintAchievements(Harness& h, const ScriptArgs&) {

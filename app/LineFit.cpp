@@ -99,7 +99,8 @@ LineFit::LineFit(const fs::path& content, std::unique_ptr<engine::TextMeasure> m
 
 int LineFit::LinesOver(const std::string& text, const TextRoom& room) {
     std::vector<engine::MeasuredSpan> spans;
-    for (const engine::TextRun& run : engine::RichText::Parse(WithSampleValues(text), room.fontSize, {}))
+    for (const engine::TextRun& run :
+         engine::RichText::Parse(WithSampleValues(text), static_cast<float>(room.fontSize), {}))
         spans.push_back(
             {run.text, std::max(1, static_cast<int>(std::lround(run.size))), run.bold, run.italic});
     engine::TextExtent extent = measure_->Measure(spans, room.fontSize, room.width);

@@ -21,6 +21,7 @@ settings set PlayerName string Mira
 settings set ColorHair string #E0503C
 start
 wait Play 900
+frames 5
 click Play
 wait TextName 120
 quit

@@ -21,6 +21,7 @@
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
+#include "engine/social/Social.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
     settings_ = std::make_unique<Settings>(options_.settingsPath.empty() ? Settings::DefaultPath()
                                                                          : options_.settingsPath);
     device_ = std::make_unique<Device>(options_, *backend_);
+    social_ = std::make_unique<Social>();
     assets_ = std::make_unique<Assets>(options_.content, &services_);
     resources_ = std::make_unique<Resources>(options_.content, *assets_);
     render_ = std::make_unique<RenderSettings>();
@@ -56,6 +58,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
                  .renderRegistry = renderRegistry_.get(),
                  .settings = settings_.get(),
                  .device = device_.get(),
+                 .social = social_.get(),
                  .mainThread = mainThread_.get(),
                  .backend = backend_.get()};
 }

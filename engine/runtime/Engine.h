@@ -27,6 +27,7 @@ class Resources;
 class RoutineScheduler;
 class SceneManager;
 class Settings;
+class Social;
 
 /// The running engine: owns every subsystem and runs the frame loop. There is no global one: what runs in
 /// its scenes reaches it through them (GetServices()), and whoever makes it hands it on.
@@ -64,6 +65,7 @@ class Engine {
     SceneManager& GetScenes() { return *scenes_; }
     Settings& GetSettings() { return *settings_; }
     Device& GetDevice() { return *device_; }
+    Social& GetSocial() { return *social_; }
     Resources& GetResources() { return *resources_; }
     Assets& GetAssets() { return *assets_; }
     Physics2D& GetPhysics() { return *physics_; }
@@ -92,6 +94,7 @@ class Engine {
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Device> device_;
+    std::unique_ptr<Social> social_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<RenderSettings> render_;

@@ -21,6 +21,7 @@ class Resources;
 class RoutineScheduler;
 class SceneManager;
 class Settings;
+class Social;
 
 /// Game time of the running engine, advanced by the frame loop.
 struct Clock {
@@ -60,6 +61,7 @@ class Services {
     RenderRegistry& GetRenderRegistry() const { return *Need(renderRegistry); }
     Settings& GetSettings() const { return *Need(settings); }
     Device& GetDevice() const { return *Need(device); }
+    Social& GetSocial() const { return *Need(social); }
     MainThreadQueue& GetMainThread() const { return *Need(mainThread); }
     Backend& GetBackend() const { return *Need(backend); }
 
@@ -78,6 +80,7 @@ class Services {
     RenderRegistry* renderRegistry = nullptr;
     Settings* settings = nullptr;
     Device* device = nullptr;
+    Social* social = nullptr;
     MainThreadQueue* mainThread = nullptr;
     Backend* backend = nullptr;
 

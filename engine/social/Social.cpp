@@ -1,7 +1,5 @@
 #include "engine/social/Social.h"
 
-#include <atomic>
-
 namespace engine {
 namespace {
 
@@ -19,18 +17,18 @@ class LocalPlatform final : public SocialPlatform {
     void ShowAchievementsUI() override {}
 };
 
+// Holds no state: one serves every engine.
 LocalPlatform local;
-std::atomic<SocialPlatform*> active{nullptr};
 
 }  // namespace
 
-SocialPlatform& Social::Active() {
-    SocialPlatform* platform = active.load();
+SocialPlatform& Social::Active() const {
+    SocialPlatform* platform = active_.load();
     return platform ? *platform : local;
 }
 
 void Social::SetActive(SocialPlatform* platform) {
-    active.store(platform);
+    active_.store(platform);
 }
 
 }  // namespace engine

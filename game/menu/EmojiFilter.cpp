@@ -43,12 +43,18 @@ void EmojiFilter::OnLoad() {
         message->SetActive(false);
 }
 
+void EmojiFilter::OnUpdate() {
+    // The field's owner may set its text without typing, as the story's dialog does for its next question.
+    if (message && message->ActiveSelf() && field_->text != noted_)
+        message->SetActive(false);
+}
+
 void EmojiFilter::OnDestroy() {
     if (engine::InputField* field = field_.Get())
         field->onValueChanged.RemoveListener(Handler());
 }
 
-void EmojiFilter::Filter(std::string typed) {
+void EmojiFilter::Filter(const std::string& typed) {
     size_t caret = field_->CaretPosition();
     std::string kept;
     size_t keptAfterCaret = 0;
@@ -67,6 +73,7 @@ void EmojiFilter::Filter(std::string typed) {
         message->SetActive(refused);
     if (!refused)
         return;
+    noted_ = kept;
     field_->text = std::move(kept);
     // The caret stays after what was typed: at the end, then back over the letters that follow it.
     field_->MoveCaret(INT_MAX);

@@ -13,13 +13,14 @@ class SceneObject;
 
 /// Keeps emoji out of the input field on its object. The game's fonts have no pictures for them, and a
 /// typed name or answer is shown in many lines of the story, each time as boxes; so they are refused as they
-/// are typed, and a note says why for as long as the last change lost some.
+/// are typed, and a note says why until the text changes again.
 class EmojiFilter : public engine::Behaviour {
   public:
-    /// Shown while the last change to the field lost emoji; hidden otherwise.
+    /// Shown from a typed change that lost emoji until the next change, typed or set by code.
     engine::Ref<engine::SceneObject> message;
 
     void OnLoad() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
     /// Pictographs and the marks that join or dress them.
@@ -27,7 +28,9 @@ class EmojiFilter : public engine::Behaviour {
 
   private:
     engine::SceneEvent<std::string>::Handler Handler();
-    void Filter(std::string typed);
+    void Filter(const std::string& typed);
 
     engine::Ref<engine::InputField> field_;
+    /// The text that the note was shown for.
+    std::string noted_;
 };

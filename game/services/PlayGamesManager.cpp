@@ -36,12 +36,12 @@ void PlayGamesManager::OnStart() {
 }
 
 void PlayGamesManager::Login() {
-    engine::Social::Active().AuthenticateLocalUser([](bool) { isLogged = true; });
+    GetServices().GetSocial().Active().AuthenticateLocalUser([](bool) { isLogged = true; });
 }
 
 void PlayGamesManager::ShowAchievements() {
     if (isLogged)
-        engine::Social::Active().ShowAchievementsUI();
+        GetServices().GetSocial().Active().ShowAchievementsUI();
     else
         Login();
 }

@@ -64,16 +64,16 @@ std::string ChapterManager::GetUserName() {
     return GetServices().GetSettings().GetString("PlayerName");
 }
 
-void ChapterManager::ChangeScene(std::string scenename) {
+void ChapterManager::ChangeScene(const std::string& scenename) {
     GetServices().GetScenes().LoadScene(scenename);
 }
 
-void ChapterManager::UnlockArchivement(std::string idArchivement) {
+void ChapterManager::UnlockArchivement(const std::string& idArchivement) {
     // Before the first sign-in attempt has ended the report is lost, not queued.
     if (idArchivement.empty() || !PlayGamesManager::isLogged)
         return;
     try {
-        engine::Social::Active().ReportProgress(Trimmed(idArchivement), 100.0, [](bool) {});
+        GetServices().GetSocial().Active().ReportProgress(Trimmed(idArchivement), 100.0, [](bool) {});
     } catch (const std::exception&) {
         // A failed report is the service's business; the story goes on.
     }

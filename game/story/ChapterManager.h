@@ -39,9 +39,9 @@ class ChapterManager : public engine::Behaviour {
     /// "" for spanish, the language the story is written in; otherwise the stored language as it is.
     std::string GetLanguajeCode();
     std::string GetUserName();
-    void ChangeScene(std::string scenename);
+    void ChangeScene(const std::string& scenename);
     /// Reports the achievement as complete; lost when the player is not signed in.
-    void UnlockArchivement(std::string idArchivement);
+    void UnlockArchivement(const std::string& idArchivement);
     /// Shows the loaded interstitial and starts loading the next one at once.
     void ShowInsertial();
 };

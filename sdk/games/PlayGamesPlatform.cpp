@@ -23,7 +23,7 @@ PlayGamesPlatform::PlayGamesPlatform() {
 PlayGamesPlatform& PlayGamesPlatform::Activate(const engine::Services& services) {
     PlayGamesPlatform& platform = Instance();
     platform.OpenSession(services);
-    engine::Social::SetActive(&platform);
+    services.GetSocial().SetActive(&platform);
     return platform;
 }
 
@@ -55,8 +55,6 @@ void PlayGamesPlatform::EndSession() {
     catalog_.reset();
     storePath_.clear();
     language_.clear();
-    if (&engine::Social::Active() == this)
-        engine::Social::SetActive(nullptr);
 }
 
 void PlayGamesPlatform::AuthenticateLocalUser(Completion done) {

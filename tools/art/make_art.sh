@@ -69,26 +69,36 @@ convert -size 640x170 xc:none \
     -stroke 'rgba(255,255,255,0.25)' -strokewidth 10 -draw 'line 92,34 547,34' \
     "$out/title_banner.png"
 
-# Backgrounds 720 x 1280: a dusk sky over layered hills, with a few soft lights.
+# Backgrounds 720 x 1280: a dusk sky over layered hills, with a few soft lights and, unless the screen sets a
+# moon of its own where its texts leave room (moon.png), a moon.
 sky() {
-    local file=$1 top=$2 middle=$3 bottom=$4 stars=${5:-0} draw=()
+    local file=$1 top=$2 middle=$3 bottom=$4 stars=${5:-0} moon=${6:-1} draw=() glow=()
     RANDOM=7
     for ((i = 0; i < stars; i++)); do
         local x=$((RANDOM % 720)) y=$((RANDOM % 760)) r=$((1 + RANDOM % 2))
         draw+=(-draw "circle $x,$y $x,$((y + r))")
     done
+    if ((moon)); then
+        glow=(-draw 'circle 560,300 560,420')
+        draw+=(-fill 'rgba(255,240,210,0.9)' -draw 'circle 560,300 560,368')
+    fi
     convert -size 720x640 "gradient:$top-$middle" -size 720x640 "gradient:$middle-$bottom" -append \
         \( -size 720x1280 xc:none -fill 'rgba(255,236,190,0.16)' \
-           -draw 'circle 560,300 560,420' -draw 'circle 140,520 140,560' -draw 'circle 620,760 620,790' \
+           "${glow[@]}" -draw 'circle 140,520 140,560' -draw 'circle 620,760 620,790' \
            -draw 'circle 90,180 90,200' -draw 'circle 380,120 380,135' -blur 0x18 \) -composite \
         -fill 'rgba(255,246,225,0.75)' "${draw[@]}" \
-        -fill 'rgba(255,240,210,0.9)' -draw 'circle 560,300 560,368' \
         -fill '#5b2a4a' -draw 'path "M 0,1000 C 180,900 300,960 420,930 C 560,895 640,940 720,910 L 720,1280 L 0,1280 Z"' \
         -fill '#3f1d3a' -draw 'path "M 0,1090 C 140,1040 260,1110 400,1070 C 530,1035 620,1080 720,1050 L 720,1280 L 0,1280 Z"' \
         -fill '#2a1228' -draw 'path "M 0,1180 C 200,1130 330,1190 480,1160 C 590,1140 660,1170 720,1150 L 720,1280 L 0,1280 Z"' \
         -alpha off "$out/$file"
 }
-sky background.png '#f7a55c' '#e0645a' '#6b2f5b'
+sky background.png '#f7a55c' '#e0645a' '#6b2f5b' 0 0
+
+# Moon 160 x 160 with its glow, for the screens that place it clear of their texts.
+convert -size 160x160 xc:none \
+    \( -size 160x160 xc:none -fill 'rgba(255,236,190,0.3)' -draw 'circle 80,80 80,150' -blur 0x14 \) -composite \
+    -fill 'rgba(255,240,210,0.92)' -draw 'circle 80,80 80,118' \
+    "$out/moon.png"
 sky loading_background.png '#3a1d45' '#8c3a5a' '#f08a4b' 60
 
 # Logo 512 x 512: a sunset medallion with an open storybook and a spark above it, and the name beneath.

@@ -12,6 +12,13 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
+// The system's font configuration, read once and freed at exit.
+FcConfig* Config() {
+    static const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(),
+                                                                       FcConfigDestroy);
+    return config.get();
+}
+
 // Every name of the matched family, as fontconfig lists them ("Noto Sans Thai,Noto Sans Thai UI").
 std::string Families(const FcPattern& match) {
     std::string names;
@@ -31,10 +38,10 @@ std::filesystem::path FontLocator::Find(const std::string& family, bool bold, bo
         FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
     if (italic)
         FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ITALIC);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(Config(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    Pattern match(FcFontMatch(Config(), pattern.get(), &result));
     if (!match) {
         error = "font " + family + " is not installed (fontconfig offers no font at all)";
         return {};

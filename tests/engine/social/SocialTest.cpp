@@ -5,9 +5,9 @@
 #include "engine/social/Social.h"
 
 TEST(Social, WithoutAnActivatedServiceEveryOperationFailsAtOnce) {
-    engine::Social::SetActive(nullptr);
+    engine::Social social;
     std::vector<bool> results;
-    engine::SocialPlatform& platform = engine::Social::Active();
+    engine::SocialPlatform& platform = social.Active();
     platform.AuthenticateLocalUser([&](bool ok) { results.push_back(ok); });
     platform.ReportProgress("Abc", 100, [&](bool ok) { results.push_back(ok); });
     platform.ShowAchievementsUI();

@@ -58,4 +58,12 @@ TEST(EmojiFilter, TheCaretStaysAfterWhatWasTypedAndTheNoteGoesWithTheNextChange)
     f.Input().Backspace();
     EXPECT_EQ(f.Input().text, "Ana Lu");
     EXPECT_FALSE(f.Told());
+
+    // A text set by code, as for the story's next question, takes the note away too.
+    f.Input().Type("🎉");
+    f.e.Frames(1);
+    EXPECT_TRUE(f.Told());
+    f.Input().text.clear();
+    f.e.Frames(1);
+    EXPECT_FALSE(f.Told());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct GameRun {
         e->GetScenes().LoadScene(scene);
         e.Frames(2);
     }
-    void Seconds(float s) { e.Frames(static_cast<int>(s * 60 + 0.5f)); }
+    void Seconds(float s) { e.Frames(static_cast<int>(std::lround(s * 60))); }
     PlayGamesManager& Manager() {
         return *e->GetScenes().Find("PlayGames")->GetComponent<PlayGamesManager>();
     }
@@ -62,7 +63,7 @@ TEST(PlayGamesManager, TheFirstSceneActivatesTheServiceAndAnyEndOfTheSignInSetsT
     for (SignInOutcome outcome : {SignInOutcome::Ok, SignInOutcome::Fail}) {
         GameRun r(outcome);
         r.Load("A");
-        EXPECT_EQ(&engine::Social::Active(), &games::PlayGamesPlatform::Instance());
+        EXPECT_EQ(&r.e->GetSocial().Active(), &games::PlayGamesPlatform::Instance());
         EXPECT_FALSE(PlayGamesManager::isLogged);
         r.Seconds(1);
         EXPECT_TRUE(PlayGamesManager::isLogged);
@@ -81,20 +82,19 @@ TEST(PlayGamesManager, ALaterSceneNeitherActivatesTheServiceNorSignsInAgain) {
     r.Load("A");
     r.Seconds(1);
     Spy spy;
-    engine::Social::SetActive(&spy);
+    r.e->GetSocial().SetActive(&spy);
     r.Load("B");
-    EXPECT_EQ(&engine::Social::Active(), &spy);
+    EXPECT_EQ(&r.e->GetSocial().Active(), &spy);
     EXPECT_EQ(spy.signIns, 0);
-    engine::Social::SetActive(nullptr);
 }
 
 TEST(PlayGamesManager, ASceneThatStartsWhileTheFirstAttemptRunsStartsAnother) {
     GameRun r(SignInOutcome::Never);
     r.Load("A");
     Spy spy;
-    engine::Social::SetActive(&spy);
+    r.e->GetSocial().SetActive(&spy);
     r.Load("B");
-    EXPECT_EQ(&engine::Social::Active(), &games::PlayGamesPlatform::Instance());
+    EXPECT_EQ(&r.e->GetSocial().Active(), &games::PlayGamesPlatform::Instance());
     EXPECT_FALSE(PlayGamesManager::isLogged);
 }
 
@@ -120,12 +120,11 @@ TEST(PlayGamesManager, ABuildWithoutTheServiceLowersTheFlagAndTheNextSceneSignsI
     r.Load("Other");
     EXPECT_FALSE(PlayGamesManager::isLogged);
     Spy spy;
-    engine::Social::SetActive(&spy);
+    r.e->GetSocial().SetActive(&spy);
     r.Load("B");
-    EXPECT_EQ(&engine::Social::Active(), &games::PlayGamesPlatform::Instance());
+    EXPECT_EQ(&r.e->GetSocial().Active(), &games::PlayGamesPlatform::Instance());
     r.Seconds(1);
     EXPECT_TRUE(PlayGamesManager::isLogged);
-    engine::Social::SetActive(nullptr);
 }
 
 TEST(PlayGamesManager, TheServiceToastsInTheGamesLanguageOrTheDevicesBeforeOneIsChosen) {
@@ -143,7 +142,7 @@ TEST(PlayGamesManager, TheServiceToastsInTheGamesLanguageOrTheDevicesBeforeOneIs
             r.e->GetSettings().SetString("lang", c.stored);
         r.Load("A");
         r.Seconds(1);
-        engine::Social::Active().ReportProgress("AbcdefghijklmnopQR", 100, nullptr);
+        r.e->GetSocial().Active().ReportProgress("AbcdefghijklmnopQR", 100, nullptr);
         r.Seconds(0.5f);
         engine::SceneObject* message = r.e->GetScenes().Find("Message");
         ASSERT_TRUE(message);
@@ -155,12 +154,11 @@ TEST(PlayGamesManager, ABuildForAnotherStoreNeverReachesTheService) {
     GameRun r;
     r.e->GetDevice().SetStore("other");
     Spy spy;
-    engine::Social::SetActive(&spy);
+    r.e->GetSocial().SetActive(&spy);
     r.Load("A");
     r.Seconds(1);
     EXPECT_FALSE(r.Manager().isGooglePlay);
     EXPECT_FALSE(PlayGamesManager::isLogged);
-    EXPECT_EQ(&engine::Social::Active(), &spy);
+    EXPECT_EQ(&r.e->GetSocial().Active(), &spy);
     EXPECT_EQ(spy.signIns, 0);
-    engine::Social::SetActive(nullptr);
 }

@@ -37,12 +37,9 @@ struct Unlocks {
         e->GetScenes().LoadScene("Capitulo1");
         e.Frames(1);
         chapter = e->GetScenes().Find("Chapter")->GetComponent<ChapterManager>();
-        engine::Social::SetActive(&reports);
+        e->GetSocial().SetActive(&reports);
     }
-    ~Unlocks() {
-        engine::Social::SetActive(nullptr);
-        PlayGamesManager::isLogged = false;
-    }
+    ~Unlocks() { PlayGamesManager::isLogged = false; }
 };
 
 }  // namespace

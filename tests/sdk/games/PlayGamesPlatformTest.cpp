@@ -10,7 +10,7 @@ using games_testing::Games;
 
 TEST(PlayGamesPlatform, ActivationServesTheSocialPlatform) {
     Games g;
-    EXPECT_EQ(&engine::Social::Active(), &g.platform);
+    EXPECT_EQ(&g.e->GetSocial().Active(), &g.platform);
 }
 
 TEST(PlayGamesPlatform, SignInEndsAsConfiguredOnTheServiceThreadAfterItsDelay) {
