@@ -61,7 +61,7 @@ struct Parser {
                        "the content folder (default: the one beside the executable)")
             ->option_text("DIR");
         app.add_option("--settings", cl.options.settingsPath,
-                       "the settings store (run: a fresh temporary file unless given)")
+                       "the settings store (run: an empty one in memory unless given)")
             ->option_text("PATH");
         app.add_option("--lang", cl.options.language,
                        "the device language by its English name (Thai, French...)")

@@ -78,7 +78,7 @@ if $wish
 else
   Mira: Guardaremos el deseo para otro día.                                         #demo.027
 @Transition to Mixer Snapshot mixer=story/demo/Hilltop.mixer.json snapshotName=Calm transitionTime=3
-Mira (happy): Gracias por venir, {$PlayerName}. «{$kiteName}» y yo te esperamos mañana.   #demo.028
+Mira (happy): ¡Gracias por venir! «{$kiteName}» y yo te esperamos mañana.   #demo.028
 call ChapterManager.ShowInsertial
 @active EndCanvas/Panel true
 

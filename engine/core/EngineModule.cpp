@@ -3,21 +3,39 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdint>
 #include <filesystem>
 
 namespace engine {
 namespace {
 
+struct ImageSearch {
+    uintptr_t address;
+    const char* name = nullptr;
+};
+
+int FindImage(dl_phdr_info* info, size_t, void* data) {
+    auto* search = static_cast<ImageSearch*>(data);
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+        uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+        if (segment.p_type == PT_LOAD && search->address >= start &&
+            search->address < start + segment.p_memsz) {
+            search->name = info->dlpi_name;
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // The image that holds this code: the engine's library, or an executable that carries the engine itself.
+// (dladdr would also look for the nearest symbol: a walk over the executable's thousands of exported ones.)
 std::filesystem::path ThisImage() {
-    Dl_info info{};
-    link_map* image = nullptr;
-    if (dladdr1(reinterpret_cast<const void*>(&ThisImage), &info, reinterpret_cast<void**>(&image),
-                RTLD_DL_LINKMAP) == 0 ||
-        !image)
+    ImageSearch search{reinterpret_cast<uintptr_t>(&ThisImage)};
+    if (dl_iterate_phdr(FindImage, &search) == 0 || !search.name)
         return {};
-    if (image->l_name && *image->l_name)
-        return image->l_name;
+    if (*search.name)
+        return search.name;
     std::error_code ec;
     return std::filesystem::read_symlink("/proc/self/exe", ec);
 }

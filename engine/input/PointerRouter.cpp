@@ -30,27 +30,36 @@ SceneObject* HandlerOf(SceneObject* o) {
     return nullptr;
 }
 
-int SortingOrder(const SceneObject& o) {
-    // Sprite renderers have no subclasses, so the registered type tells one without a cast.
-    const TypeInfo& sprite = RegisteredType<SpriteRenderer>();
-    for (auto& c : o.Components())
-        if (&c->Type() == &sprite)
-            return static_cast<const SpriteRenderer&>(*c).sortingOrder;
-    return 0;
-}
-
-bool Above(const SceneManager& scenes, const Collider2D& a, const Collider2D& b) {
-    int oa = SortingOrder(a.Owner()), ob = SortingOrder(b.Owner());
-    if (oa != ob)
-        return oa > ob;
-    return scenes.IsLaterInHierarchy(a.Owner(), b.Owner());
-}
-
 float Distance(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 }  // namespace
+
+int PointerRouter::SortingOrder(const SceneObject& o) {
+    for (auto& c : o.Components())
+        if (IsSprite(*c))
+            return static_cast<const SpriteRenderer&>(*c).sortingOrder;
+    return 0;
+}
+
+bool PointerRouter::IsSprite(const Component& c) {
+    // A cast once for each type met, then its registered type tells.
+    const TypeInfo* type = &c.Type();
+    for (auto& [known, sprite] : spriteTypes_)
+        if (known == type)
+            return sprite;
+    bool sprite = dynamic_cast<const SpriteRenderer*>(&c) != nullptr;
+    spriteTypes_.emplace_back(type, sprite);
+    return sprite;
+}
+
+bool PointerRouter::Above(const Collider2D& a, const Collider2D& b) {
+    int oa = SortingOrder(a.Owner()), ob = SortingOrder(b.Owner());
+    if (oa != ob)
+        return oa > ob;
+    return services_.GetScenes().IsLaterInHierarchy(a.Owner(), b.Owner());
+}
 
 SceneObject* PointerRouter::TargetAt(Vec2 screen) {
     const Services& engine = services_;
@@ -64,7 +73,7 @@ SceneObject* PointerRouter::TargetAt(Vec2 screen) {
     Collider2D* top = nullptr;
     engine.GetPhysics().OverlapPointAll({world.x, world.y}, hits_);
     for (Collider2D* c : hits_)
-        if (!top || Above(services_.GetScenes(), *c, *top))
+        if (!top || Above(*c, *top))
             top = c;
     return top ? HandlerOf(&top->Owner()) : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,8 +12,10 @@ namespace engine {
 
 class Behaviour;
 class Collider2D;
+class Component;
 class SceneObject;
 class Services;
+struct TypeInfo;
 
 /// Turns pointer events into the pointer calls of behaviours. A press goes to the topmost UI element under
 /// the pointer, else to the topmost collider under it (higher SpriteRenderer sortingOrder on the collider's
@@ -50,12 +53,19 @@ class PointerRouter {
     void Up(const InputEvent& e, SceneObject* over);
     void Hover(SceneObject* over, const PointerEvent& e);
     PointerEvent EventAt(Vec2 position);
+    /// Whether a takes a press before b: the higher sprite sortingOrder on its object, else the later one
+    /// in the hierarchy.
+    bool Above(const Collider2D& a, const Collider2D& b);
+    int SortingOrder(const SceneObject& o);
+    bool IsSprite(const Component& c);
     template <class F>
     void Send(SceneObject* target, F call);
 
     Press press_;
     Ref<SceneObject> hovered_;
     std::vector<Ref<Behaviour>> handlers_;
+    /// The component types met so far, and whether they are sprite renderers.
+    std::vector<std::pair<const TypeInfo*, bool>> spriteTypes_;
 };
 
 }  // namespace engine

@@ -401,6 +401,16 @@ struct Physics2D::Impl final : b2ContactListener {
         });
     }
 
+    /// Whether a step could move or touch anything. Box2D leaves bodies at rest alone, and whatever wakes
+    /// one (a move, a new shape, a change of its settings) does so at once, so a world with none awake steps
+    /// as a no-op, except for its own timers and walks.
+    bool AnyAwake() const {
+        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            if (b->IsAwake())
+                return true;
+        return false;
+    }
+
     static bool Contains(const PhysicsShape& s, Vec2 world) {
         return s.fixture && s.body->body->IsEnabled() && s.fixture->TestPoint(b2Vec2(world.x, world.y));
     }
@@ -430,7 +440,8 @@ void Physics2D::Step(float dt) {
             w.SyncShape(*w.shapes[i], hierarchyChanged);
         w.ApplyMoves();
         w.world.SetContinuousPhysics(w.solidFixtures > 0);
-        w.world.Step(dt, kVelocityIterations, kPositionIterations);
+        if (w.AnyAwake())
+            w.world.Step(dt, kVelocityIterations, kPositionIterations);
         w.WriteBack();
     });
     w.triggers.DeliverStepped();

@@ -4,17 +4,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-namespace {
-
-std::vector<Ref<Behaviour>> ListenersOf(const Collider2D& collider) {
-    std::vector<Ref<Behaviour>> listeners;
-    for (auto& c : collider.Owner().Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-            listeners.emplace_back(b);
-    return listeners;
-}
-
-}  // namespace
 
 void TriggerEvents::Began(ContactKey contact, Collider2D& a, Collider2D& b) {
     uint64_t id = ++lastId_;
@@ -44,19 +33,20 @@ void TriggerEvents::Drop(ContactKey contact) {
 }
 
 void TriggerEvents::DeliverStepped() {
-    std::vector<Call> calls;
-    calls.swap(stepped_);
-    for (Call call : calls)
-        Deliver(call);
+    size_t begin = delivering_.size();
+    delivering_.insert(delivering_.end(), stepped_.begin(), stepped_.end());
+    stepped_.clear();
+    for (size_t i = begin; i < delivering_.size(); ++i)
+        Deliver(delivering_[i]);
+    delivering_.resize(begin);
 }
 
 void TriggerEvents::DeliverEnded() {
     // A call made here may end further overlaps; they join the queue and run in turn.
-    while (!ended_.empty()) {
-        Call call = ended_.front();
-        ended_.pop_front();
-        Deliver(call);
-    }
+    while (endedNext_ < ended_.size())
+        Deliver(ended_[endedNext_++]);
+    ended_.clear();
+    endedNext_ = 0;
 }
 
 void TriggerEvents::Deliver(Call call) {
@@ -67,27 +57,37 @@ void TriggerEvents::Deliver(Call call) {
 }
 
 void TriggerEvents::Enter(uint64_t id) {
-    for (int side = 0; side < 2; ++side) {
-        auto it = overlaps_.find(id);
-        if (it == overlaps_.end())
+    for (int side = 0; side < 2; ++side)
+        if (!EnterSide(id, side))
             return;
-        Ref<Collider2D> self = it->second.sides[side], other = it->second.sides[1 - side];
-        if (!self)
+}
+
+bool TriggerEvents::EnterSide(uint64_t id, int side) {
+    auto it = overlaps_.find(id);
+    if (it == overlaps_.end())
+        return false;
+    Ref<Collider2D> self = it->second.sides[side], other = it->second.sides[1 - side];
+    if (!self)
+        return true;
+    // Handlers may add or destroy components, so the listeners are fixed first; a handler may also end the
+    // overlap, which erases it, so it is looked up again before every call.
+    size_t begin = listeners_.size();
+    for (auto& c : self->Owner().Components())
+        if (Behaviour* b = c->AsBehaviour())
+            listeners_.emplace_back(b);
+    bool goesOn = true;
+    for (size_t i = begin; i < listeners_.size() && goesOn; ++i) {
+        it = overlaps_.find(id);
+        goesOn = it != overlaps_.end();
+        Behaviour* b = listeners_[i].Get();
+        Collider2D* o = other.Get();
+        if (!goesOn || !b || !o || !b->IsLoaded())
             continue;
-        // Handlers may add or destroy components, so the listeners are fixed first; a handler may also end
-        // the overlap, which erases it, so it is looked up again before every call.
-        for (Ref<Behaviour>& ref : ListenersOf(*self)) {
-            it = overlaps_.find(id);
-            if (it == overlaps_.end())
-                return;
-            Behaviour* b = ref.Get();
-            Collider2D* o = other.Get();
-            if (!b || !o || !b->IsLoaded())
-                continue;
-            it->second.told.emplace_back(ref, side);
-            b->OnTriggerEnter2D(*o);
-        }
+        it->second.told.emplace_back(b, side);
+        b->OnTriggerEnter2D(*o);
     }
+    listeners_.resize(begin);
+    return goesOn;
 }
 
 void TriggerEvents::Exit(uint64_t id) {

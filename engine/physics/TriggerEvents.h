@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -47,13 +47,21 @@ class TriggerEvents {
 
     void Deliver(Call call);
     void Enter(uint64_t id);
+    /// The enter calls of one side's behaviours; false once the overlap has ended.
+    bool EnterSide(uint64_t id, int side);
     void Exit(uint64_t id);
 
     std::unordered_map<ContactKey, uint64_t> contacts_;
     /// Until the exit calls are made.
     std::unordered_map<uint64_t, Overlap> overlaps_;
     std::vector<Call> stepped_;
-    std::deque<Call> ended_;
+    /// The ended calls still to make from ended_[endedNext_] on.
+    std::vector<Call> ended_;
+    size_t endedNext_ = 0;
+    // Kept between deliveries, so that delivering allocates nothing; a delivery that a call starts in turn
+    // stacks its own above.
+    std::vector<Call> delivering_;
+    std::vector<Ref<Behaviour>> listeners_;
     uint64_t lastId_ = 0;
 };
 
