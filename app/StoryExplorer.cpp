@@ -188,8 +188,8 @@ std::vector<toolkit::VariableValue> Samples(const toolkit::Variable& v, const st
     return out;
 }
 
-// The values that an earlier chapter can leave in a variable it keeps: what any chapter assigns to a
-// variable of that name, its starting values, and a default set of its kind.
+// The values that an earlier chapter (or an earlier play) can leave in a global variable: what any chapter
+// assigns to a variable of that name, its starting values, and a default set of its kind.
 class CarriedValues {
   public:
     void Learn(const toolkit::Flowchart& f) {
@@ -261,11 +261,20 @@ struct Totals {
     bool done = false;
 };
 
+void Add(Totals& t, const Totals& sub, bool first) {
+    t.paths += sub.paths;
+    if (sub.paths <= 0)
+        return;
+    t.shortest = first || t.shortest == 0 ? sub.shortest : std::min(t.shortest, sub.shortest);
+    t.longest = std::max(t.longest, sub.longest);
+}
+
 class Explorer {
   public:
+    /// brought: the global variables that the walk tries with every value they can carry in.
     Explorer(toolkit::Flowchart& f, const SceneFacts& facts, const std::vector<std::string>& lines,
-             const CarriedValues& carried)
-        : f_(f), facts_(facts), lines_(lines), carried_(carried) {
+             const CarriedValues& carried, const std::set<const toolkit::Variable*>& brought)
+        : f_(f), facts_(facts), lines_(lines), carried_(carried), brought_(brought) {
         for (const auto& b : f.Blocks())
             for (const auto& c : b->CommandList())
                 if (auto* m = dynamic_cast<toolkit::Menu*>(c.get()))
@@ -283,9 +292,12 @@ class Explorer {
         start.visited.assign(menus_.size(), false);
         start.set.assign(f_.Variables().size(), false);
         std::vector<std::string> path;
-        Totals t = Walk(start, path, 0);
+        Totals t = Bring(start, f_.Variables().begin(), path);
         return Report(t);
     }
+
+    /// The global variables that some path reads before the chapter writes them.
+    const std::set<const toolkit::Variable*>& GlobalsReadFirst() const { return globalsReadFirst_; }
 
     size_t States() const { return totals_.size(); }
 
@@ -400,8 +412,11 @@ class Explorer {
 
     void Read(State& s, const toolkit::Variable* v, const toolkit::Command& c) {
         size_t i = VarIndex(v);
-        if (i != SIZE_MAX && !s.set[i])
-            readBeforeSet_.insert("$" + v->Name() + " at " + Where(c));
+        if (i == SIZE_MAX || s.set[i])
+            return;
+        readBeforeSet_.insert("$" + v->Name() + " at " + Where(c));
+        if (v->IsGlobal())
+            globalsReadFirst_.insert(v);
     }
     void Wrote(State& s, const toolkit::Variable* v) {
         size_t i = VarIndex(v);
@@ -566,7 +581,7 @@ class Explorer {
     }
 
     // Answers a call as the game would; true when it ends the chapter or when its answer is one of several
-    // (the language, or an outcome brought from an earlier chapter), which seg then lists.
+    // (the language), which seg then lists.
     bool Invoke(State& s, const toolkit::InvokeMethod& c, const std::vector<std::string>& path,
                 Segment& seg) {
         std::string method = c.typeName + "." + c.methodName;
@@ -581,15 +596,6 @@ class Explorer {
         } else if (method == "ChapterManager.ChangeScene") {
             s.stack.clear();
             return true;
-        } else if (method == "ChapterOutcome.Bring") {
-            if (toolkit::Variable* v = f_.GetVariable(argument)) {
-                seg.kind = Segment::Kind::Values;
-                seg.at = &c;
-                seg.variable = v;
-                seg.values = carried_.Of(*v);
-                seg.how = "brought";
-                return true;
-            }
         } else if (c.result && method == "ChapterManager.GetLanguajeCode") {
             seg.kind = Segment::Kind::Values;
             seg.at = &c;
@@ -606,6 +612,30 @@ class Explorer {
         return false;
     }
 
+    // The brought variables take their values when the story loads, before its first command: each of them,
+    // in the order declared, is tried with every value it can carry.
+    Totals Bring(const State& s, std::vector<std::unique_ptr<toolkit::Variable>>::const_iterator from,
+                 std::vector<std::string>& path) {
+        auto v = std::find_if(from, f_.Variables().end(),
+                              [&](const auto& v) { return brought_.contains(v.get()); });
+        if (v == f_.Variables().end())
+            return Walk(s, path, 0);
+        size_t i = VarIndex(v->get());
+        Totals t;
+        bool first = true;
+        for (const toolkit::VariableValue& value : carried_.Of(**v)) {
+            State next = s;
+            next.values[i] = value;
+            next.set[i] = true;
+            path.push_back(s.stack.front().block->BlockName() + ": brought $" + (*v)->Name() + " = \"" +
+                           toolkit::ToText(value) + "\"");
+            Add(t, Bring(next, v + 1, path), first);
+            path.pop_back();
+            first = false;
+        }
+        return t;
+    }
+
     Totals Walk(State s, std::vector<std::string>& path, int depth) {
         std::string key = KeyOf(s);
         if (auto it = totals_.find(key); it != totals_.end())
@@ -615,13 +645,6 @@ class Explorer {
         Segment seg = Step(s, path);
         Save(s);
         Totals t;
-        auto add = [&](const Totals& sub, bool first) {
-            t.paths += sub.paths;
-            if (sub.paths <= 0)
-                return;
-            t.shortest = first || t.shortest == 0 ? sub.shortest : std::min(t.shortest, sub.shortest);
-            t.longest = std::max(t.longest, sub.longest);
-        };
         if (seg.kind == Segment::Kind::End) {
             t.paths = 1;
             t.shortest = t.longest = 0;
@@ -635,7 +658,7 @@ class Explorer {
                 next.visited[MenuIndex(choice)] = true;
                 next.stack.back().index = choice->CommandIndex() + 1;
                 path.push_back(choice->ParentBlock().BlockName() + ": " + choice->text);
-                add(Walk(next, path, depth + 1), first);
+                Add(t, Walk(next, path, depth + 1), first);
                 path.pop_back();
                 first = false;
             }
@@ -649,7 +672,7 @@ class Explorer {
                 next.stack.back().index = seg.at->CommandIndex() + 1;
                 path.push_back(seg.at->ParentBlock().BlockName() + ": " + seg.how + " $" + v.Name() +
                                " = \"" + toolkit::ToText(sample) + "\"");
-                add(Walk(next, path, depth + 1), first);
+                Add(t, Walk(next, path, depth + 1), first);
                 path.pop_back();
                 first = false;
             }
@@ -719,6 +742,8 @@ class Explorer {
     const SceneFacts& facts_;
     const std::vector<std::string>& lines_;
     const CarriedValues& carried_;
+    const std::set<const toolkit::Variable*>& brought_;
+    std::set<const toolkit::Variable*> globalsReadFirst_;
     std::vector<toolkit::Menu*> menus_;
     std::vector<int> lastRead_;
     std::map<const toolkit::Block*, int> comeBack_;
@@ -855,9 +880,22 @@ int RunExplore(const CommandLine& cl) {
             std::istringstream in(*story);
             for (std::string line; std::getline(in, line);)
                 lines.push_back(line);
-            Explorer explorer(f, facts, lines, carried);
-            json r = explorer.Run();
-            states += explorer.States();
+            // A global variable starts with what an earlier chapter or play left, which matters only where
+            // the chapter can read it before writing it: the walk is done again with those brought in.
+            std::set<const toolkit::Variable*> brought;
+            json r;
+            for (;;) {
+                f.Reset(true, true);
+                Explorer explorer(f, facts, lines, carried, brought);
+                r = explorer.Run();
+                const auto& more = explorer.GlobalsReadFirst();
+                if (std::includes(brought.begin(), brought.end(), more.begin(), more.end())) {
+                    states += explorer.States();
+                    failed = failed || explorer.Failed();
+                    break;
+                }
+                brought.insert(more.begin(), more.end());
+            }
             bool translationFailed = false;
             r["translations"] = CheckTranslations(f, content, translationFailed);
             // A table that cannot be read is reported with the translations; its lines are measured as
@@ -866,7 +904,7 @@ int RunExplore(const CommandLine& cl) {
             std::string unread;
             table.Read(content / toolkit::StringTable::PathOf(f.localizationId), unread);
             r["overflows"] = fit.Overflows(f, table);
-            failed = failed || explorer.Failed() || translationFailed || !r["overflows"].empty();
+            failed = failed || translationFailed || !r["overflows"].empty();
             for (const auto& [name, path] : r["achievements"].items())
                 reachedEverywhere.insert(name);
             report[scene] = r;

@@ -1,6 +1,7 @@
 #include "toolkit/CustomTag.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace toolkit {
 
@@ -16,37 +17,53 @@ void CustomTag::Deactivate(std::string_view name) {
         tags.erase(std::next(it).base());
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to, std::string& scratch) {
     if (from.empty())
         return;
     size_t at = text.find(from);
     if (at == std::string::npos)
         return;
-    if (to.size() == from.size()) {
-        for (; at != std::string::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
+    if (to.size() > from.size()) {
+        // Written into the scratch, then the two trade buffers: both keep their room for the next line.
+        scratch.clear();
+        size_t done = 0;
+        for (; at != std::string::npos; at = text.find(from, done)) {
+            scratch.append(text, done, at - done);
+            scratch.append(to);
+            done = at + from.size();
+        }
+        scratch.append(text, done, std::string::npos);
+        text.swap(scratch);
         return;
     }
-    std::string out;
-    out.reserve(text.size() + (to.size() > from.size() ? 16 * (to.size() - from.size()) : 0));
-    size_t done = 0;
-    for (; at != std::string::npos; at = text.find(from, done)) {
-        out.append(text, done, at - done);
-        out.append(to);
-        done = at + from.size();
+    // In place: not growing, what is written never passes what is still to be read.
+    char* out = text.data();
+    size_t written = at, read = at;
+    for (; at != std::string::npos; at = text.find(from, read)) {
+        std::memmove(out + written, out + read, at - read);
+        written += at - read;
+        std::memcpy(out + written, to.data(), to.size());
+        written += to.size();
+        read = at + from.size();
     }
-    out.append(text, done, std::string::npos);
-    text.swap(out);
+    const size_t size = text.size();
+    std::memmove(out + written, out + read, size - read);
+    text.resize(written + size - read);
 }
 
-void ApplyCustomTags(std::string& text, const std::vector<CustomTag>& tags) {
+void ApplyCustomTags(std::string& text, const std::vector<CustomTag>& tags, std::string& scratch) {
     for (const CustomTag& tag : tags) {
         if (tag.tagStartSymbol.empty())
             continue;
-        ReplaceAll(text, tag.tagStartSymbol, tag.replaceTagStartWith);
+        ReplaceAll(text, tag.tagStartSymbol, tag.replaceTagStartWith, scratch);
         if (!tag.tagEndSymbol.empty() && !tag.replaceTagEndWith.empty())
-            ReplaceAll(text, tag.tagEndSymbol, tag.replaceTagEndWith);
+            ReplaceAll(text, tag.tagEndSymbol, tag.replaceTagEndWith, scratch);
     }
+}
+
+void ApplyCustomTags(std::string& text, const std::vector<CustomTag>& tags) {
+    std::string scratch;
+    ApplyCustomTags(text, tags, scratch);
 }
 
 }  // namespace toolkit

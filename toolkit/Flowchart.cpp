@@ -305,7 +305,12 @@ void Flowchart::Pump() {
 
 std::string Flowchart::SubstituteVariables(std::string_view text) const {
     std::string out;
-    out.reserve(text.size() + 16);
+    SubstituteVariables(text, out);
+    return out;
+}
+
+void Flowchart::SubstituteVariables(std::string_view text, std::string& out) const {
+    out.clear();
     size_t i = 0;
     while (i < text.size()) {
         char c = text[i];
@@ -330,7 +335,13 @@ std::string Flowchart::SubstituteVariables(std::string_view text) const {
         out += c;
         ++i;
     }
-    return out;
+}
+
+const std::string& Flowchart::LineText(std::string_view storyText) {
+    taggedLine_.assign(storyText);
+    ApplyCustomTags(taggedLine_, CustomTag::ActiveCustomTags(), line_);
+    SubstituteVariables(taggedLine_, line_);
+    return line_;
 }
 
 std::string Flowchart::Where(const Command& command) const {

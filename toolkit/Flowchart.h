@@ -92,6 +92,11 @@ class Flowchart : public engine::Behaviour {
 
     /// {$Name} by the variable's value; unknown names and \{ stay as written (\{ becomes {).
     std::string SubstituteVariables(std::string_view text) const;
+    /// The same into out, whose capacity is reused (out is not text's own buffer).
+    void SubstituteVariables(std::string_view text, std::string& out) const;
+    /// A say line as its box writes it: the active custom tags replaced, then the variables substituted.
+    /// Valid until the next call: the flowchart keeps the buffers, so that a line allocates nothing.
+    const std::string& LineText(std::string_view storyText);
 
     /// Where a command was written, for log lines: "FILE:LINE".
     std::string Where(const Command& command) const;
@@ -127,6 +132,7 @@ class Flowchart : public engine::Behaviour {
     /// The global variables' values as the store holds them.
     std::vector<std::pair<Variable*, VariableValue>> stored_;
     bool tagsActive_ = false;
+    std::string taggedLine_, line_;
 };
 
 }  // namespace toolkit

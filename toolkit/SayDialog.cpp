@@ -211,7 +211,9 @@ void SayDialog::FinishWriting() {
     writing_ = false;
     Reveal(total_);
     ReadLines::Get(GetServices().GetSettings()).MarkRead(text_);
-    StoryEvents::LineWritten().Raise(character_ ? character_->NameText() : std::string(), PlainText(text_));
+    static const std::string narration;
+    PlainText(text_, plainText_);
+    StoryEvents::LineWritten().Raise(character_ ? character_->NameText() : narration, plainText_);
     if (stopVoiceover_ && voice_ && !waitForVO_)
         voice_->Stop();
     if (waitForInput_ && !skipThisLine_) {

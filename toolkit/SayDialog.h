@@ -88,7 +88,8 @@ class SayDialog : public engine::Behaviour {
     /// The frame the line began in: a key that went down in it (choosing, say) does not also write the line.
     uint64_t startFrame_ = 0;
     std::function<void()> onComplete_;
-    std::string shownText_;
+    /// The written line without tags, for those who listen to lines.
+    std::string plainText_;
     engine::Ref<engine::AudioSource> voice_;
     engine::Ref<engine::CanvasGroup> group_;
 };

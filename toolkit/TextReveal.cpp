@@ -92,14 +92,12 @@ void RevealText(std::string_view richText, size_t visible, std::string& out) {
     out.append("</color>");
 }
 
-std::string PlainText(std::string_view richText) {
-    std::string out;
-    out.reserve(richText.size());
+void PlainText(std::string_view richText, std::string& out) {
+    out.clear();
     Walk(richText, [&](size_t at, size_t length, bool tag, bool) {
         if (!tag)
             out.append(richText.substr(at, length));
     });
-    return out;
 }
 
 }  // namespace toolkit

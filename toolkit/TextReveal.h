@@ -12,7 +12,7 @@ size_t VisibleLength(std::string_view richText);
 /// The first visible characters of richText, with the rest kept in place but transparent, so that lines
 /// do not re-wrap as the text is written. Writes into out (its capacity is reused).
 void RevealText(std::string_view richText, size_t visible, std::string& out);
-/// The text without its rich-text tags.
-std::string PlainText(std::string_view richText);
+/// The text without its rich-text tags, into out (its capacity is reused).
+void PlainText(std::string_view richText, std::string& out);
 
 }  // namespace toolkit

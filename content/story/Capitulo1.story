@@ -8,11 +8,11 @@
 @character Bruno color=#A23B4A portraits=neutral,happy,sad,angry,surprised art=story/art/characters/bruno
 @character Faustino name="Don Faustino" color=#9C7452 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/faustino
 @var PlayerName = ""
-@var BandName = ""
-@var Instrument = ""
-@var FestivalSlot = false
-@var Believer = false
-@var Teamwork = false
+@var global BandName = ""
+@var global Instrument = ""
+@var global FestivalSlot = false
+@var global Believer = false
+@var global Teamwork = false
 @var Tantrum = false
 @var Laughs = 0
 @var lang = ""
@@ -413,11 +413,6 @@ Lucia: O nos descalificarían por traer a un muerto sin inscribir.   #c1.208
 -> Fin
 
 == Fin
-call ChapterOutcome.Keep BandName
-call ChapterOutcome.Keep Instrument
-call ChapterOutcome.Keep FestivalSlot
-call ChapterOutcome.Keep Believer
-call ChapterOutcome.Keep Teamwork
 call ChapterManager.UnlockArchivement CgkIZRfpSHSUcltYmw
 @music story/audio/music/verano.ogg fade=2
 @active Canvas/EndPanel true

@@ -9,26 +9,24 @@
 @character Faustino name="Don Faustino" color=#9C7452 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/faustino
 @character Voz name="???" color=#B8C4D6
 @var PlayerName = ""
-@var BandName = ""
-@var Instrument = ""
-@var FestivalSlot = false
-@var Believer = false
-@var Teamwork = false
+@var global BandName = ""
+@var global Instrument = ""
+@var global FestivalSlot = false
+@var global Believer = false
+@var global Teamwork = false
 @var MateoSide = false
-@var MateoInBand = true
-@var KnowsMarina = false
-@var CloseToAdriana = 0
+@var global MateoInBand = true
+@var global KnowsMarina = false
+@var global CloseToAdriana = 0
 @var Riddle = ""
 @var lang = ""
 
 == Inicio
 $PlayerName = call ChapterManager.GetUserName
 $lang = call ChapterManager.GetLanguajeCode
-call ChapterOutcome.Bring BandName
-call ChapterOutcome.Bring Instrument
-call ChapterOutcome.Bring FestivalSlot
-call ChapterOutcome.Bring Believer
-call ChapterOutcome.Bring Teamwork
+// Decided afresh in this chapter; what the store holds is from an earlier play of it.
+$KnowsMarina = false
+$CloseToAdriana = 0
 if $BandName == ""
   : La banda todavía no tiene nombre. ¿Cómo se llama?   #c2.203
   call AskBandName
@@ -420,10 +418,6 @@ Tomi (sad): ¿Y quién hace el solo del final?   #c2.199
 -> Fin
 
 == Fin
-call ChapterOutcome.Keep FestivalSlot
-call ChapterOutcome.Keep MateoInBand
-call ChapterOutcome.Keep KnowsMarina
-call ChapterOutcome.Keep CloseToAdriana
 call ChapterManager.UnlockArchivement CgkIooLuYUEtCMpGjA
 @active Canvas/EndPanel true
 

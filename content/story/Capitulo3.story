@@ -8,30 +8,30 @@
 @character Bruno color=#A23B4A portraits=neutral,happy,sad,angry,surprised art=story/art/characters/bruno
 @character Faustino name="Don Faustino" color=#9C7452 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/faustino
 @var PlayerName = ""
-@var BandName = ""
-@var Instrument = ""
-@var FestivalSlot = false
-@var Teamwork = false
-@var MateoInBand = true
-@var KnowsMarina = false
-@var CloseToAdriana = 0
+@var global BandName = ""
+@var global Instrument = ""
+@var global FestivalSlot = false
+@var global Teamwork = false
+@var global MateoInBand = true
+@var global KnowsMarina = false
+@var global CloseToAdriana = 0
 @var Late = false
 @var ToldSecret = false
 @var Persuasion = 0
 @var Supported = false
-@var LastKiss = false
+@var global LastKiss = false
+@var MateoPlays = true
+@var Closeness = 0
 @var lang = ""
 
 == Inicio
 $PlayerName = call ChapterManager.GetUserName
 $lang = call ChapterManager.GetLanguajeCode
-call ChapterOutcome.Bring BandName
-call ChapterOutcome.Bring Instrument
-call ChapterOutcome.Bring FestivalSlot
-call ChapterOutcome.Bring Teamwork
-call ChapterOutcome.Bring MateoInBand
-call ChapterOutcome.Bring KnowsMarina
-call ChapterOutcome.Bring CloseToAdriana
+// Today's changes stay in this chapter, so playing it again starts from how chapter 2 ended; its own
+// outcome is decided afresh.
+$MateoPlays = $MateoInBand
+$Closeness = $CloseToAdriana
+$LastKiss = false
 if $BandName == ""
   : La banda todavía no tiene nombre. ¿Cómo se llama?   #c3.202
   call AskBandName
@@ -87,7 +87,7 @@ if $Late
       @Say character=Adriana: Tienes razón. Si se enteran después, me odiarán.   #c3.031
       -> Contarlo
   * «Guardaré el secreto. Hoy es para cantar.»   #c3.032
-      $CloseToAdriana += 1
+      $Closeness += 1
       @show Adriana happy at=center fade=0
       @Say character=Adriana: Gracias. De verdad. Hoy quiero ser solo la cantante de {$BandName}.   #c3.033
       : Te da un abrazo que huele a sal y a crema solar.   #c3.034
@@ -117,7 +117,7 @@ if $Late
 
 == Mateo
 @hide Adriana
-if $MateoInBand
+if $MateoPlays
   -> MateoCanta
 -> Puerto
 
@@ -156,7 +156,7 @@ if $MateoInBand
       -> Preparativos
 if $Persuasion >= 2
   call ChapterManager.UnlockArchivement CgkIIjqTivJtfBXzcP
-  $MateoInBand = true
+  $MateoPlays = true
   @show Mateo happy at=center fade=0
   @Say character=Mateo: Vale. Voy. Pero el solo del final...   #c3.060
   if $Instrument == "guitar"
@@ -215,7 +215,7 @@ else
       @Say character=Lucia: El orden se queda. Y la nueva, al final, como estaba. Todos contentos.   #c3.083
   * Apoyarla: «Si lo sientes así, adelante.»   #c3.084
       $Supported = true
-      $CloseToAdriana += 1
+      $Closeness += 1
       @show Adriana happy at=center fade=0
       @Say character=Adriana: ¡Sabía que podía contar contigo!   #c3.085
       @show Lucia angry at=left fade=0
@@ -334,14 +334,14 @@ Lucia (surprised): ¡Se ha muerto el ampli! ¡En pleno concierto!   #c3.141
 @music story/audio/music/concierto.ogg fade=0.5
 if $Instrument == "guitar"
   : Llega el solo final. Das un paso al frente con la guitarra.   #c3.149
-  if $MateoInBand
+  if $MateoPlays
     : Mateo pregunta, tú respondes. Pregunta y respuesta, más rápido cada vez, hasta que os reís los dos.   #c3.150
   else
     : Lo tocas solo, con los ojos cerrados. Te sale el solo de tu vida.   #c3.151
 else
   : Llega el final. Todos se apartan y te dejan sola la batería, en el centro del escenario.   #c3.152
   : Haces un redoble que empieza como lluvia y acaba como una tormenta. El muelle entero salta.   #c3.153
-  if $MateoInBand
+  if $MateoPlays
     : Mateo se gira hacia ti y te sigue con la guitarra, como un tren que no frena.   #c3.154
 @Say character=Adriana: ¡Gracias, Velbrin! ¡Esta canción se llama «La de la marea»!   #c3.155
 if $KnowsMarina
@@ -351,7 +351,7 @@ if $KnowsMarina
 : Al bajar del escenario, Lucía os abraza a todos a la vez. Tomi llora. Dice que es el sudor.   #c3.158
 @Say character=Lucia: ¿Habéis oído eso? ¡Pedían otra! ¡A nosotros!   #c3.159
 @Say character=Tomi: ¡No me he equivocado! Bueno, una vez. Pero era jazz.   #c3.160
-if $MateoInBand
+if $MateoPlays
   @show Mateo happy at=right
   @Say character=Mateo: Ha sido... Vale. Ha sido lo mejor que he hecho nunca. Ya lo he dicho. No lo repetiré.   #c3.161
 : Bruno se acerca entre la gente, aplaudiendo despacio.   #c3.162
@@ -380,7 +380,7 @@ if $Supported
   @show Adriana happy at=center fade=0
   @Say character=Adriana: Y por apoyarme con lo de las canciones. Empezar con la lenta fue lo mejor de la noche.   #c3.174
 ? Adriana: ¿Y ahora qué hacemos, {$PlayerName}?   #c3.175
-  * [if $CloseToAdriana >= 1] Darle un último beso.   #c3.176
+  * [if $Closeness >= 1] Darle un último beso.   #c3.176
       $LastKiss = true
       call ChapterManager.UnlockArchivement CgkIBdZkjWbeJcOrNu
       : Te acercas despacio. El beso sabe a sal y a final de verano.   #c3.177
@@ -429,7 +429,6 @@ if $Supported
 -> Fin
 
 == Fin
-call ChapterOutcome.Keep LastKiss
 call ChapterManager.UnlockArchivement CgkIlKeQapILeAfffL
 @active Canvas/EndPanel true
 

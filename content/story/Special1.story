@@ -7,8 +7,8 @@
 @character Tomi color=#8E5CC2 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/tomi
 @character Faustino name="Don Faustino" color=#9C7452 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/faustino
 @var PlayerName = ""
-@var BandName = ""
-@var KnowsMarina = false
+@var global BandName = ""
+@var global KnowsMarina = false
 @var Gift = ""
 @var Code = ""
 @var Tries = 0
@@ -18,8 +18,6 @@
 == Inicio
 $PlayerName = call ChapterManager.GetUserName
 $lang = call ChapterManager.GetLanguajeCode
-call ChapterOutcome.Bring BandName
-call ChapterOutcome.Bring KnowsMarina
 if $BandName == ""
   : La banda todavía no tiene nombre. ¿Cómo se llama?   #sp1.107
   call AskBandName

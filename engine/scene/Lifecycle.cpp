@@ -18,57 +18,63 @@ bool IsLive(const SceneObject& o) {
     return o.GetScene() && o.GetScene()->IsRunning();
 }
 
-std::vector<Ref<Behaviour>> Sorted(const std::vector<Behaviour*>& list) {
-    std::vector<Behaviour*> sorted = list;
-    std::stable_sort(sorted.begin(), sorted.end(), [](Behaviour* a, Behaviour* b) {
-        return a->Type().executionOrder < b->Type().executionOrder;
-    });
-    return {sorted.begin(), sorted.end()};
-}
-
 }  // namespace
 
-void Lifecycle::Collect(SceneObject& root, std::vector<Behaviour*>& out, bool includeInactive) {
+// Over the behaviours of the subtree as it is now, in hierarchy order; those destroyed meanwhile read as
+// null.
+template <class F>
+void Lifecycle::WithBehaviours(SceneObject& root, bool includeInactive, F use) {
+    if (foundDepth_ == found_.size())
+        found_.emplace_back();
+    std::vector<Found>& found = found_[foundDepth_++];
+    struct Leave {
+        size_t& depth;
+        ~Leave() { --depth; }
+    } leave{foundDepth_};
+    found.clear();
     root.Visit(
         [&](const SceneObject& o) {
             for (auto& c : o.Components())
                 if (Behaviour* b = c->AsBehaviour())
-                    out.push_back(b);
+                    found.push_back({b->Type().executionOrder, static_cast<uint32_t>(found.size()), b});
         },
         includeInactive);
+    use(found);
 }
 
 void Lifecycle::Activate(SceneObject& root) {
     if (!IsLive(root) || !root.ActiveInHierarchy())
         return;
-    std::vector<Behaviour*> found;
-    Collect(root, found, false);
-    for (Ref<Behaviour>& ref : Sorted(found)) {
-        Behaviour* b = ref.Get();
-        if (!b || !b->Owner().ActiveInHierarchy() || b->Owner().IsDestroyPending())
-            continue;
-        if (!b->loaded_) {
-            b->loaded_ = true;
-            b->OnLoad();
-            b = ref.Get();
-            if (!b)
+    WithBehaviours(root, false, [&](std::vector<Found>& found) {
+        std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+            return a.order != b.order ? a.order < b.order : a.index < b.index;
+        });
+        for (Found& f : found) {
+            Behaviour* b = f.behaviour.Get();
+            if (!b || !b->Owner().ActiveInHierarchy() || b->Owner().IsDestroyPending())
                 continue;
+            if (!b->loaded_) {
+                b->loaded_ = true;
+                b->OnLoad();
+                b = f.behaviour.Get();
+                if (!b)
+                    continue;
+            }
+            if (b->enabled && !b->enableCalled_ && b->Owner().ActiveInHierarchy())
+                Enable(*b);
         }
-        if (b->enabled && !b->enableCalled_ && b->Owner().ActiveInHierarchy())
-            Enable(*b);
-    }
+    });
 }
 
 void Lifecycle::Deactivate(SceneObject& root) {
-    std::vector<Behaviour*> found;
-    Collect(root, found, true);
-    std::vector<Ref<Behaviour>> refs(found.begin(), found.end());
-    for (Ref<Behaviour>& ref : refs) {
-        if (Behaviour* b = ref.Get()) {
-            routines_.StopAll(*b);
-            CallDisable(*b);
+    WithBehaviours(root, true, [&](std::vector<Found>& found) {
+        for (Found& f : found) {
+            if (Behaviour* b = f.behaviour.Get()) {
+                routines_.StopAll(*b);
+                CallDisable(*b);
+            }
         }
-    }
+    });
 }
 
 void Lifecycle::Enable(Behaviour& b) {
@@ -212,23 +218,22 @@ void Lifecycle::FlushDestroyed() {
 }
 
 void Lifecycle::CallDestroyTree(SceneObject& o) {
-    std::vector<Behaviour*> found;
-    Collect(o, found, true);
-    std::vector<Ref<Behaviour>> refs(found.begin(), found.end());
-    for (auto& ref : refs) {
-        Behaviour* b = ref.Get();
-        if (!b)
-            continue;
-        routines_.StopAll(*b);
-        CallDisable(*b);
-    }
-    for (auto& ref : refs) {
-        Behaviour* b = ref.Get();
-        if (!b || !b->loaded_)
-            continue;
-        b->loaded_ = false;
-        b->OnDestroy();
-    }
+    WithBehaviours(o, true, [&](std::vector<Found>& found) {
+        for (Found& f : found) {
+            Behaviour* b = f.behaviour.Get();
+            if (!b)
+                continue;
+            routines_.StopAll(*b);
+            CallDisable(*b);
+        }
+        for (Found& f : found) {
+            Behaviour* b = f.behaviour.Get();
+            if (!b || !b->loaded_)
+                continue;
+            b->loaded_ = false;
+            b->OnDestroy();
+        }
+    });
 }
 
 void Lifecycle::DestroyNow(SceneObject& o) {

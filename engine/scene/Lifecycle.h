@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -48,7 +50,15 @@ class Lifecycle {
         bool holes = false;
     };
 
-    void Collect(SceneObject& root, std::vector<Behaviour*>& out, bool includeInactive);
+    /// A behaviour of a subtree: its type's execution order and its place in hierarchy order.
+    struct Found {
+        int order;
+        uint32_t index;
+        Ref<Behaviour> behaviour;
+    };
+
+    template <class F>
+    void WithBehaviours(SceneObject& root, bool includeInactive, F use);
     void Track(Behaviour& b);
     void Untrack(Behaviour& b);
     void CallDisable(Behaviour& b);
@@ -64,6 +74,10 @@ class Lifecycle {
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     int iterating_ = 0;
+    /// The lists WithBehaviours fills, one for each level of nesting (the calls made over one list may
+    /// activate or destroy other objects), kept so that showing or hiding an object allocates nothing.
+    std::deque<std::vector<Found>> found_;
+    size_t foundDepth_ = 0;
 };
 
 /// Destroys at the end of the frame. References read as empty from then on.

@@ -9,6 +9,8 @@
 #include "game/menu/StoryManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/PlayGamesManager.h"
+#include "game/story/StoredOutcomes.h"
+#include "toolkit/Flowchart.h"
 
 namespace {
 
@@ -37,7 +39,13 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 void ChapterManager::OnLoad() {
-    username = GetServices().GetSettings().GetString("PlayerName");
+    engine::Settings& settings = GetServices().GetSettings();
+    // The story may have read its globals before this object loaded.
+    if (MoveStoredOutcomes(settings))
+        for (toolkit::Flowchart* story :
+             GetServices().GetScenes().FindObjectsOfType<toolkit::Flowchart>(false))
+            story->ReadGlobals(settings);
+    username = settings.GetString("PlayerName");
     languaje = GetLanguajeCode();
 }
 

@@ -99,6 +99,25 @@ TEST_F(StoryExplorerTest, FindsDeadEndsUnreachedBlocksWitnessesAndTranslations) 
     EXPECT_EQ(t["overflows"], nlohmann::json::array());
 }
 
+// A global variable starts with what an earlier chapter left: where the chapter reads it first, every value
+// it can carry is tried; one the chapter writes before reading it is not.
+TEST_F(StoryExplorerTest, TriesTheValuesThatGlobalsCanCarryWhereTheChapterReadsThemFirst) {
+    Write(content_ / "story/t.story",
+          "@flowchart t\n@var global slot = false\n@var global name = \"\"\n== Start\n"
+          "$name = \"Velbrin\"\n"
+          "if $slot and $name == \"Velbrin\"\n"
+          "  call ChapterManager.UnlockArchivement " +
+              std::string(GPGSIds::achievement_teamwork) +
+              "\n"
+              "@active Canvas/End true\n");
+    auto [status, report] = Explore();
+    const nlohmann::json& t = report["chapters"]["T"];
+    EXPECT_EQ(t["paths"].get<double>(), 2);
+    EXPECT_EQ(t["achievements"]["teamwork"], nlohmann::json::parse(R"(["Start: brought $slot = \"true\""])"));
+    EXPECT_EQ(t["readBeforeSet"], nlohmann::json::array());
+    EXPECT_EQ(t["deadEnds"], nlohmann::json::array());
+}
+
 // Lines measured with the game's fonts in the box that shows them: the dialogue box holds a few lines of a
 // say, a choice button fewer; Thai wraps at its word boundaries.
 TEST_F(StoryExplorerTest, FindsLinesThatOverflowTheirBox) {

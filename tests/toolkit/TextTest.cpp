@@ -40,6 +40,46 @@ TEST(CustomTags, StartAlwaysEndOnlyWithBothSymbols) {
     EXPECT_EQ(text, "<b>a</b> <i>b{/h} x");
 }
 
+TEST(CustomTags, ReplacedWhetherTheTextGrowsShrinksOrRepeats) {
+    struct Case {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"{!}a{!}b{!}", "{!}", "<b><color=#C65B45>",
+         "<b><color=#C65B45>a<b><color=#C65B45>b<b><color=#C65B45>"},
+        {"<<x<<", "<<", "[", "[x["},
+        {"aaaa", "aa", "b", "bb"},
+        {"aaa", "aa", "xyz", "xyza"},
+        {"ab", "ab", "", ""},
+        {"sin nada", "{!}", "<b>", "sin nada"},
+    };
+    std::string scratch;
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        toolkit::ReplaceAll(text, c.from, c.to, scratch);
+        EXPECT_EQ(text, c.out) << c.text;
+    }
+}
+
+TEST(Substitution, ALineReflectsTheTagsAndVariablesOfItsTimeWhateverTheLastLineWas) {
+    toolkit::Flowchart f;
+    toolkit::Variable& name = f.AddVariable("PlayerName", std::string("Mali"));
+    auto& active = toolkit::CustomTag::ActiveCustomTags();
+    active.push_back({"shout", "{!}", "{/!}", "<b><color=#C65B45>", "</color></b>"});
+    EXPECT_EQ(f.LineText("{$PlayerName}"), "Mali");
+    ASSERT_TRUE(name.Set(std::string("Maximiliana de la Torre Velbrin")));
+    EXPECT_EQ(
+        f.LineText("{!}¡{$PlayerName}!{/!} ¿Vienes, {$PlayerName}?"),
+        "<b><color=#C65B45>¡Maximiliana de la Torre Velbrin!</color></b> ¿Vienes, Maximiliana de la Torre "
+        "Velbrin?");
+    ASSERT_TRUE(name.Set(std::string("Teo")));
+    EXPECT_EQ(f.LineText("{$PlayerName}."), "Teo.");
+    toolkit::CustomTag::Deactivate("shout");
+}
+
 TEST(TextReveal, TagsAndMarksDoNotCountAndTheRestStaysInPlace) {
     EXPECT_EQ(toolkit::VisibleLength("<b>Hola</b>"), 4u);
     // Thai: a consonant with a vowel above and a tone mark is one character to write.
@@ -50,7 +90,8 @@ TEST(TextReveal, TagsAndMarksDoNotCountAndTheRestStaysInPlace) {
     EXPECT_EQ(out, "<color=#ff0000>a<color=#00000000>bcd</color>");
     toolkit::RevealText("abc", 3, out);
     EXPECT_EQ(out, "abc");
-    EXPECT_EQ(toolkit::PlainText("<b>Ho</b><i>la</i> <3"), "Hola <3");
+    toolkit::PlainText("<b>Ho</b><i>la</i> <3", out);
+    EXPECT_EQ(out, "Hola <3");
 }
 
 TEST(Csv, RoundTripsQuotesCommasAndLineBreaks) {

@@ -3,7 +3,6 @@
 #include "engine/scene/Services.h"
 #include "toolkit/Character.h"
 #include "toolkit/CommandRegistry.h"
-#include "toolkit/CustomTag.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/SayDialog.h"
 
@@ -48,11 +47,8 @@ void Say::OnEnter() {
     dialog->SetActive(true);
     dialog->SetCharacter(character);
     dialog->SetCharacterImage(portrait);
-    std::string text = storyText;
-    ApplyCustomTags(text, CustomTag::ActiveCustomTags());
-    text = GetFlowchart().SubstituteVariables(text);
-    dialog->Say(text, !extendPrevious, waitForClick, fadeWhenDone, stopVoiceover, waitForVO, voiceOverClip,
-                [this] { Continue(); });
+    dialog->Say(GetFlowchart().LineText(storyText), !extendPrevious, waitForClick, fadeWhenDone,
+                stopVoiceover, waitForVO, voiceOverClip, [this] { Continue(); });
 }
 
 void Say::OnStopExecuting() {

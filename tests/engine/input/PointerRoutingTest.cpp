@@ -5,6 +5,7 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Reflection.h"
 #include "engine/ui/Button.h"
 
 using namespace engine;

@@ -8,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -27,7 +26,6 @@ class CallLog : public engine::Behaviour {
     }
     void Say(std::string s) { Calls().push_back(std::move(s)); }
 };
-inline const auto callLogType = engine::Reflect<CallLog>("CallLog").Method("Say", &CallLog::Say);
 
 /// A "onClick" binding that logs the text.
 inline std::string ClickSays(const std::string& text) {
