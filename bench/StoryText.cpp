@@ -1,9 +1,12 @@
 // Preparing a long dialogue line: variable substitution, custom tag replacement, and the typewriter's
-// reveal of a partly written line (rich text, Thai).
+// reveal of a partly written line (rich text, Thai), each into a buffer kept from line to line as the
+// dialogue keeps its own, with the heap allocations of each.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
+#include "support/CountingAllocator.h"
 #include "toolkit/CustomTag.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/TextReveal.h"
@@ -20,6 +23,20 @@ std::string LongLine() {
     return line;
 }
 
+/// Counts the allocations of the timed loop from here on.
+class Allocations {
+  public:
+    explicit Allocations(benchmark::State& state) : state_(state), before_(counting::allocations.load()) {}
+    ~Allocations() {
+        state_.counters["allocs_per_op"] = static_cast<double>(counting::allocations.load() - before_) /
+                                           static_cast<double>(state_.iterations());
+    }
+
+  private:
+    benchmark::State& state_;
+    uint64_t before_;
+};
+
 void BM_SubstituteVariables(benchmark::State& state) {
     toolkit::Flowchart f;
     f.AddVariable("PlayerName", std::string("Mali"));
@@ -28,8 +45,12 @@ void BM_SubstituteVariables(benchmark::State& state) {
     f.AddVariable("wind", 4.5f);
     f.AddVariable("town", std::string("Velbrin"));
     std::string line = LongLine();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(f.SubstituteVariables(line));
+    std::string out;
+    Allocations count(state);
+    for (auto _ : state) {
+        f.SubstituteVariables(line, out);
+        benchmark::DoNotOptimize(out);
+    }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * line.size()));
 }
 BENCHMARK(BM_SubstituteVariables);
@@ -39,9 +60,11 @@ void BM_ApplyCustomTags(benchmark::State& state) {
                                             {"soft", "{~}", "{/~}", "<i>", "</i>"},
                                             {"unused", "{?}", "{/?}", "<size=30>", "</size>"}};
     std::string line = LongLine();
+    std::string text, scratch;
+    Allocations count(state);
     for (auto _ : state) {
-        std::string text = line;
-        toolkit::ApplyCustomTags(text, tags);
+        text.assign(line);
+        toolkit::ApplyCustomTags(text, tags, scratch);
         benchmark::DoNotOptimize(text);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * line.size()));
@@ -54,6 +77,7 @@ void BM_RevealHalfOfARichLine(benchmark::State& state) {
         line += "<b>Mira:</b> วันนี้ลมบนเนินเขาพัดแรงมาก <i>เราขึ้นไปเล่นว่าวด้วยกันไหม</i> ";
     size_t half = toolkit::VisibleLength(line) / 2;
     std::string out;
+    Allocations count(state);
     for (auto _ : state) {
         toolkit::RevealText(line, half, out);
         benchmark::DoNotOptimize(out);

@@ -17,43 +17,53 @@ void CustomTag::Deactivate(std::string_view name) {
         tags.erase(std::next(it).base());
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to, std::string& scratch) {
     if (from.empty())
         return;
-    size_t count = 0;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size()))
-        ++count;
-    if (count == 0)
+    size_t at = text.find(from);
+    if (at == std::string::npos)
         return;
-    // In place, so that a line reuses its buffer: growing, the text first moves to the end of the grown
-    // string, and writing from the front never overtakes what is still to be read.
-    const size_t size = text.size();
-    const size_t grown = to.size() > from.size() ? count * (to.size() - from.size()) : 0;
-    text.resize(size + grown);
+    if (to.size() > from.size()) {
+        // Written into the scratch, then the two trade buffers: both keep their room for the next line.
+        scratch.clear();
+        size_t done = 0;
+        for (; at != std::string::npos; at = text.find(from, done)) {
+            scratch.append(text, done, at - done);
+            scratch.append(to);
+            done = at + from.size();
+        }
+        scratch.append(text, done, std::string::npos);
+        text.swap(scratch);
+        return;
+    }
+    // In place: not growing, what is written never passes what is still to be read.
     char* out = text.data();
-    if (grown)
-        std::memmove(out + grown, out, size);
-    const std::string_view in(out + grown, size);
-    size_t written = 0, read = 0;
-    for (size_t at = in.find(from); at != std::string_view::npos; at = in.find(from, read)) {
-        std::memmove(out + written, in.data() + read, at - read);
+    size_t written = at, read = at;
+    for (; at != std::string::npos; at = text.find(from, read)) {
+        std::memmove(out + written, out + read, at - read);
         written += at - read;
         std::memcpy(out + written, to.data(), to.size());
         written += to.size();
         read = at + from.size();
     }
-    std::memmove(out + written, in.data() + read, size - read);
+    const size_t size = text.size();
+    std::memmove(out + written, out + read, size - read);
     text.resize(written + size - read);
 }
 
-void ApplyCustomTags(std::string& text, const std::vector<CustomTag>& tags) {
+void ApplyCustomTags(std::string& text, const std::vector<CustomTag>& tags, std::string& scratch) {
     for (const CustomTag& tag : tags) {
         if (tag.tagStartSymbol.empty())
             continue;
-        ReplaceAll(text, tag.tagStartSymbol, tag.replaceTagStartWith);
+        ReplaceAll(text, tag.tagStartSymbol, tag.replaceTagStartWith, scratch);
         if (!tag.tagEndSymbol.empty() && !tag.replaceTagEndWith.empty())
-            ReplaceAll(text, tag.tagEndSymbol, tag.replaceTagEndWith);
+            ReplaceAll(text, tag.tagEndSymbol, tag.replaceTagEndWith, scratch);
     }
+}
+
+void ApplyCustomTags(std::string& text, const std::vector<CustomTag>& tags) {
+    std::string scratch;
+    ApplyCustomTags(text, tags, scratch);
 }
 
 }  // namespace toolkit

@@ -339,7 +339,7 @@ void Flowchart::SubstituteVariables(std::string_view text, std::string& out) con
 
 const std::string& Flowchart::LineText(std::string_view storyText) {
     taggedLine_.assign(storyText);
-    ApplyCustomTags(taggedLine_, CustomTag::ActiveCustomTags());
+    ApplyCustomTags(taggedLine_, CustomTag::ActiveCustomTags(), line_);
     SubstituteVariables(taggedLine_, line_);
     return line_;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RichTextParser.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ class RichText : public Graphic {
     static std::vector<TextRun> Parse(std::string_view text, float fontSize, Color color);
 
   private:
+    mutable RichTextParser parser_;
     mutable std::vector<TextRun> runs_;
     mutable std::string parsedText_;
     mutable float parsedSize_ = 0;

@@ -40,7 +40,7 @@ TEST(CustomTags, StartAlwaysEndOnlyWithBothSymbols) {
     EXPECT_EQ(text, "<b>a</b> <i>b{/h} x");
 }
 
-TEST(CustomTags, ReplacedInPlaceWhetherTheTextGrowsShrinksOrRepeats) {
+TEST(CustomTags, ReplacedWhetherTheTextGrowsShrinksOrRepeats) {
     struct Case {
         const char* text;
         const char* from;
@@ -56,9 +56,10 @@ TEST(CustomTags, ReplacedInPlaceWhetherTheTextGrowsShrinksOrRepeats) {
         {"ab", "ab", "", ""},
         {"sin nada", "{!}", "<b>", "sin nada"},
     };
+    std::string scratch;
     for (const Case& c : cases) {
         std::string text = c.text;
-        toolkit::ReplaceAll(text, c.from, c.to);
+        toolkit::ReplaceAll(text, c.from, c.to, scratch);
         EXPECT_EQ(text, c.out) << c.text;
     }
 }

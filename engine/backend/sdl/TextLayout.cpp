@@ -11,7 +11,7 @@ namespace {
 // The spans joined into one string, so that breaks can be found across style changes.
 class Joined {
   public:
-    Joined(const std::vector<StyledText>& spans, TextMetrics& metrics) : spans_(spans), metrics_(metrics) {
+    Joined(std::span<const StyledText> spans, TextMetrics& metrics) : spans_(spans), metrics_(metrics) {
         for (const StyledText& s : spans) {
             starts_.push_back(text.size());
             text += s.text;
@@ -55,7 +55,7 @@ class Joined {
     }
 
   private:
-    const std::vector<StyledText>& spans_;
+    std::span<const StyledText> spans_;
     TextMetrics& metrics_;
     std::vector<size_t> starts_;
 };
@@ -111,7 +111,7 @@ size_t NextCluster(const std::string& text, size_t i, size_t end) {
 
 }  // namespace
 
-TextLayout TextLayout::Build(const std::vector<StyledText>& spans, const TextStyle& base, float maxWidth,
+TextLayout TextLayout::Build(std::span<const StyledText> spans, const TextStyle& base, float maxWidth,
                              bool wrap, TextMetrics& metrics, ThaiWordBreaker& thai) {
     Joined joined(spans, metrics);
     const std::string& text = joined.text;

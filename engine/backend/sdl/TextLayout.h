@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,7 +58,7 @@ struct TextLayout {
 
     /// Lines no wider than maxWidth when wrapping, broken at spaces, line feeds and Thai word boundaries; a
     /// word wider than a line is broken between letters, never between a letter and its marks.
-    static TextLayout Build(const std::vector<StyledText>& spans, const TextStyle& base, float maxWidth,
+    static TextLayout Build(std::span<const StyledText> spans, const TextStyle& base, float maxWidth,
                             bool wrap, TextMetrics& metrics, ThaiWordBreaker& thai);
 
     /// Where a caret before byte offset index stands: x from the block's left, and the line it is on.

@@ -35,7 +35,7 @@ TextPainter::~TextPainter() {
             SDL_DestroyTexture(run.texture);
 }
 
-const TextLayout& TextPainter::Layout(const std::vector<StyledText>& spans, const TextStyle& base,
+const TextLayout& TextPainter::Layout(std::span<const StyledText> spans, const TextStyle& base,
                                       const TextBox& box) {
     key_.clear();
     key_ += std::to_string(std::lround(box.rect.width)) + (box.wrap ? "w" : "n") + '\x1e';
@@ -58,7 +58,7 @@ Vec2 TextPainter::Origin(const TextLayout& layout, const TextBox& box, int scree
     return {box.rect.x, top + (box.rect.height - layout.height) * box.align.y};
 }
 
-void TextPainter::Draw(const std::vector<StyledText>& spans, const TextStyle& base, const TextBox& box,
+void TextPainter::Draw(std::span<const StyledText> spans, const TextStyle& base, const TextBox& box,
                        int screenHeight) {
     const TextLayout& layout = Layout(spans, base, box);
     Vec2 origin = Origin(layout, box, screenHeight);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,10 +34,9 @@ class TextPainter {
     TextPainter& operator=(const TextPainter&) = delete;
 
     /// The text laid out for a box (cached).
-    const TextLayout& Layout(const std::vector<StyledText>& spans, const TextStyle& base, const TextBox& box);
+    const TextLayout& Layout(std::span<const StyledText> spans, const TextStyle& base, const TextBox& box);
     /// Draws into a frame screenHeight pixels high.
-    void Draw(const std::vector<StyledText>& spans, const TextStyle& base, const TextBox& box,
-              int screenHeight);
+    void Draw(std::span<const StyledText> spans, const TextStyle& base, const TextBox& box, int screenHeight);
     /// The upper left corner of a laid-out block in SDL pixels (y down).
     static Vec2 Origin(const TextLayout& layout, const TextBox& box, int screenHeight);
     /// Frees what was not drawn lately; call once per frame.

@@ -150,14 +150,20 @@ void UiPainter::DrawRichText(const RichText& text, int height) {
     TextStyle base;
     base.size = PixelSize(text.fontSize * scale);
     base.color = Multiply(text.color, tint);
-    spans_.clear();
-    for (const TextRun& run : text.Runs()) {
-        TextStyle style{PixelSize(run.size * scale), run.bold, run.italic, Multiply(run.color, tint)};
-        spans_.push_back({run.text, style});
-    }
-    if (spans_.empty())
+    // The spans keep their strings' room from frame to frame and text to text, so that drawing allocates
+    // nothing once warm.
+    const std::vector<TextRun>& runs = text.Runs();
+    if (runs.empty())
         return;
-    text_.Draw(spans_, base, {text.ScreenRect(), AnchorFraction(text.alignment), text.wrap}, height);
+    if (spans_.size() < runs.size())
+        spans_.resize(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const TextRun& run = runs[i];
+        spans_[i].text.assign(run.text);
+        spans_[i].style = {PixelSize(run.size * scale), run.bold, run.italic, Multiply(run.color, tint)};
+    }
+    text_.Draw(std::span(spans_.data(), runs.size()), base,
+               {text.ScreenRect(), AnchorFraction(text.alignment), text.wrap}, height);
 }
 
 void UiPainter::DrawCaret(const InputField& field, const TextLayout& layout, const TextStyle& style, Rect box,

@@ -29,7 +29,8 @@ std::vector<std::string> Lines(const std::string& text, float width, bool wrap =
     FixedMetrics metrics;
     ThaiWordBreaker thai;
     TextStyle style;
-    TextLayout layout = TextLayout::Build({{text, style}}, style, width, wrap, metrics, thai);
+    TextLayout layout =
+        TextLayout::Build(std::vector<StyledText>{{text, style}}, style, width, wrap, metrics, thai);
     std::vector<std::string> lines;
     for (const TextLayout::Line& line : layout.lines) {
         std::string joined;
@@ -79,7 +80,8 @@ TEST(TextLayout, PlacesStyledRunsAndCaret) {
     bold.bold = true;
     big.size = 48;
     TextLayout layout =
-        TextLayout::Build({{"Hi ", plain}, {"you", bold}, {" all", big}}, plain, 1000, true, metrics, thai);
+        TextLayout::Build(std::vector<StyledText>{{"Hi ", plain}, {"you", bold}, {" all", big}}, plain, 1000,
+                          true, metrics, thai);
     ASSERT_EQ(layout.lines.size(), 1u);
     const TextLayout::Line& line = layout.lines[0];
     ASSERT_EQ(line.runs.size(), 3u);
@@ -94,7 +96,8 @@ TEST(TextLayout, PlacesStyledRunsAndCaret) {
     EXPECT_EQ(layout.CaretAt(4, metrics), std::make_pair(50.0f, size_t{0}));
     EXPECT_EQ(layout.CaretAt(10, metrics), std::make_pair(130.0f, size_t{0}));
 
-    TextLayout two = TextLayout::Build({{"ab cd", plain}}, plain, 30, true, metrics, thai);
+    TextLayout two =
+        TextLayout::Build(std::vector<StyledText>{{"ab cd", plain}}, plain, 30, true, metrics, thai);
     ASSERT_EQ(two.lines.size(), 2u);
     EXPECT_EQ(two.lines[1].top, 36);
     EXPECT_EQ(two.CaretAt(4, metrics), std::make_pair(10.0f, size_t{1}));

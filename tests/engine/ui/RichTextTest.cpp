@@ -59,3 +59,15 @@ TEST(RichText, RunsFollowChangesOfTextColourAndSize) {
     EXPECT_EQ(label.Runs()[0].color, kRed);
     EXPECT_FLOAT_EQ(label.Runs()[0].size, 12);
 }
+
+// A label parses each text where the last one was: what the last left (open tags, more runs) must not show.
+TEST(RichText, EachTextParsesAsIfItWereTheFirst) {
+    const char* texts[] = {"<color=#FF0000><size=20><b>open", "plain", "a<b>b</b>c<i>d</i>", "x",
+                           "a<b>b</b>c<i>d</i> y una línea mucho más larga que las anteriores"};
+    RichText label;
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        label.text = text;
+        EXPECT_EQ(label.Runs(), RichText::Parse(text, label.fontSize, label.color));
+    }
+}
