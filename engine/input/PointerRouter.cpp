@@ -62,6 +62,16 @@ bool PointerRouter::Above(const Collider2D& a, const Collider2D& b) {
 }
 
 SceneObject* PointerRouter::TargetAt(Vec2 screen) {
+    // A pointer that has not moved, over a world that nothing has changed since, finds what it found.
+    uint64_t era = services_.GetUI().InputEra();
+    if (era != 0 && era == looked_.era && screen == looked_.at)
+        return looked_.target.Get();
+    SceneObject* target = Find(screen);
+    looked_ = {era, screen, target};
+    return target;
+}
+
+SceneObject* PointerRouter::Find(Vec2 screen) {
     const Services& engine = services_;
     // The UI lies over the world: a graphic there takes the press even when nothing on it handles it.
     if (Graphic* g = engine.GetUI().Raycast(screen))

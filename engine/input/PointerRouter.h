@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,8 @@ class PointerRouter {
     void Move(const InputEvent& e);
     void Up(const InputEvent& e, SceneObject* over);
     void Hover(SceneObject* over, const PointerEvent& e);
+    /// The lookup of TargetAt.
+    SceneObject* Find(Vec2 screen);
     PointerEvent EventAt(Vec2 position);
     /// Whether a takes a press before b: the higher sprite sortingOrder on its object, else the later one
     /// in the hierarchy.
@@ -62,6 +65,13 @@ class PointerRouter {
     void Send(SceneObject* target, F call);
 
     Press press_;
+    /// The last lookup, and the UI's input era it was made in.
+    struct Looked {
+        uint64_t era = 0;
+        Vec2 at;
+        Ref<SceneObject> target;
+    };
+    Looked looked_;
     Ref<SceneObject> hovered_;
     std::vector<Ref<Behaviour>> handlers_;
     /// The component types met so far, and whether they are sprite renderers.

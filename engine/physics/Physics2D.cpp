@@ -133,6 +133,8 @@ struct Physics2D::Impl final : b2ContactListener {
     b2World world{b2Vec2(0, -9.81f)};
     TriggerEvents triggers;
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    /// The bodies' watches are looked at together.
+    TransformWatch::Look poses;
     /// In the order the colliders were enabled.
     std::vector<std::unique_ptr<PhysicsShape>> shapes;
     int depth = 0;
@@ -317,9 +319,10 @@ struct Physics2D::Impl final : b2ContactListener {
 
     /// Bodies whose transforms code has moved go there.
     void SyncPoses() {
+        poses.Begin();
         for (auto& b : bodies) {
             const Transform& t = b->object->GetTransform();
-            if (!b->watch.Changed(t))
+            if (!b->watch.Changed(t, poses))
                 continue;
             ++b->moves;
             Vec3 p = t.Position();

@@ -1,5 +1,7 @@
 #include "engine/physics/TriggerEvents.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
 
@@ -7,17 +9,29 @@ namespace engine {
 
 void TriggerEvents::Began(ContactKey contact, Collider2D& a, Collider2D& b) {
     uint64_t id = ++lastId_;
-    overlaps_[id] = Overlap{{Ref<Collider2D>(&a), Ref<Collider2D>(&b)}, {}};
-    contacts_[contact] = id;
+    if (liveOverlaps_ == overlaps_.size())
+        overlaps_.emplace_back();
+    Overlap& o = overlaps_[liveOverlaps_++];
+    o.id = id;
+    o.sides[0] = &a;
+    o.sides[1] = &b;
+    o.told.clear();
+    auto known =
+        std::find_if(contacts_.begin(), contacts_.end(), [&](auto& c) { return c.first == contact; });
+    if (known != contacts_.end())
+        known->second = id;
+    else
+        contacts_.emplace_back(contact, id);
     stepped_.push_back({id, true});
 }
 
 void TriggerEvents::Ended(ContactKey contact, bool duringStep) {
-    auto it = contacts_.find(contact);
+    auto it = std::find_if(contacts_.begin(), contacts_.end(), [&](auto& c) { return c.first == contact; });
     if (it == contacts_.end())
         return;
     Call exit{it->second, false};
-    contacts_.erase(it);
+    *it = contacts_.back();
+    contacts_.pop_back();
     if (duringStep)
         stepped_.push_back(exit);
     else
@@ -25,11 +39,27 @@ void TriggerEvents::Ended(ContactKey contact, bool duringStep) {
 }
 
 void TriggerEvents::Drop(ContactKey contact) {
-    auto it = contacts_.find(contact);
+    auto it = std::find_if(contacts_.begin(), contacts_.end(), [&](auto& c) { return c.first == contact; });
     if (it == contacts_.end())
         return;
-    overlaps_.erase(it->second);
-    contacts_.erase(it);
+    Forget(it->second);
+    *it = contacts_.back();
+    contacts_.pop_back();
+}
+
+TriggerEvents::Overlap* TriggerEvents::Find(uint64_t id) {
+    for (size_t i = 0; i < liveOverlaps_; ++i)
+        if (overlaps_[i].id == id)
+            return &overlaps_[i];
+    return nullptr;
+}
+
+void TriggerEvents::Forget(uint64_t id) {
+    Overlap* o = Find(id);
+    if (!o)
+        return;
+    // The last live one takes its place; the record, with its list's room, waits to be used again.
+    std::swap(*o, overlaps_[--liveOverlaps_]);
 }
 
 void TriggerEvents::DeliverStepped() {
@@ -63,10 +93,10 @@ void TriggerEvents::Enter(uint64_t id) {
 }
 
 bool TriggerEvents::EnterSide(uint64_t id, int side) {
-    auto it = overlaps_.find(id);
-    if (it == overlaps_.end())
+    Overlap* overlap = Find(id);
+    if (!overlap)
         return false;
-    Ref<Collider2D> self = it->second.sides[side], other = it->second.sides[1 - side];
+    Ref<Collider2D> self = overlap->sides[side], other = overlap->sides[1 - side];
     if (!self)
         return true;
     // Handlers may add or destroy components, so the listeners are fixed first; a handler may also end the
@@ -77,13 +107,13 @@ bool TriggerEvents::EnterSide(uint64_t id, int side) {
             listeners_.emplace_back(b);
     bool goesOn = true;
     for (size_t i = begin; i < listeners_.size() && goesOn; ++i) {
-        it = overlaps_.find(id);
-        goesOn = it != overlaps_.end();
+        overlap = Find(id);
+        goesOn = overlap != nullptr;
         Behaviour* b = listeners_[i].Get();
         Collider2D* o = other.Get();
         if (!goesOn || !b || !o || !b->IsLoaded())
             continue;
-        it->second.told.emplace_back(b, side);
+        overlap->told.emplace_back(b, side);
         b->OnTriggerEnter2D(*o);
     }
     listeners_.resize(begin);
@@ -91,17 +121,22 @@ bool TriggerEvents::EnterSide(uint64_t id, int side) {
 }
 
 void TriggerEvents::Exit(uint64_t id) {
-    auto it = overlaps_.find(id);
-    if (it == overlaps_.end())
+    Overlap* overlap = Find(id);
+    if (!overlap)
         return;
-    Overlap o = std::move(it->second);
-    overlaps_.erase(it);
-    for (auto& [ref, side] : o.told) {
+    // The overlap is over before anyone hears of it; the calls may begin and end others meanwhile.
+    Ref<Collider2D> sides[2] = {overlap->sides[0], overlap->sides[1]};
+    size_t begin = exiting_.size();
+    exiting_.insert(exiting_.end(), overlap->told.begin(), overlap->told.end());
+    Forget(id);
+    for (size_t i = begin; i < exiting_.size(); ++i) {
+        auto [ref, side] = exiting_[i];
         Behaviour* b = ref.Get();
-        Collider2D* other = o.sides[1 - side].Get();
+        Collider2D* other = sides[1 - side].Get();
         if (b && other && b->IsLoaded())
             b->OnTriggerExit2D(*other);
     }
+    exiting_.resize(begin);
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,25 +34,32 @@ class TriggerEvents {
     void DeliverEnded();
 
   private:
+    using Told = std::vector<std::pair<Ref<Behaviour>, int>>;
     struct Overlap {
+        uint64_t id = 0;
         Ref<Collider2D> sides[2];
         /// The behaviours told of the start, with the side of their object.
-        std::vector<std::pair<Ref<Behaviour>, int>> told;
+        Told told;
     };
     struct Call {
         uint64_t overlap;
         bool enter;
     };
 
+    Overlap* Find(uint64_t id);
+    void Forget(uint64_t id);
     void Deliver(Call call);
     void Enter(uint64_t id);
     /// The enter calls of one side's behaviours; false once the overlap has ended.
     bool EnterSide(uint64_t id, int side);
     void Exit(uint64_t id);
 
-    std::unordered_map<ContactKey, uint64_t> contacts_;
-    /// Until the exit calls are made.
-    std::unordered_map<uint64_t, Overlap> overlaps_;
+    /// The overlap of each touching contact.
+    std::vector<std::pair<ContactKey, uint64_t>> contacts_;
+    /// Until the exit calls are made, the first liveOverlaps_ in no order; those after them are kept for
+    /// their lists' room.
+    std::vector<Overlap> overlaps_;
+    size_t liveOverlaps_ = 0;
     std::vector<Call> stepped_;
     /// The ended calls still to make from ended_[endedNext_] on.
     std::vector<Call> ended_;
@@ -62,6 +68,7 @@ class TriggerEvents {
     // stacks its own above.
     std::vector<Call> delivering_;
     std::vector<Ref<Behaviour>> listeners_;
+    Told exiting_;
     uint64_t lastId_ = 0;
 };
 

@@ -70,8 +70,10 @@ void EventSystem::LayOutIfStale() {
 }
 
 void EventSystem::EndHandlers() {
-    if (--handlers_ == 0)
+    if (--handlers_ == 0) {
         reusable_ = false;
+        ++era_;
+    }
 }
 
 Graphic* EventSystem::Raycast(Vec2 screen) {
@@ -83,6 +85,7 @@ void EventSystem::BeginEventHandling() {
     // Anything may have run since the last layout: the events' first query lays out again.
     handling_ = true;
     reusable_ = false;
+    ++era_;
     if (!firstSelected || firstSelected.Id() == appliedFirst_)
         return;
     appliedFirst_ = firstSelected.Id();

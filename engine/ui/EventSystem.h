@@ -60,6 +60,9 @@ class EventSystem {
     /// Around calls to behaviours made for an event: what they change makes the layout stale.
     void BeginHandlers() { ++handlers_; }
     void EndHandlers();
+    /// The same for two of the input's queries when the frame's events were being handled at both and no
+    /// handler ran between them, so that what they find is the same; 0 outside the handling of events.
+    uint64_t InputEra() const { return handling_ ? era_ : 0; }
     void OnKeyDown(Key key);
     void OnText(std::string_view text);
 
@@ -78,6 +81,7 @@ class EventSystem {
     bool handling_ = false;
     bool reusable_ = false;
     int handlers_ = 0;
+    uint64_t era_ = 0;
     Vec2 laidOutFor_;
     std::vector<Ref<Selectable>> calls_;
 };

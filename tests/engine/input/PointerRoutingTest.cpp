@@ -152,6 +152,29 @@ TEST(PointerRouting, TheFirstEventOfADragCarriesItsMovement) {
     EXPECT_FLOAT_EQ(PointerProbe::beginDeltaX, -8);
 }
 
+TEST(PointerRouting, HoverFollowsWhatMovesUnderAStillPointer) {
+    UiScene ui(World());
+    auto moveTo = [&](Vec2 at) {
+        ui.Inject(InputEvent::Kind::PointerMove, at);
+        ui.Frames(1);
+        return TakeCalls();
+    };
+    using Calls = std::vector<std::string>;
+    EXPECT_EQ(moveTo({700, 1000}), Calls{});
+    EXPECT_EQ(moveTo({700, 1000}), Calls{});
+
+    // Top comes under the pointer, then leaves it again, while the pointer only reports that it is there.
+    ui["Top"].GetTransform().localPosition = {3.4f, 3.6f, 0};
+    EXPECT_EQ(moveTo({700, 1000}), Calls{"top:enter"});
+    // A press and a release at that point in one frame both find it.
+    ui.Inject(InputEvent::Kind::PointerDown, {700, 1000});
+    ui.Inject(InputEvent::Kind::PointerUp, {700, 1000});
+    ui.Frames(1);
+    EXPECT_EQ(TakeCalls(), (Calls{"top:down", "top:up", "top:click"}));
+    ui["Top"].GetTransform().localPosition = {0, 0, 0};
+    EXPECT_EQ(moveTo({700, 1000}), Calls{"top:exit"});
+}
+
 TEST(PointerRouting, ASecondFingerIsIgnoredUntilTheFirstLifts) {
     UiScene ui(World());
     int clicks = 0;

@@ -395,3 +395,42 @@ TEST(Physics2D, OverlapPointAllPicksOnlyTheCollidersUnderThePoint) {
     EXPECT_EQ(NamesAt(physics, {20, 0}), (Log{"Box"}));
     EXPECT_EQ(NamesAt(physics, {30, 1}), (Log{"Arm"}));
 }
+
+namespace {
+
+// Three static colliders side by side below one parent, and the rack's own parent above it.
+const char* kRack = R"({"objects": [
+  {"name": "Stand", "children": [{"name": "Rack", "children": [
+    {"name": "P0", "position": [0, 0, 0], "components": [{"type": "BoxCollider2D"}]},
+    {"name": "P1", "position": [2, 0, 0], "components": [{"type": "BoxCollider2D"}]},
+    {"name": "P2", "position": [4, 0, 0], "components": [{"type": "BoxCollider2D"}]}]}]}
+]})";
+
+}  // namespace
+
+TEST(Physics2D, QueriesFindEveryBodyBelowAParentWhereverCodeMovedThem) {
+    TestEngine e(TestEngine::Files{{"build.json", R"({"scenes": ["Rack"]})"}, {"scenes/Rack.json", kRack}});
+    e->GetScenes().LoadScene("Rack");
+    e.Frames(1);
+    Physics2D& physics = e->GetPhysics();
+    auto expectAt = [&](float y, Log names) {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(NamesAt(physics, {2.0f * static_cast<float>(i), y}), (Log{names[i]}))
+                << i << " at " << y;
+    };
+    expectAt(0, {"P0", "P1", "P2"});
+    expectAt(0, {"P0", "P1", "P2"});
+
+    // Moving what they share carries all of them; moving one leaves its siblings where they are.
+    e->GetScenes().Find("Stand")->GetTransform().localPosition = {0, 5, 0};
+    expectAt(5, {"P0", "P1", "P2"});
+    e->GetScenes().Find("Rack")->GetTransform().localPosition = {0, 3, 0};
+    expectAt(8, {"P0", "P1", "P2"});
+    e->GetScenes().Find("P0")->GetTransform().localPosition = {2, 0, 0};
+    e->GetScenes().Find("P1")->GetTransform().localPosition = {0, 0, 0};
+    expectAt(8, {"P1", "P0", "P2"});
+    e->GetPhysics().Step(Time::kFixedDeltaTime);
+    e->GetScenes().Find("P2")->GetTransform().localPosition = {4, 1, 0};
+    EXPECT_TRUE(NamesAt(physics, {4, 8}).empty());
+    EXPECT_EQ(NamesAt(physics, {4, 9}), (Log{"P2"}));
+}
