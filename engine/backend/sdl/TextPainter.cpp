@@ -54,7 +54,7 @@ const TextLayout& TextPainter::Layout(std::span<const StyledText> spans, const T
 }
 
 Vec2 TextPainter::Origin(const TextLayout& layout, const TextBox& box, int screenHeight) {
-    float top = screenHeight - (box.rect.y + box.rect.height);
+    float top = static_cast<float>(screenHeight) - (box.rect.y + box.rect.height);
     return {box.rect.x, top + (box.rect.height - layout.height) * box.align.y};
 }
 
