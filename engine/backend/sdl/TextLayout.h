@@ -67,6 +67,10 @@ struct TextLayout {
     /// fits must hold for every size below one for which it holds.
     template <class Fits>
     static int FitSize(int smallest, int largest, Fits fits) {
+        // Most texts fit as they are: one layout.
+        if (fits(largest))
+            return largest;
+        --largest;
         while (smallest < largest) {
             int middle = smallest + (largest - smallest + 1) / 2;
             if (fits(middle))
