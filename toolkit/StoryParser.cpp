@@ -405,10 +405,12 @@ void StoryParser::Character(const Line& line, const std::vector<Token>& tokens) 
         toolkit::Character::Portrait p{name, nullptr};
         if (assets_) {
             std::string error;
-            p.sprite =
-                std::dynamic_pointer_cast<engine::Sprite>(assets_->Load(art + "/" + name + ".png", error));
+            std::string file = art;
+            file.append("/").append(name).append(".png");
+            p.sprite = std::dynamic_pointer_cast<engine::Sprite>(assets_->Load(file, error));
             if (!p.sprite)
-                Error(line, at, "no picture " + art + "/" + name + ".png for portrait " + Quote(name));
+                Error(line, at,
+                      std::string("no picture ").append(file).append(" for portrait ").append(Quote(name)));
         }
         c.portraits.push_back(std::move(p));
     }
@@ -745,6 +747,7 @@ void StoryParser::IfChain(Block& block, size_t& i, size_t end, int level) {
     Command& endRef = Add(block, std::move(endCommand), "End", last, 0, level);
     size_t endIndex = endRef.CommandIndex();
     std::vector<size_t> starts;
+    starts.reserve(clauses.size() + 1);
     for (If* c : clauses)
         starts.push_back(c->CommandIndex());
     if (elseClause)

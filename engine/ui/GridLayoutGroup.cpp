@@ -21,8 +21,9 @@ void GridLayoutGroup::Place(std::vector<Item>& items, std::vector<Vec2>& offsets
     Vec2 origin = Align(block, inner);
     for (int i = 0; i < n; ++i) {
         items[i].size = cellSize;
-        offsets[i] = {origin.x + static_cast<float>(i % columns) * step.x,
-                      origin.y + static_cast<float>(i / columns) * step.y};
+        const int column = i % columns, row = i / columns;
+        offsets[i] = {origin.x + static_cast<float>(column) * step.x,
+                      origin.y + static_cast<float>(row) * step.y};
     }
 }
 

@@ -36,6 +36,7 @@ class ClosestSlotHighlighter : public engine::Behaviour, public IDragListener, p
     engine::Delegate<void(engine::Vec3)> move;
 
     void OnStart() override;
+    using engine::Behaviour::OnDrag;
     void OnDrag(Puzzle& puzzle) override;
     void OnDrop(Puzzle& puzzle) override;
     void OnUpdate() override;

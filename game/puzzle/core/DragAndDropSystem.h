@@ -36,6 +36,8 @@ class DragAndDropSystem : public engine::Behaviour {
     void OnFixedUpdate() override;
 
     /// dragPosition: the pointer's screen position in pixels.
+    using engine::Behaviour::OnBeginDrag;
+    using engine::Behaviour::OnDrag;
     void OnBeginDrag(Puzzle& puzzle, engine::Vec2 dragPosition);
     void OnDrag(Puzzle& puzzle, engine::Vec2 dragPosition);
     void OnDrop(Puzzle& puzzle, engine::Vec2 dragPosition);

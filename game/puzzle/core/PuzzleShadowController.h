@@ -8,6 +8,7 @@
 class PuzzleShadowController : public engine::Behaviour, public IBeginDragListener, public IDropListener {
   public:
     /// Fades the shadow from alpha 0 to 1.
+    using engine::Behaviour::OnBeginDrag;
     void OnBeginDrag(Puzzle& puzzle) override;
     /// Fades the shadow from alpha 1 to 0.
     void OnDrop(Puzzle& puzzle) override;

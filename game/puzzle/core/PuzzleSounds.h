@@ -28,6 +28,7 @@ class PuzzleSounds : public engine::Behaviour, public IBeginDragListener, public
     /// The shake over time 0..1, in shares of shakeAngle; the piece stands as before once it ends.
     engine::AnimationCurve shakeCurve;
 
+    using engine::Behaviour::OnBeginDrag;
     void OnBeginDrag(Puzzle& puzzle) override;
     void OnFailure(Puzzle& puzzle, Slot& slot) override;
     void PlayTurn();

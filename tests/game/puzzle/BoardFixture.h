@@ -27,6 +27,8 @@ class ProbeListener : public engine::Behaviour,
                       public IMatchFailureListener {
   public:
     static std::vector<std::string> log;
+    using engine::Behaviour::OnBeginDrag;
+    using engine::Behaviour::OnDrag;
     void OnBeginDrag(Puzzle& puzzle) override;
     void OnDrag(Puzzle& puzzle) override;
     void OnDrop(Puzzle& puzzle) override;
