@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include <box2d/box2d.h>
@@ -337,25 +338,40 @@ struct Physics2D::Impl final : b2ContactListener {
     /// hierarchyChanged: the collider may belong to another body now.
     void SyncShape(PhysicsShape& s, bool hierarchyChanged) {
         const Collider2D& c = *s.component;
+        bool attached = s.fixture && s.fixture->IsSensor() == c.isTrigger && !hierarchyChanged;
+        // Where the transform and the outline are as they were, so is the shape: its body follows the same
+        // transform or one of its ancestors. That is asked first, as it costs less than whether the collider
+        // is switched on, and such a shape needs nothing either way.
+        std::optional<ColliderShape> local;
+        auto asItWas = [&] {
+            local = c.LocalShape();
+            return !Moved(s) && *local == s.local;
+        };
+        if (attached && asItWas())
+            return;
         if (!c.IsActiveAndEnabled())
             return;
-        if (!s.fixture || s.fixture->IsSensor() != c.isTrigger || (hierarchyChanged && !OnItsBody(s))) {
-            Detach(s);
-            Attach(s);
-            return;
+        if (!attached) {
+            if (!s.fixture || s.fixture->IsSensor() != c.isTrigger || !OnItsBody(s)) {
+                Detach(s);
+                Attach(s);
+                return;
+            }
+            if (asItWas())
+                return;
         }
-        ColliderShape local = c.LocalShape();
-        // Where the transform and the outline are as they were, so is the shape: its body follows the same
-        // transform or one of its ancestors.
-        const PhysicsBody& body = *s.body;
-        bool moved = &c.Owner() == body.object ? std::exchange(s.bodyMoves, body.moves) != body.moves
-                                               : s.watch.Changed(c.GetTransform());
-        if (!moved && local == s.local)
-            return;
-        s.local = local;
-        PhysicsShape::Placed p = Place(local, c, *s.body->body);
+        s.local = *local;
+        PhysicsShape::Placed p = Place(*local, c, *s.body->body);
         if (!Same(p, s.placed))
             Reshape(s, p);
+    }
+
+    /// Whether the collider's transform may have moved since the shape was last placed.
+    static bool Moved(PhysicsShape& s) {
+        const Collider2D& c = *s.component;
+        const PhysicsBody& body = *s.body;
+        return &c.Owner() == body.object ? std::exchange(s.bodyMoves, body.moves) != body.moves
+                                         : s.watch.Changed(c.GetTransform());
     }
 
     static bool OnItsBody(const PhysicsShape& s) {

@@ -24,7 +24,9 @@ const auto textType = ReflectGraphic<Text>("Text")
                           .Field("alignment", &Text::alignment)
                           .Field("fontStyle", &Text::fontStyle)
                           .Field("wrap", &Text::wrap)
-                          .Field("clip", &Text::clip);
+                          .Field("clip", &Text::clip)
+                          .Field("bestFit", &Text::bestFit)
+                          .Field("minFontSize", &Text::minFontSize);
 }  // namespace
 
 }  // namespace engine

@@ -24,6 +24,10 @@ class Text : public Graphic {
     bool wrap = true;
     /// Shows only what lies inside its rectangle: lines (or, unwrapped, letters) beyond it are cut off.
     bool clip = false;
+    /// Shrinks the font, down to minFontSize, until all of the text fits its rectangle.
+    bool bestFit = false;
+    /// Reference pixels, as fontSize.
+    float minFontSize = 10;
 
     /// Screen pixels, as of the last layout.
     float PixelFontSize() const;

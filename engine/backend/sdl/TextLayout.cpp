@@ -172,6 +172,11 @@ TextLayout TextLayout::Build(std::span<const StyledText> spans, const TextStyle&
     return layout;
 }
 
+bool TextLayout::FitsIn(Vec2 size) const {
+    // Half a pixel of slack for the rounding of box edges to screen pixels.
+    return width <= size.x + 0.5f && height <= size.y + 0.5f;
+}
+
 std::pair<float, size_t> TextLayout::CaretAt(size_t index, TextMetrics& metrics) const {
     if (lines.empty())
         return {0, 0};

@@ -61,6 +61,26 @@ struct TextLayout {
     static TextLayout Build(std::span<const StyledText> spans, const TextStyle& base, float maxWidth,
                             bool wrap, TextMetrics& metrics, ThaiWordBreaker& thai);
 
+    /// Whether the block lies within a box of that size.
+    bool FitsIn(Vec2 size) const;
+    /// The largest size from smallest to largest for which fits(size) holds, or smallest where none does;
+    /// fits must hold for every size below one for which it holds.
+    template <class Fits>
+    static int FitSize(int smallest, int largest, Fits fits) {
+        // Most texts fit as they are: one layout.
+        if (fits(largest))
+            return largest;
+        --largest;
+        while (smallest < largest) {
+            int middle = smallest + (largest - smallest + 1) / 2;
+            if (fits(middle))
+                smallest = middle;
+            else
+                largest = middle - 1;
+        }
+        return smallest;
+    }
+
     /// Where a caret before byte offset index stands: x from the block's left, and the line it is on.
     std::pair<float, size_t> CaretAt(size_t index, TextMetrics& metrics) const;
 };

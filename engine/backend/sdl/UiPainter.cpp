@@ -128,6 +128,15 @@ void UiPainter::DrawText(const Text& text, int height) {
     const std::vector<StyledText>& spans = text.text.empty() ? none_ : plain_;
     Rect box = text.ScreenRect();
     TextBox where{box, AnchorFraction(text.alignment), text.wrap};
+    if (text.bestFit && !text.text.empty()) {
+        const RectTransform* rt = text.GetRectTransform();
+        int smallest = std::min(style.size, PixelSize(text.minFontSize * (rt ? rt->PixelScale() : 1.0f)));
+        style.size = TextLayout::FitSize(smallest, style.size, [&](int size) {
+            plain_[0].style.size = size;
+            return text_.Layout(plain_, plain_[0].style, where).FitsIn({box.width, box.height});
+        });
+        plain_[0].style = style;
+    }
     if (text.clip) {
         SDL_FRect r = ToSdl(box, height);
         SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),

@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "SpriteScreen.h"
 #include "engine/backend/sdl/FrameBlitter.h"
 #include "engine/backend/sdl/PixelRuns.h"
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "support/TestEngine.h"
 
 using namespace engine;
-using testing_support::TempContent;
 
 namespace {
 
@@ -143,40 +138,18 @@ TEST(FrameBlitter, LeavesStretchesAndTintedOpaquePicturesToTheRendererAndClearsA
 
 namespace {
 
-// A picture drawn at its own size in the middle of a black screen, offscreen, where frames are drawn in
-// memory.
-class TintedSprite : public ::testing::Test {
+class TintedSprite : public testing_support::SpriteScreen {
   protected:
     void SetUp() override {
-        content_.Write("build.json", R"({"scenes": ["Main"]})");
-        content_.Write("scenes/Main.json", R"({"objects": [
-          {"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 6.4,
-                                                                    "backgroundColor": "#000000"}]},
-          {"name": "Card", "components": [{"type": "SpriteRenderer", "sprite": "art/button.png"}]}]})");
-        std::ifstream in("content/art/button.png", std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        content_.Write("art/button.png", bytes.str());
-        EngineOptions options;
-        options.content = content_.Content();
-        options.settingsPath = content_.Root() / "settings.db";
-        options.frameDuration = 1.0f / 60;
-        auto backend = MakeSdlBackend({.width = 720, .height = 1280, .offscreen = true, .sound = false});
-        backend_ = backend.get();
-        engine_ = std::make_unique<Engine>(options, std::move(backend));
-        engine_->GetScenes().LoadScene("Main");
-        engine_->Frame();
+        SpriteScreen::SetUp();
         sprite_ = engine_->GetScenes().Find("Card")->GetComponent<SpriteRenderer>();
     }
 
     Color Middle() {
         engine_->Frame();
-        return backend_->ReadFrame().At(360, 640);
+        return backend_->ReadFrame().At(kWidth / 2, kHeight / 2);
     }
 
-    TempContent content_;
-    SdlBackend* backend_ = nullptr;
-    std::unique_ptr<Engine> engine_;
     SpriteRenderer* sprite_ = nullptr;
 };
 

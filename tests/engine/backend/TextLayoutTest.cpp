@@ -102,3 +102,45 @@ TEST(TextLayout, PlacesStyledRunsAndCaret) {
     EXPECT_EQ(two.lines[1].top, 36);
     EXPECT_EQ(two.CaretAt(4, metrics), std::make_pair(10.0f, size_t{1}));
 }
+
+// A box two lines of 40 pixel text high, as the menu's greeting: a long name in it is broken between letters
+// (never between a Thai letter and its marks), and the largest size that fits keeps every letter inside it.
+TEST(TextLayout, ShrinksToTheLargestSizeThatFitsItsBox) {
+    FixedMetrics metrics;
+    ThaiWordBreaker thai;
+    const Vec2 box{200, 120};
+    struct Case {
+        const char* name;
+        std::string text;
+        int size;
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"a short name keeps its size", "Hi Ann", 40, 1},
+        {"a long word is broken and shrunk", "Hi " + std::string(24, 'W'), 26, 3},
+        {"a long Thai word", "สวัสดี " + std::string("ที่") + std::string(23, 'W'), 26, 3},
+    };
+    for (const Case& c : cases) {
+        auto layout = [&](int size) {
+            TextStyle style;
+            style.size = size;
+            return TextLayout::Build(std::vector<StyledText>{{c.text, style}}, style, box.x, true, metrics,
+                                     thai);
+        };
+        int size = TextLayout::FitSize(10, 40, [&](int s) { return layout(s).FitsIn(box); });
+        EXPECT_EQ(size, c.size) << c.name;
+        TextLayout fitted = layout(size);
+        EXPECT_TRUE(fitted.FitsIn(box)) << c.name;
+        EXPECT_EQ(fitted.lines.size(), c.lines) << c.name;
+        EXPECT_FALSE(size < 40 && layout(size + 1).FitsIn(box)) << c.name;
+        std::string shown;
+        for (const TextLayout::Line& line : fitted.lines)
+            for (const TextLayout::Run& run : line.runs)
+                shown += run.text;
+        std::string letters = c.text;
+        std::erase(shown, ' ');
+        std::erase(letters, ' ');
+        EXPECT_EQ(shown, letters) << c.name;
+    }
+    EXPECT_EQ(TextLayout::FitSize(10, 40, [](int) { return false; }), 10) << "none fits: the smallest";
+}

@@ -1,47 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/runtime/Engine.h"
-#include "engine/scene/SceneManager.h"
+#include "SpriteScreen.h"
 #include "engine/scene/Transform.h"
-#include "support/TestEngine.h"
 
 using namespace engine;
-using testing_support::TempContent;
 
 namespace {
 
-constexpr int kWidth = 720, kHeight = 1280;
-
-// A 320 x 120 pixel picture in the middle of a camera that shows 100 pixels per world unit.
-class TurnedSprite : public ::testing::Test {
+// The picture is 320 x 120 pixels.
+class TurnedSprite : public testing_support::SpriteScreen {
   protected:
-    void SetUp() override {
-        content_.Write("build.json", R"({"scenes": ["Main"]})");
-        content_.Write("scenes/Main.json", R"({"objects": [
-          {"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 6.4,
-                                                                    "backgroundColor": "#000000"}]},
-          {"name": "Card", "components": [{"type": "SpriteRenderer", "sprite": "art/button.png"}]}]})");
-        std::ifstream in("content/art/button.png", std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        content_.Write("art/button.png", bytes.str());
-        EngineOptions options;
-        options.content = content_.Content();
-        options.settingsPath = content_.Root() / "settings.db";
-        options.frameDuration = 1.0f / 60;
-        auto backend =
-            MakeSdlBackend({.width = kWidth, .height = kHeight, .offscreen = true, .sound = false});
-        backend_ = backend.get();
-        engine_ = std::make_unique<Engine>(options, std::move(backend));
-        engine_->GetScenes().LoadScene("Main");
-        engine_->Frame();
-    }
-
     /// Columns of the middle row that are drawn, and the first of them.
     std::pair<int, int> DrawnRow(Vec3 eulerDegrees) {
         engine_->GetScenes().Find("Card")->GetTransform().SetEulerAngles(eulerDegrees);
@@ -57,10 +27,6 @@ class TurnedSprite : public ::testing::Test {
         }
         return {count, first};
     }
-
-    TempContent content_;
-    SdlBackend* backend_ = nullptr;
-    std::unique_ptr<Engine> engine_;
 };
 
 }  // namespace
