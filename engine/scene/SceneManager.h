@@ -89,10 +89,18 @@ class SceneManager {
             includeInactive);
         return found;
     }
+    /// The first of FindObjectsOfType; allocates nothing.
     template <class T>
     T* FindObjectOfType() const {
-        auto all = FindObjectsOfType<T>();
-        return all.empty() ? nullptr : all.front();
+        T* first = nullptr;
+        VisitObjects(
+            [&](const SceneObject& o) {
+                for (auto& c : o.Components())
+                    if (!first)
+                        first = dynamic_cast<T*>(c.get());
+            },
+            false);
+        return first;
     }
 
     /// Every object in hierarchy order over the loaded scenes, kept ones last.
