@@ -42,6 +42,24 @@ const auto registered = Reflect<Recorder>("Recorder")
                             .Method("Ping", &Recorder::Ping)
                             .Method("Say", &Recorder::Say);
 
+// Types that run before the others: one, and before it one that shows another object as it is enabled.
+class Early : public Behaviour {
+  public:
+    std::string tag;
+    void OnEnable() override { calls.push_back(tag + ".early"); }
+};
+class Opener : public Behaviour {
+  public:
+    Ref<SceneObject> target;
+    void OnEnable() override {
+        calls.push_back("opener.enable");
+        if (SceneObject* t = target.Get())
+            t->SetActive(true);
+    }
+};
+const auto registeredEarly = Reflect<Early>("Early").Field("tag", &Early::tag).Order(-1);
+const auto registeredOpener = Reflect<Opener>("Opener").Field("target", &Opener::target).Order(-2);
+
 const char* kScene = R"({"objects": [
   {"name": "A", "components": [{"type": "Recorder", "tag": "a"}],
    "children": [{"name": "B", "components": [{"type": "Recorder", "tag": "b", "enabled": false}]},
@@ -71,6 +89,24 @@ TEST(Lifecycle, SceneLoadRunsCallsInHierarchyOrderAndSkipsInactiveObjects) {
     e->GetScenes().Find("A")->FindChild("C")->SetActive(true);
     e.Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"c.load", "c.enable", "c.start"}));
+}
+
+TEST(Lifecycle, ActivationGoesByTypeOrderThenHierarchyAroundAnActivationWithinIt) {
+    TestEngine e(TestEngine::Files{{"build.json", R"({"scenes": ["Order"]})"},
+                                   {"scenes/Order.json", R"({"objects": [{"name": "Top", "children": [
+      {"name": "Shown", "active": false, "children": [
+        {"name": "X", "components": [{"type": "Recorder", "tag": "x"}]},
+        {"name": "O", "components": [{"type": "Opener", "target": "Top/Hidden"}]},
+        {"name": "Y", "components": [{"type": "Early", "tag": "y"}]},
+        {"name": "Z", "components": [{"type": "Recorder", "tag": "z"}, {"type": "Early", "tag": "z"}]}]},
+      {"name": "Hidden", "active": false,
+       "components": [{"type": "Recorder", "tag": "h"}, {"type": "Early", "tag": "h"}]}]}]})"}});
+    e->GetScenes().LoadScene("Order");
+    e.Frames(1);
+    calls.clear();
+    e->GetScenes().Find("Top")->FindChild("Shown")->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"opener.enable", "h.early", "h.load", "h.enable", "y.early",
+                                               "z.early", "x.load", "x.enable", "z.load", "z.enable"}));
 }
 
 TEST(Lifecycle, SingleLoadDestroysOldSceneButKeepsKeptObjects) {
