@@ -10,54 +10,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/settings/SqliteFile.h"
+#include "engine/settings/SqliteStatement.h"
 
 namespace engine {
 namespace {
-
-class Statement {
-  public:
-    Statement(sqlite3* db, const std::string& sql) {
-        rc_ = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement& Bind(int i, std::string_view text) {
-        sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(int i, int64_t value) {
-        sqlite3_bind_int64(stmt_, i, value);
-        return *this;
-    }
-    Statement& Bind(int i, double value) {
-        sqlite3_bind_double(stmt_, i, value);
-        return *this;
-    }
-    bool Row() { return Step() == SQLITE_ROW; }
-    /// SQLITE_ROW, SQLITE_DONE or the error.
-    int Step() {
-        if (rc_ == SQLITE_OK || rc_ == SQLITE_ROW)
-            rc_ = sqlite3_step(stmt_);
-        return rc_;
-    }
-    int Result() const { return rc_; }
-    std::string Text(int col) const {
-        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
-        return t ? std::string(t, static_cast<size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
-    }
-    int64_t Int(int col) const { return sqlite3_column_int64(stmt_, col); }
-    double Real(int col) const { return sqlite3_column_double(stmt_, col); }
-    int Type(int col) const { return sqlite3_column_type(stmt_, col); }
-
-  private:
-    sqlite3_stmt* stmt_ = nullptr;
-    int rc_;
-};
 
 // Values live in a column without a declared type, so that SQLite keeps each one in its own type.
 const char* kCreate = "CREATE TABLE IF NOT EXISTS main.entries (key TEXT PRIMARY KEY, value NOT NULL)";
 
 bool HasTable(sqlite3* db, const std::string& schema, const char* table) {
-    Statement s(db, "SELECT 1 FROM " + schema + ".sqlite_schema WHERE type = 'table' AND name = ?");
+    SqliteStatement s(db, "SELECT 1 FROM " + schema + ".sqlite_schema WHERE type = 'table' AND name = ?");
     return s.Bind(1, std::string_view(table)).Row();
 }
 
@@ -72,7 +34,7 @@ int CopyEntries(sqlite3* db, const std::string& schema, int& unknownKinds) {
     }
     if (!HasTable(db, schema, "settings"))
         return SQLITE_OK;
-    Statement unknown(db, "SELECT count(*) FROM " + schema + ".settings WHERE kind NOT IN (1, 2, 3)");
+    SqliteStatement unknown(db, "SELECT count(*) FROM " + schema + ".settings WHERE kind NOT IN (1, 2, 3)");
     if (unknown.Row())
         unknownKinds = static_cast<int>(unknown.Int(0));
     int rc =
@@ -161,12 +123,12 @@ sqlite3* Settings::Db() const {
 }
 
 bool Settings::HasKey(std::string_view key) const {
-    Statement s(Db(), "SELECT 1 FROM entries WHERE key = ?");
+    SqliteStatement s(Db(), "SELECT 1 FROM entries WHERE key = ?");
     return s.Bind(1, key).Row();
 }
 
 int Settings::GetInt(std::string_view key, int fallback) const {
-    Statement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'integer'");
+    SqliteStatement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'integer'");
     if (!s.Bind(1, key).Row())
         return fallback;
     int64_t v = s.Int(0);
@@ -175,7 +137,7 @@ int Settings::GetInt(std::string_view key, int fallback) const {
 }
 
 float Settings::GetFloat(std::string_view key, float fallback) const {
-    Statement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'real'");
+    SqliteStatement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'real'");
     if (!s.Bind(1, key).Row())
         return fallback;
     double v = s.Real(0);
@@ -183,7 +145,7 @@ float Settings::GetFloat(std::string_view key, float fallback) const {
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
-    Statement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'text'");
+    SqliteStatement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'text'");
     return s.Bind(1, key).Row() ? s.Text(0) : std::string(fallback);
 }
 
@@ -209,9 +171,9 @@ namespace {
 
 template <class T>
 void Write(sqlite3* db, std::string_view key, T value) {
-    Statement s(db,
-                "INSERT INTO entries (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = "
-                "excluded.value");
+    SqliteStatement s(db,
+                      "INSERT INTO entries (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = "
+                      "excluded.value");
     if (s.Bind(1, key).Bind(2, value).Step() != SQLITE_DONE)
         Log::Info("Settings: could not store " + std::string(key) + ": " + sqlite3_errmsg(db));
 }
@@ -229,7 +191,7 @@ void Settings::SetString(std::string_view key, std::string_view value) {
 }
 
 void Settings::DeleteKey(std::string_view key) {
-    Statement s(Db(), "DELETE FROM entries WHERE key = ?");
+    SqliteStatement s(Db(), "DELETE FROM entries WHERE key = ?");
     s.Bind(1, key).Step();
 }
 
@@ -239,7 +201,7 @@ void Settings::DeleteAll() {
 
 std::vector<Settings::Entry> Settings::All() const {
     std::vector<Entry> all;
-    Statement s(Db(), "SELECT key, value FROM entries ORDER BY key");
+    SqliteStatement s(Db(), "SELECT key, value FROM entries ORDER BY key");
     while (s.Row()) {
         switch (s.Type(1)) {
             case SQLITE_INTEGER:

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/settings/SqliteFile.h"
+#include "engine/settings/SqliteStatement.h"
 
 namespace games {
 namespace {
@@ -13,30 +14,6 @@ namespace {
 constexpr double kComplete = 100.0;
 
 const char* kCreate = "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY, progress REAL NOT NULL)";
-
-class Statement {
-  public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement& Bind(int i, std::string_view text) {
-        sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(int i, double value) {
-        sqlite3_bind_double(stmt_, i, value);
-        return *this;
-    }
-    bool Row() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
-    int Run() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR; }
-    std::string Text(int col) const {
-        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
-        return t ? std::string(t, static_cast<size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
-    }
-    double Double(int col) const { return sqlite3_column_double(stmt_, col); }
-
-  private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
 
 // A damaged store goes to "….damaged", then "….damaged-2" and on, so that none is lost.
 std::filesystem::path AsideName(const std::filesystem::path& file) {
@@ -89,14 +66,14 @@ AchievementStore::~AchievementStore() {
 bool AchievementStore::Report(std::string_view id, double progress) {
     std::lock_guard lock(mutex_);
     progress = std::clamp(progress, 0.0, kComplete);
-    Statement read(db_, "SELECT progress FROM achievements WHERE id = ?");
-    double before = read.Bind(1, id).Row() ? read.Double(0) : 0.0;
+    engine::SqliteStatement read(db_, "SELECT progress FROM achievements WHERE id = ?");
+    double before = read.Bind(1, id).Row() ? read.Real(0) : 0.0;
     if (progress <= before)
         return false;
-    Statement write(db_,
-                    "INSERT INTO achievements (id, progress) VALUES (?, ?) "
-                    "ON CONFLICT(id) DO UPDATE SET progress = excluded.progress");
-    if (write.Bind(1, id).Bind(2, progress).Run() != SQLITE_DONE) {
+    engine::SqliteStatement write(db_,
+                                  "INSERT INTO achievements (id, progress) VALUES (?, ?) "
+                                  "ON CONFLICT(id) DO UPDATE SET progress = excluded.progress");
+    if (write.Bind(1, id).Bind(2, progress).Step() != SQLITE_DONE) {
         engine::Log::Info("Game services: could not store the progress of " + std::string(id) + ": " +
                           sqlite3_errmsg(db_));
         return false;
@@ -106,14 +83,14 @@ bool AchievementStore::Report(std::string_view id, double progress) {
 
 bool AchievementStore::IsUnlocked(std::string_view id) const {
     std::lock_guard lock(mutex_);
-    Statement s(db_, "SELECT 1 FROM achievements WHERE id = ? AND progress >= 100.0");
+    engine::SqliteStatement s(db_, "SELECT 1 FROM achievements WHERE id = ? AND progress >= 100.0");
     return s.Bind(1, id).Row();
 }
 
 std::set<std::string> AchievementStore::Unlocked() const {
     std::lock_guard lock(mutex_);
     std::set<std::string> ids;
-    Statement s(db_, "SELECT id FROM achievements WHERE progress >= 100.0");
+    engine::SqliteStatement s(db_, "SELECT id FROM achievements WHERE progress >= 100.0");
     while (s.Row())
         ids.insert(s.Text(0));
     return ids;
