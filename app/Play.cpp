@@ -28,7 +28,7 @@ screenshot splash.png
 wait PanelLoad
 screenshot loading.png
 wait Btn-3
-frames 2
+frames 30
 screenshot language.png
 click Btn-3
 frames 1
@@ -128,9 +128,9 @@ seconds 0.3
 click Piece-0
 seconds 0.3
 dragto Piece-0 Slot-0 30
-seconds 0.25
+seconds 0.85
 screenshot puzzle-celebration.png
-seconds 2
+seconds 1.4
 screenshot puzzle-result.png
 load Menu
 frames 30

@@ -9,54 +9,17 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/settings/SqliteFile.h"
+#include "engine/settings/SqliteStatement.h"
 
 namespace engine {
 namespace {
-
-class Statement {
-  public:
-    Statement(sqlite3* db, const std::string& sql) {
-        rc_ = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement& Bind(int i, std::string_view text) {
-        sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(int i, int64_t value) {
-        sqlite3_bind_int64(stmt_, i, value);
-        return *this;
-    }
-    Statement& Bind(int i, double value) {
-        sqlite3_bind_double(stmt_, i, value);
-        return *this;
-    }
-    bool Row() { return Step() == SQLITE_ROW; }
-    /// SQLITE_ROW, SQLITE_DONE or the error.
-    int Step() {
-        if (rc_ == SQLITE_OK || rc_ == SQLITE_ROW)
-            rc_ = sqlite3_step(stmt_);
-        return rc_;
-    }
-    int Result() const { return rc_; }
-    std::string Text(int col) const {
-        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
-        return t ? std::string(t, static_cast<size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
-    }
-    int64_t Int(int col) const { return sqlite3_column_int64(stmt_, col); }
-    double Real(int col) const { return sqlite3_column_double(stmt_, col); }
-    int Type(int col) const { return sqlite3_column_type(stmt_, col); }
-
-  private:
-    sqlite3_stmt* stmt_ = nullptr;
-    int rc_;
-};
 
 // Values live in a column without a declared type, so that SQLite keeps each one in its own type.
 const char* kCreate = "CREATE TABLE IF NOT EXISTS main.entries (key TEXT PRIMARY KEY, value NOT NULL)";
 
 bool HasTable(sqlite3* db, const std::string& schema, const char* table) {
-    Statement s(db, "SELECT 1 FROM " + schema + ".sqlite_schema WHERE type = 'table' AND name = ?");
+    SqliteStatement s(db, "SELECT 1 FROM " + schema + ".sqlite_schema WHERE type = 'table' AND name = ?");
     return s.Bind(1, std::string_view(table)).Row();
 }
 
@@ -71,7 +34,7 @@ int CopyEntries(sqlite3* db, const std::string& schema, int& unknownKinds) {
     }
     if (!HasTable(db, schema, "settings"))
         return SQLITE_OK;
-    Statement unknown(db, "SELECT count(*) FROM " + schema + ".settings WHERE kind NOT IN (1, 2, 3)");
+    SqliteStatement unknown(db, "SELECT count(*) FROM " + schema + ".settings WHERE kind NOT IN (1, 2, 3)");
     if (unknown.Row())
         unknownKinds = static_cast<int>(unknown.Int(0));
     int rc =
@@ -87,31 +50,45 @@ int CopyEntries(sqlite3* db, const std::string& schema, int& unknownKinds) {
     return rc;
 }
 
-std::string Reason(sqlite3* db, int rc) {
-    return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+// Brings a store of the first layout to today's, in one transaction.
+int Upgrade(sqlite3* db) {
+    if (HasTable(db, "main", "entries"))
+        return SQLITE_OK;
+    int unknownKinds = 0;
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, kCreate, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = CopyEntries(db, "main", unknownKinds);
+    if (rc == SQLITE_OK && HasTable(db, "main", "settings"))
+        rc = sqlite3_exec(db, "DROP TABLE main.settings", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return rc;
 }
 
-// A URI for SQLite: the characters that a URI gives a meaning to are escaped.
-std::string FileUri(const std::filesystem::path& file, const char* query) {
-    std::string uri = "file:";
-    for (char c : std::filesystem::absolute(file).string()) {
-        if (c == '%' || c == '?' || c == '#') {
-            static const char* kHex = "0123456789abcdef";
-            uri += '%';
-            uri += kHex[(c >> 4) & 0xf];
-            uri += kHex[c & 0xf];
-        } else {
-            uri += c;
-        }
-    }
-    return uri + "?" + query;
-}
-
-sqlite3* NewStoreInMemory() {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
-    sqlite3_exec(db, kCreate, nullptr, nullptr, nullptr);
-    return db;
+SqliteFileRules FileRules(std::chrono::milliseconds busyTimeout, Settings::Flush flush) {
+    return {.subject = "Settings file",
+            .keptACopy = "using a copy in memory for this run, changes are not kept",
+            .memoryOnly = "settings are kept in memory for this run only",
+            .memoryOnlyEmpty = "settings are kept in memory for this run only, starting empty",
+            .startedAfresh = "starting with empty settings",
+            .busyTimeout = busyTimeout,
+            .synced = flush == Settings::Flush::Synced,
+            .create = kCreate,
+            .prepare = Upgrade,
+            .probe = "SELECT key, value FROM entries LIMIT 1",
+            .copy =
+                [](sqlite3* db) {
+                    int unknownKinds = 0;
+                    return CopyEntries(db, "source", unknownKinds);
+                },
+            .asideName =
+                [](const std::filesystem::path& file) {
+                    auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+                    std::filesystem::path aside = file;
+                    return aside += ".damaged-" + std::to_string(stamp);
+                }};
 }
 
 }  // namespace
@@ -126,172 +103,32 @@ std::filesystem::path Settings::DefaultPath() {
 }
 
 Settings::Settings(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout, Flush flush)
-    : file_(file), busyTimeout_(busyTimeout), flush_(flush) {
+    : file_(file) {
     if (file == ":memory:") {
         openOnFirstUse_ = true;
         return;
     }
-    std::error_code ec;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), ec);
-    std::string why;
-    Outcome outcome = OpenFile(file, why);
-    if (outcome == Outcome::Damaged) {
-        MoveAside(file);
-        return;
-    }
-    switch (outcome) {
-        case Outcome::Open:
-            return;
-        case Outcome::Busy:
-            Log::Info("Settings file is in use by another program (" + why + "); " +
-                      (OpenInMemory(file) ? "using a copy in memory for this run, changes are not kept"
-                                          : "settings are kept in memory for this run only, starting empty"));
-            return;
-        case Outcome::Unwritable:
-            Log::Info("Settings file cannot be written (" + why + "); " +
-                      (OpenInMemory(file) ? "using a copy in memory for this run, changes are not kept"
-                                          : "settings are kept in memory for this run only, starting empty"));
-            return;
-        default:
-            Log::Info("Settings file cannot be opened (" + why +
-                      "); settings are kept in memory for this run only");
-            OpenInMemory({});
-    }
+    db_ = OpenSqliteFile(file, FileRules(busyTimeout, flush));
 }
 
 Settings::~Settings() {
-    Close();
-}
-
-void Settings::Close() {
     sqlite3_close(db_);
-    db_ = nullptr;
-}
-
-Settings::Outcome Settings::OpenFile(const std::filesystem::path& file, std::string& why) {
-    Close();
-    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
-        if (flush_ == Flush::Unsynced)
-            rc = sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
-    }
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    }
-    if (rc == SQLITE_OK) {
-        Statement check(db_, "PRAGMA quick_check");
-        if (check.Row() && check.Text(0) != "ok")
-            rc = SQLITE_CORRUPT;
-        else if (check.Result() != SQLITE_ROW)
-            rc = check.Result();
-    }
-    if (rc == SQLITE_OK && !HasTable(db_, "main", "entries")) {
-        int unknownKinds = 0;
-        rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_exec(db_, kCreate, nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK)
-            rc = CopyEntries(db_, "main", unknownKinds);
-        if (rc == SQLITE_OK && HasTable(db_, "main", "settings"))
-            rc = sqlite3_exec(db_, "DROP TABLE main.settings", nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    }
-    if (rc == SQLITE_OK) {
-        Statement probe(db_, "SELECT key, value FROM entries LIMIT 1");
-        rc = probe.Step();
-        rc = rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
-    }
-    if (rc == SQLITE_OK)
-        return Outcome::Open;
-    why = Reason(db_, rc);
-    bool damaged = (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
-    if (damaged && db_) {
-        // Closing would delete the journal, which may hold what the damaged store lacks: it goes aside with
-        // it.
-        int keep = 1;
-        sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
-    }
-    Close();
-    if (damaged)
-        return Outcome::Damaged;
-    switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            return Outcome::Busy;
-        default: {
-            std::error_code ec;
-            return std::filesystem::is_regular_file(file, ec) ? Outcome::Unwritable : Outcome::Unopenable;
-        }
-    }
-}
-
-bool Settings::OpenInMemory(const std::filesystem::path& copyOf) {
-    Close();
-    db_ = NewStoreInMemory();
-    if (copyOf.empty())
-        return true;
-    // A folder that cannot be written may still hold a store that can be read only as it is on disk.
-    for (const char* query : {"mode=ro", "immutable=1"}) {
-        Statement attach(db_, "ATTACH DATABASE ? AS source");
-        if (attach.Bind(1, FileUri(copyOf, query)).Step() != SQLITE_DONE)
-            continue;
-        int unknownKinds = 0;
-        bool copied = CopyEntries(db_, "source", unknownKinds) == SQLITE_OK;
-        sqlite3_exec(db_, "DETACH DATABASE source", nullptr, nullptr, nullptr);
-        if (copied)
-            return true;
-        sqlite3_exec(db_, "DELETE FROM entries", nullptr, nullptr, nullptr);
-    }
-    return false;
-}
-
-void Settings::MoveAside(const std::filesystem::path& file) {
-    auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-    std::filesystem::path aside = file;
-    aside += ".damaged-" + std::to_string(stamp);
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    if (ec) {
-        Log::Info("Settings file is damaged and cannot be moved aside (" + ec.message() +
-                  "); settings are kept in memory for this run only");
-        OpenInMemory({});
-        return;
-    }
-    // The journal files belong to the damaged store: beside a new one they would be read into it.
-    for (const char* side : {"-wal", "-shm"}) {
-        std::filesystem::path from = file, to = aside;
-        from += side;
-        to += side;
-        if (std::filesystem::exists(from, ec))
-            std::filesystem::rename(from, to, ec);
-    }
-    Log::Info("Settings file was damaged; moved aside to " + aside.filename().string() +
-              ", starting with empty settings");
-    std::string why;
-    if (OpenFile(file, why) != Outcome::Open) {
-        Log::Info("Settings file cannot be opened (" + why +
-                  "); settings are kept in memory for this run only");
-        OpenInMemory({});
-    }
 }
 
 // An empty store in memory is made when first used: a run that reads and writes no setting starts no SQLite.
 sqlite3* Settings::Db() const {
     if (!db_ && openOnFirstUse_)
-        db_ = NewStoreInMemory();
+        db_ = OpenSqliteMemory(kCreate);
     return db_;
 }
 
 bool Settings::HasKey(std::string_view key) const {
-    Statement s(Db(), "SELECT 1 FROM entries WHERE key = ?");
+    SqliteStatement s(Db(), "SELECT 1 FROM entries WHERE key = ?");
     return s.Bind(1, key).Row();
 }
 
 int Settings::GetInt(std::string_view key, int fallback) const {
-    Statement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'integer'");
+    SqliteStatement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'integer'");
     if (!s.Bind(1, key).Row())
         return fallback;
     int64_t v = s.Int(0);
@@ -300,7 +137,7 @@ int Settings::GetInt(std::string_view key, int fallback) const {
 }
 
 float Settings::GetFloat(std::string_view key, float fallback) const {
-    Statement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'real'");
+    SqliteStatement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'real'");
     if (!s.Bind(1, key).Row())
         return fallback;
     double v = s.Real(0);
@@ -308,7 +145,7 @@ float Settings::GetFloat(std::string_view key, float fallback) const {
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
-    Statement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'text'");
+    SqliteStatement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'text'");
     return s.Bind(1, key).Row() ? s.Text(0) : std::string(fallback);
 }
 
@@ -334,9 +171,9 @@ namespace {
 
 template <class T>
 void Write(sqlite3* db, std::string_view key, T value) {
-    Statement s(db,
-                "INSERT INTO entries (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = "
-                "excluded.value");
+    SqliteStatement s(db,
+                      "INSERT INTO entries (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = "
+                      "excluded.value");
     if (s.Bind(1, key).Bind(2, value).Step() != SQLITE_DONE)
         Log::Info("Settings: could not store " + std::string(key) + ": " + sqlite3_errmsg(db));
 }
@@ -354,7 +191,7 @@ void Settings::SetString(std::string_view key, std::string_view value) {
 }
 
 void Settings::DeleteKey(std::string_view key) {
-    Statement s(Db(), "DELETE FROM entries WHERE key = ?");
+    SqliteStatement s(Db(), "DELETE FROM entries WHERE key = ?");
     s.Bind(1, key).Step();
 }
 
@@ -364,7 +201,7 @@ void Settings::DeleteAll() {
 
 std::vector<Settings::Entry> Settings::All() const {
     std::vector<Entry> all;
-    Statement s(Db(), "SELECT key, value FROM entries ORDER BY key");
+    SqliteStatement s(Db(), "SELECT key, value FROM entries ORDER BY key");
     while (s.Row()) {
         switch (s.Type(1)) {
             case SQLITE_INTEGER:

@@ -60,19 +60,11 @@ class Settings {
     static const char* KindName(Kind kind);
 
   private:
-    enum class Outcome { Open, Damaged, Busy, Unwritable, Unopenable };
-    Outcome OpenFile(const std::filesystem::path& file, std::string& why);
-    /// An empty store in memory, or a copy of the readable store file.
-    bool OpenInMemory(const std::filesystem::path& copyOf);
-    void MoveAside(const std::filesystem::path& file);
-    void Close();
     sqlite3* Db() const;
 
     std::filesystem::path file_;
     mutable sqlite3* db_ = nullptr;
     bool openOnFirstUse_ = false;
-    std::chrono::milliseconds busyTimeout_;
-    Flush flush_;
 };
 
 }  // namespace engine

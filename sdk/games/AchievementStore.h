@@ -33,16 +33,6 @@ class AchievementStore {
     std::set<std::string> Unlocked() const;
 
   private:
-    enum class Outcome { Open, Damaged, Busy, Unwritable, Unopenable };
-
-    Outcome OpenFile(const std::filesystem::path& file, std::string& why);
-    /// Empty, or with the unlocks of copyOf read as it is on disk; false when they could not be read.
-    bool OpenInMemory(const std::filesystem::path& copyOf);
-    void KeepACopy(const std::filesystem::path& file, const std::string& trouble);
-    void MoveAside(const std::filesystem::path& file);
-    static std::filesystem::path AsideName(const std::filesystem::path& file);
-
-    std::chrono::milliseconds busyTimeout_;
     mutable std::mutex mutex_;
     sqlite3* db_ = nullptr;
 };

@@ -11,32 +11,37 @@ namespace toolkit {
 
 namespace {
 
-const auto playMusic =
-    RegisterCommand<PlayMusic>({.name = "Play Music",
-                                .category = "Audio",
-                                .help = "Plays music, cross-fading from the music playing.",
-                                .keyword = "music"})
-        .Positional("musicClip", &PlayMusic::musicClip)
-        .Param("fade", &PlayMusic::fadeDuration)
-        .Param("volume", &PlayMusic::volume)
-        .Param("loop", &PlayMusic::loop);
-const auto stopMusic =
-    RegisterCommand<StopMusic>(
-        {.name = "Stop Music", .category = "Audio", .help = "Stops the music.", .keyword = "music stop"})
-        .Param("fade", &StopMusic::fadeDuration);
-const auto playAmbience = RegisterCommand<PlayAmbience>({.name = "Play Ambience",
-                                                         .category = "Audio",
-                                                         .help = "Plays a looping sound under the music.",
-                                                         .keyword = "ambience"})
-                              .Positional("ambienceClip", &PlayAmbience::ambienceClip)
-                              .Param("fade", &PlayAmbience::fadeDuration)
-                              .Param("volume", &PlayAmbience::volume)
-                              .Param("loop", &PlayAmbience::loop);
-const auto stopAmbience = RegisterCommand<StopAmbience>({.name = "Stop Ambience",
-                                                         .category = "Audio",
-                                                         .help = "Stops the ambience sound.",
-                                                         .keyword = "ambience stop"})
-                              .Param("fade", &StopAmbience::fadeDuration);
+// The music and ambience commands differ only in their names and the name of their clip.
+template <class T>
+RegisterCommand<T> RegisterPlay(CommandMeta meta, std::string clipField) {
+    return RegisterCommand<T>(std::move(meta))
+        .Positional(std::move(clipField), &T::clip)
+        .Param("fade", &T::fadeDuration)
+        .Param("volume", &T::volume)
+        .Param("loop", &T::loop);
+}
+
+template <class T>
+RegisterCommand<T> RegisterStop(CommandMeta meta) {
+    return RegisterCommand<T>(std::move(meta)).Param("fade", &T::fadeDuration);
+}
+
+const auto playMusic = RegisterPlay<PlayMusic>({.name = "Play Music",
+                                                .category = "Audio",
+                                                .help = "Plays music, cross-fading from the music playing.",
+                                                .keyword = "music"},
+                                               "musicClip");
+const auto stopMusic = RegisterStop<StopMusic>(
+    {.name = "Stop Music", .category = "Audio", .help = "Stops the music.", .keyword = "music stop"});
+const auto playAmbience = RegisterPlay<PlayAmbience>({.name = "Play Ambience",
+                                                      .category = "Audio",
+                                                      .help = "Plays a looping sound under the music.",
+                                                      .keyword = "ambience"},
+                                                     "ambienceClip");
+const auto stopAmbience = RegisterStop<StopAmbience>({.name = "Stop Ambience",
+                                                      .category = "Audio",
+                                                      .help = "Stops the ambience sound.",
+                                                      .keyword = "ambience stop"});
 const auto playSound =
     RegisterCommand<PlaySound>(
         {.name = "Play Sound", .category = "Audio", .help = "Plays a sound once.", .keyword = "sound"})
@@ -50,36 +55,44 @@ std::string ClipName(const std::shared_ptr<engine::AudioClip>& clip) {
 
 }  // namespace
 
-void PlayMusic::OnEnter() {
+void PlayOnChannel::OnEnter() {
     if (MusicManager* m = MusicManager::Get())
-        m->PlayMusic(musicClip, loop, fadeDuration, volume);
+        Play(*m);
     Continue();
 }
 
-std::string PlayMusic::GetSummary() const {
-    return ClipName(musicClip);
+std::string PlayOnChannel::GetSummary() const {
+    return ClipName(clip);
 }
 
-void StopMusic::OnEnter() {
+void StopChannel::OnEnter() {
     if (MusicManager* m = MusicManager::Get())
-        fadeDuration > 0 ? m->FadeOutMusic(fadeDuration) : m->StopMusic();
+        fadeDuration > 0 ? FadeOut(*m) : Stop(*m);
     Continue();
 }
 
-void PlayAmbience::OnEnter() {
-    if (MusicManager* m = MusicManager::Get())
-        m->PlayAmbianceSound(ambienceClip, loop, volume, fadeDuration);
-    Continue();
+void PlayMusic::Play(MusicManager& music) {
+    music.PlayMusic(clip, loop, fadeDuration, volume);
 }
 
-std::string PlayAmbience::GetSummary() const {
-    return ClipName(ambienceClip);
+void StopMusic::FadeOut(MusicManager& music) {
+    music.FadeOutMusic(fadeDuration);
 }
 
-void StopAmbience::OnEnter() {
-    if (MusicManager* m = MusicManager::Get())
-        fadeDuration > 0 ? m->FadeOutAmbience(fadeDuration) : m->StopAmbientSound();
-    Continue();
+void StopMusic::Stop(MusicManager& music) {
+    music.StopMusic();
+}
+
+void PlayAmbience::Play(MusicManager& music) {
+    music.PlayAmbianceSound(clip, loop, volume, fadeDuration);
+}
+
+void StopAmbience::FadeOut(MusicManager& music) {
+    music.FadeOutAmbience(fadeDuration);
+}
+
+void StopAmbience::Stop(MusicManager& music) {
+    music.StopAmbientSound();
 }
 
 void PlaySound::OnEnter() {

@@ -11,50 +11,63 @@ class AudioClip;
 
 namespace toolkit {
 
-/// Plays music on the music manager, cross-fading from what plays.
-class PlayMusic : public Command {
+class MusicManager;
+
+/// The look every audio command shares in the flowchart listing.
+class AudioCommand : public Command {
   public:
-    std::shared_ptr<engine::AudioClip> musicClip;
+    Color32 GetButtonColor() const override { return {242, 209, 176, 255}; }
+};
+
+/// A clip faded in on one of the music manager's looping channels; the command names the channel.
+class PlayOnChannel : public AudioCommand {
+  public:
+    std::shared_ptr<engine::AudioClip> clip;
     float fadeDuration = 1;
     float volume = 1;
     bool loop = true;
 
-    void OnEnter() override;
-    std::string GetSummary() const override;
-    Color32 GetButtonColor() const override { return {242, 209, 176, 255}; }
+    void OnEnter() final;
+    std::string GetSummary() const final;
+
+  private:
+    virtual void Play(MusicManager& music) = 0;
 };
 
-class StopMusic : public Command {
+/// Stops one of the music manager's looping channels, fading out when given a duration.
+class StopChannel : public AudioCommand {
   public:
     float fadeDuration = 0;
 
-    void OnEnter() override;
-    Color32 GetButtonColor() const override { return {242, 209, 176, 255}; }
+    void OnEnter() final;
+
+  private:
+    virtual void FadeOut(MusicManager& music) = 0;
+    virtual void Stop(MusicManager& music) = 0;
+};
+
+/// Plays music on the music manager, cross-fading from what plays.
+class PlayMusic : public PlayOnChannel {
+    void Play(MusicManager& music) override;
+};
+
+class StopMusic : public StopChannel {
+    void FadeOut(MusicManager& music) override;
+    void Stop(MusicManager& music) override;
 };
 
 /// A looping sound under the music: wind, rain, a room.
-class PlayAmbience : public Command {
-  public:
-    std::shared_ptr<engine::AudioClip> ambienceClip;
-    float fadeDuration = 1;
-    float volume = 1;
-    bool loop = true;
-
-    void OnEnter() override;
-    std::string GetSummary() const override;
-    Color32 GetButtonColor() const override { return {242, 209, 176, 255}; }
+class PlayAmbience : public PlayOnChannel {
+    void Play(MusicManager& music) override;
 };
 
-class StopAmbience : public Command {
-  public:
-    float fadeDuration = 0;
-
-    void OnEnter() override;
-    Color32 GetButtonColor() const override { return {242, 209, 176, 255}; }
+class StopAmbience : public StopChannel {
+    void FadeOut(MusicManager& music) override;
+    void Stop(MusicManager& music) override;
 };
 
 /// A sound once; with wait, the story goes on when it has ended (at once when skipping).
-class PlaySound : public Command {
+class PlaySound : public AudioCommand {
   public:
     std::shared_ptr<engine::AudioClip> soundClip;
     float volume = 1;
@@ -62,7 +75,6 @@ class PlaySound : public Command {
 
     void OnEnter() override;
     std::string GetSummary() const override;
-    Color32 GetButtonColor() const override { return {242, 209, 176, 255}; }
     void OnStopExecuting() override;
 
   private:
