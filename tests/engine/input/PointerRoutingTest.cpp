@@ -154,6 +154,7 @@ TEST(PointerRouting, TheFirstEventOfADragCarriesItsMovement) {
 
 TEST(PointerRouting, HoverFollowsWhatMovesUnderAStillPointer) {
     UiScene ui(World());
+    TakeCalls();  // what an earlier test of this process left
     auto moveTo = [&](Vec2 at) {
         ui.Inject(InputEvent::Kind::PointerMove, at);
         ui.Frames(1);
