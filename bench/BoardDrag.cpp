@@ -124,16 +124,20 @@ void BM_BoardFrameDuringDrag(benchmark::State& state) {
     // The pointer sweeps over the whole board, so that overlaps begin and end and the highlight glides.
     engine::Vec3 low = camera.WorldToScreenPoint({Column(0), Row(kSide * kSide - 1), 0});
     engine::Vec3 high = camera.WorldToScreenPoint({Column(kSide - 1), Row(0), 0});
-    uint64_t before = counting::allocations.load();
-    uint64_t frames = 0;
-    for (auto _ : state) {
-        float t = static_cast<float>(frames % 600) / 600.0f;
+    auto dragFrame = [&](uint64_t frame) {
+        float t = static_cast<float>(frame % 600) / 600.0f;
         float x = low.x + (high.x - low.x) * (0.5f + 0.5f * std::sin(t * 6.2831853f * 3));
         float y = low.y + (high.y - low.y) * t;
         input.Inject({.kind = engine::InputEvent::Kind::PointerMove, .position = {x, y}});
         e->Frame();
-        ++frames;
-    }
+    };
+    // One whole sweep first: the buffers that overlaps and queries keep grow to their size once.
+    for (uint64_t frame = 0; frame < 600; ++frame)
+        dragFrame(frame);
+    uint64_t before = counting::allocations.load();
+    uint64_t frames = 0;
+    for (auto _ : state)
+        dragFrame(frames++);
     state.counters["allocs_per_frame"] =
         static_cast<double>(counting::allocations.load() - before) / static_cast<double>(frames);
 }
