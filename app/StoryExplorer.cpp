@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <regex>
@@ -15,6 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "app/LineFit.h"
+#include "app/StoryFiles.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/runtime/BackendModule.h"
 #include "engine/runtime/Engine.h"
@@ -95,15 +95,6 @@ std::string AchievementName(std::string_view id) {
         if (a.id == id)
             return std::string(a.name);
     return std::string(id);
-}
-
-std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The story files of a scene, and the paths of its objects that end a chapter: those that carry the
