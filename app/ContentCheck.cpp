@@ -23,6 +23,7 @@
 #include "game/start/GameTexts.h"
 #include "game/start/LanguageResource.h"
 #include "game/story/ChapterScriptables.h"
+#include "toolkit/StringTable.h"
 
 namespace {
 
@@ -196,6 +197,24 @@ void CheckLanguages(const fs::path& content, Report& r) {
     }
 }
 
+// The game refuses a table it cannot read and shows the authored texts instead.
+void CheckStringTables(const fs::path& content, Report& r) {
+    if (!fs::is_directory(content / "story" / "lang"))
+        return;
+    std::vector<fs::path> files;
+    for (auto& entry : fs::directory_iterator(content / "story" / "lang"))
+        if (entry.is_regular_file() && entry.path().extension() == ".csv")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        toolkit::StringTable table;
+        std::string why;
+        if (!table.Read(file, why))
+            r.problems.push_back(
+                toolkit::StringTable::Problem(fs::relative(file, content).generic_string(), why));
+    }
+}
+
 }  // namespace
 
 int CheckContent(const CommandLine& cl, std::ostream& out) {
@@ -231,6 +250,7 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
     }
     CheckLanguages(content, r);
     r.stories = CheckStories(content, engine.GetAssets(), r.problems);
+    CheckStringTables(content, r);
 
     for (auto& n : r.notes)
         out << n << "\n";

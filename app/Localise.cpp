@@ -75,7 +75,8 @@ toolkit::StringTable TableOf(const fs::path& content, const toolkit::Flowchart& 
     fs::path file = content / toolkit::StringTable::PathOf(f.localizationId);
     std::string why;
     if (fs::exists(file) && !table.Read(file, why)) {
-        std::cerr << toolkit::StringTable::PathOf(f.localizationId) << ": " << why << "\n";
+        std::cerr << toolkit::StringTable::Problem(toolkit::StringTable::PathOf(f.localizationId), why)
+                  << "\n";
         ok = false;
     }
     return table;
@@ -119,9 +120,13 @@ int Export(const fs::path& content, std::vector<Story>& stories) {
 int ImportFile(const fs::path& content, const fs::path& file, std::vector<Story>& stories) {
     auto text = ReadFile(file);
     std::vector<std::vector<std::string>> rows;
+    std::vector<int> lines;
     std::string why;
-    if (!text || !toolkit::ParseCsv(*text, rows, why) || rows.empty()) {
-        std::cerr << file.string() << ": " << (text ? why.empty() ? "empty" : why : "cannot be read") << "\n";
+    if (!text || !toolkit::ParseCsv(*text, rows, why, &lines) || rows.empty()) {
+        std::cerr << toolkit::StringTable::Problem(file.string(), !text         ? "cannot be read"
+                                                                  : why.empty() ? "empty"
+                                                                                : why)
+                  << "\n";
         return 1;
     }
     std::string stem = file.stem().string();
@@ -169,13 +174,30 @@ int ImportFile(const fs::path& content, const fs::path& file, std::vector<Story>
                       << ": the file name names no translated language (ID.english.csv...)\n";
             return 1;
         }
+        // A row that is not "id,text" is a slip in the translator's file: none of the file is taken.
+        int bad = 0;
+        for (size_t r = 1; r < rows.size(); ++r) {
+            const auto& row = rows[r];
+            if (row.size() == 1 && row[0].empty())
+                continue;
+            if (row.size() != 2) {
+                std::cerr << file.string() << ":" << lines[r] << ":1: this row has " << row.size()
+                          << (row.size() == 1 ? " field" : " fields") << ", expected 2 (id,text)\n";
+                ++bad;
+            }
+        }
+        if (bad) {
+            std::cerr << file.string() << ": nothing imported, " << bad
+                      << (bad == 1 ? " row is" : " rows are") << " not id,text\n";
+            return 1;
+        }
         for (size_t r = 1; r < rows.size(); ++r)
             if (rows[r].size() == 2)
                 take(rows[r][0], language, rows[r][1], nullptr);
     } else {
         toolkit::StringTable given;
         if (!given.ReadText(*text, why)) {
-            std::cerr << file.string() << ": " << why << "\n";
+            std::cerr << toolkit::StringTable::Problem(file.string(), why) << "\n";
             return 1;
         }
         for (auto& e : given.entries) {
