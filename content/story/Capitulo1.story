@@ -406,7 +406,7 @@ if $Believer
 else
   Tomi: Y a {$PlayerName}, que no cree en él. Eso seguro que le enfada.   #c1.204
 @show Adriana happy at=center fade=0
-@Say character=Adriana: Dentro de una semana, {$BandName} sube a ese escenario. Como sea.   #c1.205
+@Say character=Adriana: Dentro de una semana subimos a ese escenario y decimos «somos {$BandName}». Como sea.   #c1.205
 Lucia: Me encanta cuando dice «como sea». Siempre acaba en un lío.   #c1.206
 Tomi: ¿Y si en la audición suena el piano fantasma? Ganaríamos seguro.   #c1.207
 Lucia: O nos descalificarían por traer a un muerto sin inscribir.   #c1.208
