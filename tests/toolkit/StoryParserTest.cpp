@@ -105,8 +105,7 @@ TEST(StoryParser, OneMistakeGivesOneError) {
     const Case cases[] = {
         {"== Start\n? Q\n  * A\n      : a\n   * B\n      : b\n  * C\n      : c\n: after\n",
          {"t:10:4: unexpected indentation: 3 spaces, expected 2"}},
-        {"== Start\n: a\n  : b\n  : c\n: d\n",
-         {"t:8:3: unexpected indentation: 2 spaces, expected 0"}},
+        {"== Start\n: a\n  : b\n  : c\n: d\n", {"t:8:3: unexpected indentation: 2 spaces, expected 0"}},
         {"== Start\n? ¿Vienes?\n  - Sí.\n      -> Start\n  - No.\n      : Vale.\n: after\n",
          {"t:7:1: expected choices (* ...) below the question"}},
     };
