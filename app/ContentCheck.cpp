@@ -1,5 +1,6 @@
 #include "app/ContentCheck.h"
 
+#include "app/ShownPath.h"
 #include "app/StoryCommands.h"
 
 #include <png.h>
@@ -224,7 +225,7 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
     Report r;
     fs::path content = options.content;
     if (!fs::exists(content / "build.json")) {
-        out << "build.json: missing in " << content.string() << "\n";
+        out << ShownPath(content / "build.json") << ": missing\n";
         return 1;
     }
     engine::SceneManager& scenes = engine.GetScenes();
@@ -253,11 +254,11 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
     CheckStringTables(content, r);
 
     for (auto& n : r.notes)
-        out << n << "\n";
+        out << ShownLine(content, n) << "\n";
     for (auto& p : r.problems)
-        out << p << "\n";
+        out << ShownLine(content, p) << "\n";
     if (!r.problems.empty()) {
-        out << r.problems.size() << " problems in " << content.string() << "\n";
+        out << r.problems.size() << " problems in " << ShownPath(content) << "\n";
         return 1;
     }
     out << "content ok: " << r.scenes << " scenes, " << r.templates << " templates, " << r.assets
