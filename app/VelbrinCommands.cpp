@@ -37,7 +37,8 @@ constexpr VelbrinCommand kCommands[] = {
      "the story's string tables: export SCENE|all, import FILE|all (ID.LANGUAGE.csv files), check",
      RunLocalise},
     {"new", "WHAT NAME",
-     "make what a story needs in one step: new chapter NAME (scene, story, build and catalogue entries, title)",
+     "make what a story needs in one step: new chapter NAME (scene, story, build and catalogue entries, "
+     "title)",
      RunNew},
     {"flowchart", "SCENE", "list the flowcharts of a scene (or a .story file): blocks, items, summaries",
      RunFlowchart},
