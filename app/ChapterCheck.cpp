@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/StoryFiles.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "game/story/ChapterScriptables.h"
 #include "toolkit/Flowchart.h"
@@ -43,7 +44,10 @@ void Collect(const json& object, const std::string& parent, ChapterScene& scene)
 
 ChapterScene Read(const fs::path& file) {
     ChapterScene scene;
-    json data = json::parse(ReadFile(file).value_or(""), nullptr, false);
+    json data;
+    std::string unread;  // a scene that does not read is the scene check's
+    if (!engine::SceneBuilder::ReadJson(file, file.filename().string(), data, unread))
+        return scene;
     CollectSources(data, scene.sources);
     if (data.is_object() && data.contains("objects") && data["objects"].is_array())
         for (const json& object : data["objects"])

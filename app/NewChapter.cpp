@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/ShownPath.h"
 #include "app/StoryFiles.h"
+#include "engine/scene/SceneFile.h"
 #include "game/start/GameTexts.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/Localization.h"
@@ -102,8 +103,11 @@ bool SceneFromLastChapter(Chapter& c) {
             continue;
         fs::path file = c.content / "scenes" / ((*it)["chapterName"].get<std::string>() + ".json");
         std::string text = ReadFile(file).value_or("");
+        nlohmann::json data;
+        std::string unread;
         std::vector<std::string> sources;
-        CollectSources(nlohmann::json::parse(text, nullptr, false), sources);
+        if (engine::SceneBuilder::ParseJson(text, file.string(), data, unread))
+            CollectSources(data, sources);
         if (sources.empty())
             continue;
         c.scene = json::parse(text);
