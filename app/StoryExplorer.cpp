@@ -20,6 +20,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "game/services/GPGSIds.h"
+#include "game/story/ChapterScriptables.h"
 #include "game/story/SetVariableFromInput.h"
 #include "toolkit/Block.h"
 #include "toolkit/Condition.h"
@@ -46,6 +47,7 @@ namespace {
 constexpr const char* kLanguages[] = {"english", "portuguese", "thai"};
 // The name that the game reads from the stored settings; any will do, the lines only show it.
 constexpr const char* kPlayerName = "Noa";
+constexpr const char* kCatalogue = "data/Chapters.json";
 
 struct Achievement {
     std::string_view name, id;
@@ -104,17 +106,73 @@ struct SceneFacts {
     std::set<std::string> endPanels;
 };
 
-void Collect(const json& object, const std::string& parent, SceneFacts& facts) {
-    std::string path = parent.empty() ? object.value("name", "") : parent + "/" + object.value("name", "");
-    for (const json& c : object.value("components", json::array())) {
-        std::string type = c.value("type", "");
-        if (type == "Flowchart" && c.contains("source"))
-            facts.sources.push_back(c["source"].get<std::string>());
+// The text under key, "" when there is none; false when it is there and not a text.
+bool TextOf(const json& object, const char* key, std::string& out) {
+    auto it = object.find(key);
+    if (it == object.end())
+        return true;
+    if (!it->is_string())
+        return false;
+    out = it->get<std::string>();
+    return true;
+}
+
+// The list under key, empty when there is none; null when it is there and not a list.
+const json* ListOf(const json& object, const char* key) {
+    static const json empty = json::array();
+    auto it = object.find(key);
+    if (it == object.end())
+        return &empty;
+    return it->is_array() ? &*it : nullptr;
+}
+
+bool Collect(const json& object, const std::string& parent, SceneFacts& facts, std::string& why) {
+    std::string name;
+    const json* components = object.is_object() ? ListOf(object, "components") : nullptr;
+    const json* children = object.is_object() ? ListOf(object, "children") : nullptr;
+    if (!components || !children || !TextOf(object, "name", name)) {
+        why = "an object under \"" + parent + "\" is not an object with a name, components and children";
+        return false;
+    }
+    std::string path = parent.empty() ? name : parent + "/" + name;
+    for (const json& c : *components) {
+        std::string type, source;
+        if (!c.is_object() || !TextOf(c, "type", type) || !TextOf(c, "source", source)) {
+            why = "a component of \"" + path + "\" has a type or source that is not a text";
+            return false;
+        }
+        if (type == "Flowchart" && !source.empty())
+            facts.sources.push_back(source);
         if (type == "RepeterManager" || type == "ContinueMenu")
             facts.endPanels.insert(path);
     }
-    for (const json& child : object.value("children", json::array()))
-        Collect(child, path, facts);
+    for (const json& child : *children)
+        if (!Collect(child, path, facts, why))
+            return false;
+    return true;
+}
+
+// A scene's story files and end panels; none, with why, when the scene does not read.
+std::optional<SceneFacts> ReadScene(const fs::path& content, const std::string& scene, std::string& why) {
+    std::string file = "scenes/" + scene + ".json";
+    auto text = ReadFile(content / file);
+    if (!text) {
+        why = "no scene " + scene;
+        return std::nullopt;
+    }
+    json data = json::parse(*text, nullptr, false);
+    const json* objects = data.is_object() ? ListOf(data, "objects") : nullptr;
+    if (!objects) {
+        why = file + ": expected {\"objects\": [...]}";
+        return std::nullopt;
+    }
+    SceneFacts facts;
+    for (const json& o : *objects)
+        if (!Collect(o, "", facts, why)) {
+            why = file + ": " + why;
+            return std::nullopt;
+        }
+    return facts;
 }
 
 // {$Name} references and tags (<b>, custom tag symbols are authored text too) of a line, sorted.
@@ -781,16 +839,18 @@ json CheckTranslations(const toolkit::Flowchart& f, const fs::path& content, boo
     return {{"missing", missing}, {"differ", differ}};
 }
 
-// The chapters that the menu offers: the scenes of the chapter catalogue.
-std::vector<std::string> Chapters(const fs::path& content) {
+// The chapters that the menu offers: the scenes of the chapter catalogue, read as the game reads it; none,
+// with why, when it does not read.
+std::optional<std::vector<std::string>> Chapters(engine::Assets& assets, std::string& why) {
+    auto catalogue = std::dynamic_pointer_cast<ChapterScriptables>(assets.Load(kCatalogue, why));
+    if (!catalogue) {
+        why = why.empty() ? std::string(kCatalogue) + ": not a chapter catalogue" : why;
+        return std::nullopt;
+    }
     std::vector<std::string> out;
-    auto text = ReadFile(content / "data" / "Chapters.json");
-    if (!text)
-        return out;
-    json catalogue = json::parse(*text, nullptr, false);
-    for (const json& entry : catalogue.value("Chapter", json::array()))
-        if (entry.value("isAvailable", true) && entry.contains("chapterName"))
-            out.push_back(entry["chapterName"].get<std::string>());
+    for (const ChapterData& entry : catalogue->Chapter)
+        if (entry.isAvailable && !entry.chapterName.empty())
+            out.push_back(entry.chapterName);
     return out;
 }
 
@@ -818,9 +878,14 @@ int RunExplore(const CommandLine& cl) {
     options.settingsPath = ":memory:";
     engine::Engine engine(options, std::make_unique<engine::NullBackend>());
     const fs::path content = options.content;
-    std::vector<std::string> scenes =
-        cl.arguments[0] == "all" ? Chapters(content) : std::vector<std::string>{cl.arguments[0]};
     std::string why;
+    std::optional<std::vector<std::string>> chapters = Chapters(engine.GetAssets(), why);
+    if (!chapters) {
+        std::cerr << "velbrin: " << why << "\n";
+        return 1;
+    }
+    std::vector<std::string> scenes =
+        cl.arguments[0] == "all" ? *chapters : std::vector<std::string>{cl.arguments[0]};
     std::unique_ptr<engine::TextMeasure> measure = engine::LoadTextMeasure(why);
     if (!measure) {
         std::cerr << "velbrin: cannot measure text: " << why << "\n";
@@ -833,12 +898,13 @@ int RunExplore(const CommandLine& cl) {
     }
     CarriedValues carried;
     std::vector<std::unique_ptr<toolkit::Flowchart>> known;
-    for (const std::string& scene : Chapters(content)) {
-        SceneFacts facts;
-        if (auto text = ReadFile(content / "scenes" / (scene + ".json")))
-            for (const json& o : json::parse(*text, nullptr, false).value("objects", json::array()))
-                Collect(o, "", facts);
-        for (const std::string& source : facts.sources)
+    for (const std::string& scene : *chapters) {
+        std::optional<SceneFacts> facts = ReadScene(content, scene, why);
+        if (!facts) {
+            std::cerr << "velbrin: " << why << "\n";
+            return 1;
+        }
+        for (const std::string& source : facts->sources)
             if (auto story = ReadFile(content / source)) {
                 auto& f = *known.emplace_back(std::make_unique<toolkit::Flowchart>());
                 f.source = source;
@@ -851,14 +917,16 @@ int RunExplore(const CommandLine& cl) {
     bool failed = false;
     size_t states = 0;
     for (const std::string& scene : scenes) {
-        auto text = ReadFile(content / "scenes" / (scene + ".json"));
-        if (!text) {
+        if (!fs::exists(content / "scenes" / (scene + ".json"))) {
             std::cerr << "velbrin: no scene " << scene << "\n";
             return 2;
         }
-        SceneFacts facts;
-        for (const json& o : json::parse(*text, nullptr, false).value("objects", json::array()))
-            Collect(o, "", facts);
+        std::optional<SceneFacts> read = ReadScene(content, scene, why);
+        if (!read) {
+            std::cerr << "velbrin: " << why << "\n";
+            return 1;
+        }
+        const SceneFacts& facts = *read;
         for (const std::string& source : facts.sources) {
             auto story = ReadFile(content / source);
             toolkit::Flowchart f;
