@@ -5,7 +5,7 @@
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/MusicManager.h"
-#include "toolkit/StoryPreferences.h"
+#include "toolkit/StorySession.h"
 
 namespace toolkit {
 
@@ -49,6 +49,11 @@ const auto playSound =
         .Param("volume", &PlaySound::volume)
         .Param("wait", &PlaySound::wait);
 
+MusicManager* Music(const Command& command) {
+    const engine::Services* services = command.GetFlowchart().FindServices();
+    return services ? MusicManager::Get(*services) : nullptr;
+}
+
 std::string ClipName(const std::shared_ptr<engine::AudioClip>& clip) {
     return clip ? clip->path : "(no clip)";
 }
@@ -56,7 +61,7 @@ std::string ClipName(const std::shared_ptr<engine::AudioClip>& clip) {
 }  // namespace
 
 void PlayOnChannel::OnEnter() {
-    if (MusicManager* m = MusicManager::Get())
+    if (MusicManager* m = Music(*this))
         Play(*m);
     Continue();
 }
@@ -66,7 +71,7 @@ std::string PlayOnChannel::GetSummary() const {
 }
 
 void StopChannel::OnEnter() {
-    if (MusicManager* m = MusicManager::Get())
+    if (MusicManager* m = Music(*this))
         fadeDuration > 0 ? FadeOut(*m) : Stop(*m);
     Continue();
 }
@@ -96,10 +101,10 @@ void StopAmbience::Stop(MusicManager& music) {
 }
 
 void PlaySound::OnEnter() {
-    MusicManager* m = MusicManager::Get();
+    MusicManager* m = Music(*this);
     if (m)
         m->PlaySound(soundClip, volume);
-    if (!wait || !m || StoryPreferences::Skip(GetFlowchart().GetServices().GetSettings()) == SkipMode::All) {
+    if (!wait || !m || StorySession::Of(GetFlowchart().GetServices()).Preferences().Skip() == SkipMode::All) {
         Continue();
         return;
     }
@@ -108,7 +113,7 @@ void PlaySound::OnEnter() {
 
 engine::Routine PlaySound::WaitForEnd() {
     co_await engine::NextFrame{};
-    while (MusicManager::Get() && MusicManager::Get()->IsSoundPlaying())
+    while (Music(*this) && Music(*this)->IsSoundPlaying())
         co_await engine::NextFrame{};
     Continue();
 }
