@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Harness.h"
+#include "app/ShownPath.h"
 #include "app/StoryFiles.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/input/Input.h"
@@ -201,7 +202,8 @@ int RunFlowchart(const CommandLine& cl) {
     const std::string& what = cl.arguments[0];
     std::vector<std::string> sources;
     if (what.ends_with(".story")) {
-        sources.push_back(what);
+        // A file is named from the current folder, as the shell completes it.
+        sources.push_back(fs::proximate(fs::absolute(what), fs::absolute(content)).generic_string());
     } else {
         auto text = ReadFile(content / "scenes" / (what + ".json"));
         if (!text) {
@@ -221,14 +223,14 @@ int RunFlowchart(const CommandLine& cl) {
         auto file = engine::PathInside(content, source);
         auto text = file ? ReadFile(*file) : std::nullopt;
         if (!text) {
-            std::cerr << "velbrin: cannot read " << source
+            std::cerr << "velbrin: cannot read " << ShownPath(content / source)
                       << (file ? "" : ": the path leaves the content folder") << "\n";
             status = 1;
             continue;
         }
         auto problems = f.LoadStory(*text, &engine.GetAssets());
         for (auto& e : problems)
-            std::cerr << toolkit::FormatError(source, e) << "\n";
+            std::cerr << toolkit::FormatError(ShownPath(content / source), e) << "\n";
         status = problems.empty() ? status : 1;
         List(f, std::cout);
     }

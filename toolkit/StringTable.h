@@ -29,8 +29,11 @@ class StringTable {
     /// The columns in the order files write them.
     static std::vector<std::string> Header();
 
+    /// False with why: "LINE:COLUMN: message", or "cannot be read".
     bool Read(const std::filesystem::path& file, std::string& why);
     bool ReadText(std::string_view text, std::string& why);
+    /// A reason of Read as a line an editor opens: "FILE:LINE:COLUMN: message" (or "FILE: message").
+    static std::string Problem(const std::string& shownFile, const std::string& why);
     std::string WriteText() const;
 
     /// The translation of id into a language code, or null.

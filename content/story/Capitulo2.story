@@ -32,7 +32,7 @@ if $BandName == ""
   call AskBandName
 @active Backgrounds/Bg-Almacen true
 @music story/audio/music/ensayo.ogg fade=1
-: Ha pasado una semana. {$BandName} ensaya cada tarde en el almacén del faro.   #c2.001
+: Una semana después, ensayáis cada tarde en el almacén. La puerta dice «{$BandName}».   #c2.001
 : Ya os sabéis seis canciones. Bueno, cinco y media: la sexta todavía no tiene final.   #c2.002
 if $Teamwork
   : Desde el día de la escalera, cada uno sabe dónde va cada cable. Montar el equipo os lleva cinco minutos.   #c2.003
@@ -383,7 +383,7 @@ $MateoInBand = true
 @show Lucia happy at=left
 @Say character=Lucia: ¿Habéis oído eso? Tenemos canción. Tenemos seis canciones enteras.   #c2.181
 @show Adriana happy at=center fade=0
-@Say character=Adriana: Y tenemos banda. {$BandName}, entera, el sábado.   #c2.182
+@Say character=Adriana: Y tenemos banda. {$BandName}, con todos, el sábado.   #c2.182
 if $KnowsMarina
   : Al acabar, miras hacia la escalera de la sala redonda. Piensas en Marina y en su caja de música.   #c2.183
 : Adriana se queda la última. Cuando os despedís, te agarra del brazo un segundo.   #c2.184

@@ -39,7 +39,7 @@ if $BandName == ""
 @music story/audio/music/verano.ogg fade=1
 @ambience story/audio/ambience/olas.ogg
 : Sábado. El día del Festival de la Marea. El sol entra por la persiana antes que el despertador.   #c3.001
-: Veintitrés mensajes del grupo de {$BandName}. Tomi ha mandado once fantasmas.   #c3.002
+: Veintitrés mensajes en el grupo «{$BandName}». Tomi ha mandado once fantasmas.   #c3.002
 -> Despertar
 
 == Despertar
@@ -152,7 +152,7 @@ if $MateoPlays
   * «Haz lo que quieras.»   #c3.057
       @show Mateo angry at=center fade=0
       @Say character=Mateo: Eso hago. Siempre.   #c3.058
-      : Te das la vuelta. Esta noche {$BandName} tocará sin Mateo.   #c3.059
+      : Te das la vuelta. Esta noche, la banda {$BandName} tocará sin Mateo.   #c3.059
       -> Preparativos
 if $Persuasion >= 2
   call ChapterManager.UnlockArchivement CgkIIjqTivJtfBXzcP
@@ -421,7 +421,7 @@ if $Supported
 == FinalCartas
 : Os quedáis hablando de Lisboa, de tranvías amarillos y de canciones que todavía no existen.   #c3.196
 @show Adriana happy at=center fade=0
-@Say character=Adriana: En Navidad vuelvo. Prométeme que {$BandName} seguirá viva hasta entonces.   #c3.197
+@Say character=Adriana: Vuelvo en Navidad. Prométeme que cuidaréis de la banda {$BandName}.   #c3.197
 : Se lo prometes. El mar, abajo, sube y baja. Dos veces al día, como siempre.   #c3.198
 @Say character=Adriana: Y tú escríbeme también. Cartas de verdad, con sello. Que los mensajes se pierden.   #c3.199
 : Ya estás pensando qué le pondrás en la primera.   #c3.200

@@ -198,7 +198,7 @@ call ChapterManager.UnlockArchivement CgkImtuyQupDHqcbur
 @show Adriana happy at=center
 @show Mateo happy at=right
 @show Lucia happy at=left
-@Say character=Adriana: ¡Feliz Navidad, Velbrin! ¡{$BandName} ha vuelto, aunque sea una semana!   #sp1.085
+@Say character=Adriana: ¡Feliz Navidad, Velbrin! ¡Somos {$BandName} y hemos vuelto, aunque sea una semana!   #sp1.085
 ? Adriana: ¿Con qué empezamos, {$PlayerName}?   #sp1.086
   * Con un villancico, pero en versión rock.   #sp1.087
       : El almacén entero canta un villancico que nunca había sonado tan fuerte. Don Faustino mueve el pie.   #sp1.088

@@ -116,6 +116,11 @@ const Damage kDamages[] = {
     {"a language text that is not UTF-8",
      [](auto& c) { ReplaceInFile(c, "Resources/Languages/spanish.xml", "key=", "k\xff=\"1\" key="); },
      "Resources/Languages/spanish.xml: line "},
+    {"a string table with a quotation mark that is not closed",
+     [](auto& c) {
+         c.Write("story/lang/c1.csv", "id,description,spanish\r\nc1.001,,\"Hola.\r\nc1.002,,x\r\n");
+     },
+     "story/lang/c1.csv:2:9: this quotation mark is not closed"},
     {"a template that holds itself",
      [](auto& c) {
          c.Write("templates/Loop.json",

@@ -16,6 +16,7 @@ template <class T>
 RegisterCommand<T> RegisterPlay(CommandMeta meta, std::string clipField) {
     return RegisterCommand<T>(std::move(meta))
         .Positional(std::move(clipField), &T::clip)
+        .Required()
         .Param("fade", &T::fadeDuration)
         .Param("volume", &T::volume)
         .Param("loop", &T::loop);
@@ -46,6 +47,7 @@ const auto playSound =
     RegisterCommand<PlaySound>(
         {.name = "Play Sound", .category = "Audio", .help = "Plays a sound once.", .keyword = "sound"})
         .Positional("soundClip", &PlaySound::soundClip)
+        .Required()
         .Param("volume", &PlaySound::volume)
         .Param("wait", &PlaySound::wait);
 
