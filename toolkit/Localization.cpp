@@ -53,7 +53,7 @@ void Localization::Apply(Flowchart& flowchart) {
         std::string why;
         auto file = services->GetAssets().Root() / StringTable::PathOf(flowchart.localizationId);
         if (std::filesystem::exists(file) && !table.Read(file, why))
-            engine::Log::Info(StringTable::PathOf(flowchart.localizationId) + ": " + why);
+            engine::Log::Warning(StringTable::PathOf(flowchart.localizationId) + ": " + why);
     }
     flowchart.ApplyTexts([&](const std::string& id, const std::string& authored) -> const std::string& {
         const std::string* translated = code.empty() ? nullptr : table.Find(id, code);

@@ -84,7 +84,7 @@ bool Restore(Flowchart& f, const nlohmann::json& flowcharts) {
             std::string why;
             if (StorySave::Restore(f, saved, why))
                 return true;
-            engine::Log::Info("The save of " + f.localizationId + " does not fit the story (" + why + ")");
+            engine::Log::Warning("The save of " + f.localizationId + " does not fit the story (" + why + ")");
             return false;
         }
     return false;
@@ -181,7 +181,7 @@ void SaveMenu::Load() {
                 save["flowcharts"].is_array() && !save.value("scene", "").empty() &&
                 GetServices().GetScenes().BuildIndexOf(save.value("scene", "")) >= 0;
     if (!fits) {
-        engine::Log::Info("The save under " + key + " is damaged; the chapter starts from its beginning");
+        engine::Log::Warning("The save under " + key + " is damaged; the chapter starts from its beginning");
         Restart();
         return;
     }
