@@ -8,7 +8,7 @@
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/SayDialog.h"
-#include "toolkit/StoryPreferences.h"
+#include "toolkit/StorySession.h"
 
 namespace toolkit {
 
@@ -61,7 +61,7 @@ engine::SceneObject* FindSceneObject(const engine::Services& services, std::stri
 
 void Wait::OnEnter() {
     if (duration <= 0 ||
-        StoryPreferences::Skip(GetFlowchart().GetServices().GetSettings()) == SkipMode::All) {
+        StorySession::Of(GetFlowchart().GetServices()).Preferences().Skip() == SkipMode::All) {
         Continue();
         return;
     }
@@ -126,7 +126,7 @@ void SetSayDialog::OnEnter() {
         GetFlowchart().Fail(*this, "no dialogue box at \"" + sayDialog.path + "\"");
         return;
     }
-    SayDialog::SetActiveSayDialog(dialog);
+    SayDialog::SetActiveSayDialog(GetFlowchart().GetServices(), dialog);
     Continue();
 }
 
