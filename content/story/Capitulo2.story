@@ -262,6 +262,8 @@ if $Believer
   @Say character=Tomi: Tú vienes, ¿no, {$PlayerName}? Tú crees. Tú lo entiendes.   #c2.119
 else
   @Say character=Tomi: Tú vienes, {$PlayerName}. Así, cuando lo oigas, me pedirás perdón.   #c2.120
+@active Backgrounds/Bg-FaroNoche false
+@active Backgrounds/Bg-AlmacenNoche true
 : Don Faustino duerme abajo. Os escondéis en el almacén con una linterna y una bolsa de patatas.   #c2.121
 : A las doce en punto no suena el piano. Suena otra cosa.   #c2.122
 @sound story/audio/sfx/telefono_viejo.ogg
@@ -336,7 +338,7 @@ else
 -> Ruptura
 
 == Irse
-@active Backgrounds/Bg-FaroNoche false
+@active Backgrounds/Bg-AlmacenNoche false
 @active Backgrounds/Bg-Paseo true
 @music story/audio/music/atardecer.ogg fade=2
 @ambience story/audio/ambience/olas.ogg
@@ -349,7 +351,7 @@ else
 -> Ruptura
 
 == Ruptura
-@active Backgrounds/Bg-FaroNoche false
+@active Backgrounds/Bg-AlmacenNoche false
 @active Backgrounds/Bg-Paseo false
 @active Backgrounds/Bg-Almacen true
 @hide Faustino

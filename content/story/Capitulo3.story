@@ -35,7 +35,7 @@ $LastKiss = false
 if $BandName == ""
   : La banda todavía no tiene nombre. ¿Cómo se llama?   #c3.202
   call AskBandName
-@active Backgrounds/Bg-Playa true
+@active Backgrounds/Bg-Dormitorio true
 @music story/audio/music/verano.ogg fade=1
 @ambience story/audio/ambience/olas.ogg
 : Sábado. El día del Festival de la Marea. El sol entra por la persiana antes que el despertador.   #c3.001
@@ -58,6 +58,8 @@ if $BandName == ""
 -> Desayuno
 
 == Desayuno
+@active Backgrounds/Bg-Dormitorio false
+@active Backgrounds/Bg-Paseo true
 : Bajas a la calle con una tostada en la boca. El pueblo huele a algodón de azúcar y a gasolina de generadores.   #c3.012
 : Cada farola lleva un cartel del festival. Abajo, en letra pequeñita: {$BandName}.   #c3.013
 : Alguien ha dibujado una ballena al lado. Tomi.   #c3.014
@@ -70,6 +72,8 @@ if $BandName == ""
 -> Secreto
 
 == Secreto
+@active Backgrounds/Bg-Paseo false
+@active Backgrounds/Bg-Playa true
 @show Adriana sad at=center
 : Adriana te espera sentada en la arena, abrazada a las rodillas. Hoy no lleva la trenza.   #c3.021
 if $Late

@@ -86,7 +86,7 @@ if $BandName == ""
 
 == Faro
 @active Backgrounds/Bg-Paseo false
-@active Backgrounds/Bg-FaroNavidad true
+@active Backgrounds/Bg-AlmacenNavidad true
 @music story/audio/music/navidad.ogg fade=2
 @hide Mateo
 @hide Adriana
@@ -146,7 +146,9 @@ Lucia (happy): Qué casualidad, ¿verdad? Qué casualidad tan grande. Yo no he h
 @music story/audio/music/misterio.ogg fade=2
 @show Faustino neutral at=right
 @active World/Prop-cajamusica true
-: Más tarde, Don Faustino os llama a su cuarto. Sobre la mesa hay una caja de madera con un candado de cuatro números.   #sp1.065
+@active Backgrounds/Bg-AlmacenNavidad false
+@active Backgrounds/Bg-SalaRedonda true
+: Más tarde, Don Faustino os sube a la sala redonda. Sobre el piano de Marina hay una caja con un candado de cuatro números.   #sp1.065
 @Say character=Faustino: La caja de música de Marina. Quiero que suene en el concierto. Pero nunca supe la combinación.   #sp1.066
 @show Faustino sad at=right fade=0
 @Say character=Faustino: He probado su cumpleaños, el mío, el día de la boda... Nada. Marina era así. Le gustaban los secretos.   #sp1.067
@@ -190,6 +192,8 @@ call ChapterManager.UnlockArchivement CgkImtuyQupDHqcbur
 -> Concierto
 
 == Concierto
+@active Backgrounds/Bg-SalaRedonda false
+@active Backgrounds/Bg-ConciertoFaro true
 @hide Faustino
 @active World/Prop-cajamusica false
 @music story/audio/music/navidad.ogg fade=2
