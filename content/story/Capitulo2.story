@@ -1,13 +1,13 @@
 // Capítulo 2: La llamada. A week of rehearsals, a quarrel, a riddle on a dead phone line.
 @flowchart c2
 @start Inicio
-@character Adriana color=#E0604F portraits=neutral,happy,sad,angry,surprised art=story/art/characters/adriana
-@character Mateo color=#3D7CC9 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/mateo
-@character Lucia name="Lucía" color=#35A372 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/lucia
-@character Tomi color=#8E5CC2 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/tomi
-@character Bruno color=#A23B4A portraits=neutral,happy,sad,angry,surprised art=story/art/characters/bruno
-@character Faustino name="Don Faustino" color=#9C7452 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/faustino
-@character Voz name="???" color=#B8C4D6
+@character Adriana color=#6C1D13 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/adriana
+@character Mateo color=#1B3B61 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/mateo
+@character Lucia name="Lucía" color=#15412D portraits=neutral,happy,sad,angry,surprised art=story/art/characters/lucia
+@character Tomi color=#4B296E portraits=neutral,happy,sad,angry,surprised art=story/art/characters/tomi
+@character Bruno color=#64252E portraits=neutral,happy,sad,angry,surprised art=story/art/characters/bruno
+@character Faustino name="Don Faustino" color=#483626 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/faustino
+@character Voz name="???" color=#2D3A4E
 @var PlayerName = ""
 @var global BandName = ""
 @var global Instrument = ""
