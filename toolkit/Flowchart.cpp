@@ -5,15 +5,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/ContentPath.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
 #include "toolkit/Localization.h"
-#include "toolkit/ReadLines.h"
 #include "toolkit/SaveMenu.h"
 #include "toolkit/StoryParser.h"
+#include "toolkit/StorySession.h"
 #include "toolkit/ToolkitManager.h"
 
 namespace toolkit {
@@ -361,7 +362,12 @@ void Flowchart::OnLoad() {
     ToolkitManager::Instance(GetServices());
     SaveMenu::Instance(GetServices());
     auto& assets = GetServices().GetAssets();
-    std::ifstream in(assets.Root() / source, std::ios::binary);
+    auto file = engine::PathInside(assets.Root(), source);
+    if (!file) {
+        engine::Log::Info("Story file " + source + ": refused, the path leaves the content folder");
+        return;
+    }
+    std::ifstream in(*file, std::ios::binary);
     if (!in) {
         engine::Log::Info("Story file " + source + " could not be read");
         return;
@@ -412,7 +418,7 @@ void Flowchart::ReadLanguage() {
         return;
     }
     Localization::SetActiveLanguage(std::get<std::string>(code));
-    if (SaveMenu* menu = SaveMenu::Find())
+    if (SaveMenu* menu = SaveMenu::Find(GetServices()))
         menu->Refresh();
 }
 
@@ -420,19 +426,21 @@ void Flowchart::OnStart() {
     if (!languageFrom.empty())
         ReadLanguage();
     Localization::Apply(*this);
-    if (SaveMenu::TakePendingLoad(*this))
-        return;
     if (!runOnStart || blocks_.empty())
         return;
     Block* start = startBlock.empty() ? blocks_.front().get() : FindBlock(startBlock);
-    if (start)
-        ExecuteBlock(*start);
+    if (!start)
+        return;
+    // A chapter opened again, or replayed, tells its story anew.
+    StorySession::Of(GetServices()).History().Clear();
+    ExecuteBlock(*start);
 }
 
 void Flowchart::OnDestroy() {
     StopAllBlocks();
     if (const engine::Services* services = FindServices())
-        ReadLines::Get(services->GetSettings()).Store();
+        if (ToolkitManager* manager = ToolkitManager::Find(*services))
+            manager->Session().Read().Store();
 }
 
 }  // namespace toolkit

@@ -189,13 +189,13 @@ int LimitOf(const nlohmann::json& node, const std::string& name) {
     return -1;
 }
 
-TEST(LineFit, TheNameFieldsTakeNoLongerNamesThanLinesAreMeasuredWith) {
+TEST(LineFit, TheNameFieldsTakeNamesOfAnyLength) {
     auto limit = [](const char* file, const std::string& name) {
         std::ifstream in(file);
         return LimitOf(nlohmann::json::parse(in, nullptr, false), name);
     };
-    EXPECT_EQ(limit("content/scenes/Menu.json", "InputName"), LineFit::kLongestName);
-    EXPECT_EQ(limit("content/Resources/InputDialog.json", "Field"), LineFit::kLongestName);
+    EXPECT_EQ(limit("content/scenes/Menu.json", "InputName"), 0);
+    EXPECT_EQ(limit("content/Resources/InputDialog.json", "Field"), 0);
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 namespace toolkit {
 
 namespace {
-const auto registration = RegisterCommand<Call>(
-    {.name = "Call", .category = "Flow", .help = "Runs another block, then goes on after this command."});
+const auto registration =
+    RegisterCommand<Call>({.name = "Call",
+                           .category = "Flow",
+                           .help = "Runs another block, then goes on after this command.",
+                           .writtenAs = "write call BLOCK"});
 }
 
 void Call::OnEnter() {

@@ -14,7 +14,8 @@ namespace {
 const auto registration =
     RegisterCommand<InvokeMethod>({.name = "Invoke Method",
                                    .category = "Scripting",
-                                   .help = "Calls a method of a scene component by name."});
+                                   .help = "Calls a method of a scene component by name.",
+                                   .writtenAs = "write call TYPE.METHOD"});
 
 engine::Value ToEngineValue(const VariableValue& v) {
     return std::visit([](const auto& x) { return engine::Value(x); }, v);

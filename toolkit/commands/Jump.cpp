@@ -6,8 +6,8 @@
 namespace toolkit {
 
 namespace {
-const auto registration =
-    RegisterCommand<Jump>({.name = "Jump", .category = "Flow", .help = "Goes on in another block."});
+const auto registration = RegisterCommand<Jump>(
+    {.name = "Jump", .category = "Flow", .help = "Goes on in another block.", .writtenAs = "write -> BLOCK"});
 }
 
 void Jump::OnEnter() {

@@ -14,7 +14,8 @@ namespace {
 const auto registration =
     RegisterCommand<Menu>({.name = "Menu",
                            .category = "Narrative",
-                           .help = "Offers a choice; its body runs when the player takes it."});
+                           .help = "Offers a choice; its body runs when the player takes it.",
+                           .writtenAs = "write * TEXT for each choice"});
 }
 
 void Menu::OnEnter() {

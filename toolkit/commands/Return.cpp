@@ -6,10 +6,14 @@
 namespace toolkit {
 
 namespace {
-const auto returnType = RegisterCommand<Return>(
-    {.name = "Return", .category = "Flow", .help = "Ends the block; a block that called it goes on."});
-const auto stopType = RegisterCommand<Stop>(
-    {.name = "Stop", .category = "Flow", .help = "Ends the block and every block that called it."});
+const auto returnType = RegisterCommand<Return>({.name = "Return",
+                                                 .category = "Flow",
+                                                 .help = "Ends the block; a block that called it goes on.",
+                                                 .writtenAs = "write return"});
+const auto stopType = RegisterCommand<Stop>({.name = "Stop",
+                                             .category = "Flow",
+                                             .help = "Ends the block and every block that called it.",
+                                             .writtenAs = "write stop"});
 }  // namespace
 
 void Return::OnEnter() {

@@ -36,9 +36,9 @@ void Say::OnEnter() {
     const engine::Services& services = GetFlowchart().GetServices();
     if (character)
         if (SayDialog* own = character->SetSayDialog(services))
-            SayDialog::SetActiveSayDialog(own);
+            SayDialog::SetActiveSayDialog(services, own);
     if (SayDialog* chosen = Resolve(setSayDialog, services))
-        SayDialog::SetActiveSayDialog(chosen);
+        SayDialog::SetActiveSayDialog(services, chosen);
     SayDialog* dialog = SayDialog::GetSayDialog(services);
     if (!dialog) {
         Continue();

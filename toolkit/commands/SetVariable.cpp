@@ -9,7 +9,8 @@ namespace {
 const auto registration =
     RegisterCommand<SetVariable>({.name = "Set Variable",
                                   .category = "Variable",
-                                  .help = "Sets a Boolean, Integer, Float or String variable."});
+                                  .help = "Sets a Boolean, Integer, Float or String variable.",
+                                  .writtenAs = "write $NAME = VALUE"});
 
 VariableValue Combined(const Variable& v, SetVariable::Op op, const VariableValue& x) {
     if (op == SetVariable::Op::Toggle)
