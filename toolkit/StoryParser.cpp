@@ -10,6 +10,7 @@
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Condition.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/StringTable.h"
 #include "toolkit/commands/Broken.h"
 #include "toolkit/commands/Call.h"
 #include "toolkit/commands/Else.h"
@@ -345,6 +346,10 @@ void StoryParser::Header(const Line& line) {
         if (tokens.size() != 1 || tokens[0].hasKey) {
             Error(line, restAt,
                   std::string("expected ") + (word == "start" ? "a block name" : "an identifier"));
+            return;
+        }
+        if (word == "flowchart" && !StringTable::FileOf({}, tokens[0].value)) {
+            Error(line, tokens[0].at, "the identifier names a string table outside story/lang");
             return;
         }
         (word == "start" ? flowchart_.startBlock : flowchart_.localizationId) = tokens[0].value;

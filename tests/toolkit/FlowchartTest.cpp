@@ -43,7 +43,6 @@ class Story {
     ~Story() {
         toolkit::StoryEvents::LineWritten().Clear();
         toolkit::StoryEvents::MenuShown().Clear();
-        toolkit::SayDialog::SetActiveSayDialog(nullptr);
     }
 
     void Run(const std::string& block) {

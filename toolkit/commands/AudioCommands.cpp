@@ -5,7 +5,7 @@
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/MusicManager.h"
-#include "toolkit/StoryPreferences.h"
+#include "toolkit/StorySession.h"
 
 namespace toolkit {
 
@@ -51,6 +51,11 @@ const auto playSound =
         .Param("volume", &PlaySound::volume)
         .Param("wait", &PlaySound::wait);
 
+MusicManager* Music(const Command& command) {
+    const engine::Services* services = command.GetFlowchart().FindServices();
+    return services ? MusicManager::Get(*services) : nullptr;
+}
+
 std::string ClipName(const std::shared_ptr<engine::AudioClip>& clip) {
     return clip ? clip->path : "(no clip)";
 }
@@ -58,7 +63,7 @@ std::string ClipName(const std::shared_ptr<engine::AudioClip>& clip) {
 }  // namespace
 
 void PlayOnChannel::OnEnter() {
-    if (MusicManager* m = MusicManager::Get())
+    if (MusicManager* m = Music(*this))
         Play(*m);
     Continue();
 }
@@ -68,7 +73,7 @@ std::string PlayOnChannel::GetSummary() const {
 }
 
 void StopChannel::OnEnter() {
-    if (MusicManager* m = MusicManager::Get())
+    if (MusicManager* m = Music(*this))
         fadeDuration > 0 ? FadeOut(*m) : Stop(*m);
     Continue();
 }
@@ -98,10 +103,10 @@ void StopAmbience::Stop(MusicManager& music) {
 }
 
 void PlaySound::OnEnter() {
-    MusicManager* m = MusicManager::Get();
+    MusicManager* m = Music(*this);
     if (m)
         m->PlaySound(soundClip, volume);
-    if (!wait || !m || StoryPreferences::Skip(GetFlowchart().GetServices().GetSettings()) == SkipMode::All) {
+    if (!wait || !m || StorySession::Of(GetFlowchart().GetServices()).Preferences().Skip() == SkipMode::All) {
         Continue();
         return;
     }
@@ -110,7 +115,7 @@ void PlaySound::OnEnter() {
 
 engine::Routine PlaySound::WaitForEnd() {
     co_await engine::NextFrame{};
-    while (MusicManager::Get() && MusicManager::Get()->IsSoundPlaying())
+    while (Music(*this) && Music(*this)->IsSoundPlaying())
         co_await engine::NextFrame{};
     Continue();
 }

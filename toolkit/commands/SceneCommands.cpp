@@ -8,7 +8,8 @@
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/SayDialog.h"
-#include "toolkit/StoryPreferences.h"
+#include "toolkit/StorySession.h"
+#include "toolkit/Successors.h"
 
 namespace toolkit {
 
@@ -61,7 +62,7 @@ engine::SceneObject* FindSceneObject(const engine::Services& services, std::stri
 
 void Wait::OnEnter() {
     if (duration <= 0 ||
-        StoryPreferences::Skip(GetFlowchart().GetServices().GetSettings()) == SkipMode::All) {
+        StorySession::Of(GetFlowchart().GetServices()).Preferences().Skip() == SkipMode::All) {
         Continue();
         return;
     }
@@ -95,6 +96,16 @@ void LoadScene::OnEnter() {
     Continue();
 }
 
+void LoadScene::Successors(Step& step) const {
+    step.next.push_back({.kind = Successor::Kind::Leave});
+}
+
+void SetActive::Successors(Step& step) const {
+    Command::Successors(step);
+    step.object = targetObject;
+    step.active = activeState;
+}
+
 void SetActive::OnEnter() {
     engine::SceneObject* o = FindSceneObject(GetFlowchart().GetServices(), targetObject);
     if (!o) {
@@ -126,7 +137,7 @@ void SetSayDialog::OnEnter() {
         GetFlowchart().Fail(*this, "no dialogue box at \"" + sayDialog.path + "\"");
         return;
     }
-    SayDialog::SetActiveSayDialog(dialog);
+    SayDialog::SetActiveSayDialog(GetFlowchart().GetServices(), dialog);
     Continue();
 }
 
