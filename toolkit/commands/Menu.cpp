@@ -37,8 +37,9 @@ void Menu::OnEnter() {
             Continue(choice->CommandIndex() + 1);
         });
         if (!added)
-            engine::Log::Info(GetFlowchart().Where(*choice) + ": the menu has room for " +
-                              std::to_string(dialog->buttons.size()) + " choices; this one is not offered");
+            engine::Log::Warning(GetFlowchart().Where(*choice) + ": the menu has room for " +
+                                 std::to_string(dialog->buttons.size()) +
+                                 " choices; this one is not offered");
     }
     if (dialog->OptionCount() == 0) {
         Continue(afterIndex);
