@@ -1,5 +1,7 @@
 #include "app/ContentCheck.h"
 
+#include "app/ChapterCheck.h"
+#include "app/ShownPath.h"
 #include "app/StoryCommands.h"
 
 #include <png.h>
@@ -23,6 +25,7 @@
 #include "game/start/GameTexts.h"
 #include "game/start/LanguageResource.h"
 #include "game/story/ChapterScriptables.h"
+#include "toolkit/StringTable.h"
 
 namespace {
 
@@ -149,8 +152,14 @@ void CheckDataFile(const std::string& relative, engine::Assets& assets, const en
         r.problems.push_back(error);
         return;
     }
-    if (auto* catalogue = dynamic_cast<ChapterScriptables*>(asset.get()))
+    if (auto* catalogue = dynamic_cast<ChapterScriptables*>(asset.get())) {
         CheckCatalogue(relative, *catalogue, scenes, r);
+        ChapterProblems chapters;
+        CheckChapters(assets.Root(), relative, *catalogue, scenes, assets, chapters);
+        r.problems.insert(r.problems.end(), chapters.problems.begin(), chapters.problems.end());
+        r.notes.insert(r.notes.end(), chapters.notes.begin(), chapters.notes.end());
+        r.labelKeys.insert(chapters.titleKeys.begin(), chapters.titleKeys.end());
+    }
     if (auto* gallery = dynamic_cast<GalleryDataList*>(asset.get()))
         CheckGallery(relative, *gallery, r);
     auto* t = dynamic_cast<engine::Template*>(asset.get());
@@ -196,6 +205,24 @@ void CheckLanguages(const fs::path& content, Report& r) {
     }
 }
 
+// The game refuses a table it cannot read and shows the authored texts instead.
+void CheckStringTables(const fs::path& content, Report& r) {
+    if (!fs::is_directory(content / "story" / "lang"))
+        return;
+    std::vector<fs::path> files;
+    for (auto& entry : fs::directory_iterator(content / "story" / "lang"))
+        if (entry.is_regular_file() && entry.path().extension() == ".csv")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        toolkit::StringTable table;
+        std::string why;
+        if (!table.Read(file, why))
+            r.problems.push_back(
+                toolkit::StringTable::Problem(fs::relative(file, content).generic_string(), why));
+    }
+}
+
 }  // namespace
 
 int CheckContent(const CommandLine& cl, std::ostream& out) {
@@ -205,7 +232,7 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
     Report r;
     fs::path content = options.content;
     if (!fs::exists(content / "build.json")) {
-        out << "build.json: missing in " << content.string() << "\n";
+        out << ShownPath(content / "build.json") << ": missing\n";
         return 1;
     }
     engine::SceneManager& scenes = engine.GetScenes();
@@ -231,13 +258,14 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
     }
     CheckLanguages(content, r);
     r.stories = CheckStories(content, engine.GetAssets(), r.problems);
+    CheckStringTables(content, r);
 
     for (auto& n : r.notes)
-        out << n << "\n";
+        out << ShownLine(content, n) << "\n";
     for (auto& p : r.problems)
-        out << p << "\n";
+        out << ShownLine(content, p) << "\n";
     if (!r.problems.empty()) {
-        out << r.problems.size() << " problems in " << content.string() << "\n";
+        out << r.problems.size() << " problems in " << ShownPath(content) << "\n";
         return 1;
     }
     out << "content ok: " << r.scenes << " scenes, " << r.templates << " templates, " << r.assets

@@ -24,8 +24,8 @@ struct TextRoom {
 /// box's story text and the choice button's label, measured with the fonts and wrapping that draw them.
 class LineFit {
   public:
-    /// The most characters that the name field and the story's input dialog take: each reference to a
-    /// variable in a line is measured as a name that long.
+    /// The name length that lines are written to leave room for: each reference to a variable in a line is
+    /// measured as a name that long. The fields take names of any length and keep them whole.
     static constexpr int kLongestName = 24;
 
     /// Rooms from the toolkit's dialogue templates under content; error says why when one cannot be read.

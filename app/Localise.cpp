@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "app/ShownPath.h"
 #include "app/StoryFiles.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/runtime/Engine.h"
@@ -62,7 +63,7 @@ bool Load(const fs::path& content, engine::Assets& assets, const std::vector<std
         Story s{source, std::make_unique<toolkit::Flowchart>()};
         s.flowchart->source = source;
         for (auto& e : s.flowchart->LoadStory(ReadFile(content / source).value_or(""), &assets)) {
-            std::cerr << toolkit::FormatError(source, e) << "\n";
+            std::cerr << toolkit::FormatError(ShownPath(content / source), e) << "\n";
             ok = false;
         }
         stories.push_back(std::move(s));
@@ -75,7 +76,7 @@ toolkit::StringTable TableOf(const fs::path& content, const toolkit::Flowchart& 
     fs::path file = content / toolkit::StringTable::PathOf(f.localizationId);
     std::string why;
     if (fs::exists(file) && !table.Read(file, why)) {
-        std::cerr << toolkit::StringTable::PathOf(f.localizationId) << ": " << why << "\n";
+        std::cerr << toolkit::StringTable::Problem(ShownPath(file), why) << "\n";
         ok = false;
     }
     return table;
@@ -104,8 +105,9 @@ int Export(const fs::path& content, std::vector<Story>& stories) {
             continue;
         }
         toolkit::StringTable table = Refreshed(*s.flowchart, old);
-        std::string path = toolkit::StringTable::PathOf(s.flowchart->localizationId);
-        if (!WriteFile(content / path, table.WriteText())) {
+        fs::path file = content / toolkit::StringTable::PathOf(s.flowchart->localizationId);
+        std::string path = ShownPath(file);
+        if (!WriteFile(file, table.WriteText())) {
             std::cerr << "velbrin: cannot write " << path << "\n";
             status = 1;
             continue;
@@ -119,9 +121,13 @@ int Export(const fs::path& content, std::vector<Story>& stories) {
 int ImportFile(const fs::path& content, const fs::path& file, std::vector<Story>& stories) {
     auto text = ReadFile(file);
     std::vector<std::vector<std::string>> rows;
+    std::vector<int> lines;
     std::string why;
-    if (!text || !toolkit::ParseCsv(*text, rows, why) || rows.empty()) {
-        std::cerr << file.string() << ": " << (text ? why.empty() ? "empty" : why : "cannot be read") << "\n";
+    if (!text || !toolkit::ParseCsv(*text, rows, why, &lines) || rows.empty()) {
+        std::cerr << toolkit::StringTable::Problem(ShownPath(file), !text         ? "cannot be read"
+                                                                    : why.empty() ? "empty"
+                                                                                  : why)
+                  << "\n";
         return 1;
     }
     std::string stem = file.stem().string();
@@ -132,7 +138,7 @@ int ImportFile(const fs::path& content, const fs::path& file, std::vector<Story>
         if (s.flowchart->localizationId == id)
             story = &s;
     if (!story) {
-        std::cerr << file.string() << ": no story with the identifier " << id << "\n";
+        std::cerr << ShownPath(file) << ": no story with the identifier " << id << "\n";
         return 1;
     }
     bool ok = true;
@@ -149,7 +155,7 @@ int ImportFile(const fs::path& content, const fs::path& file, std::vector<Story>
                     const std::string* translatedFrom) {
         const std::string* authored = authoredOf(key);
         if (!authored) {
-            std::cerr << file.string() << ": " << key << " is not in the story\n";
+            std::cerr << ShownPath(file) << ": " << key << " is not in the story\n";
             ++unknown;
             return;
         }
@@ -165,8 +171,25 @@ int ImportFile(const fs::path& content, const fs::path& file, std::vector<Story>
         if (std::find(std::begin(toolkit::Localization::kLanguages) + 1,
                       std::end(toolkit::Localization::kLanguages),
                       language) == std::end(toolkit::Localization::kLanguages)) {
-            std::cerr << file.string()
+            std::cerr << ShownPath(file)
                       << ": the file name names no translated language (ID.english.csv...)\n";
+            return 1;
+        }
+        // A row that is not "id,text" is a slip in the translator's file: none of the file is taken.
+        int bad = 0;
+        for (size_t r = 1; r < rows.size(); ++r) {
+            const auto& row = rows[r];
+            if (row.size() == 1 && row[0].empty())
+                continue;
+            if (row.size() != 2) {
+                std::cerr << ShownPath(file) << ":" << lines[r] << ":1: this row has " << row.size()
+                          << (row.size() == 1 ? " field" : " fields") << ", expected 2 (id,text)\n";
+                ++bad;
+            }
+        }
+        if (bad) {
+            std::cerr << ShownPath(file) << ": nothing imported, " << bad
+                      << (bad == 1 ? " row is" : " rows are") << " not id,text\n";
             return 1;
         }
         for (size_t r = 1; r < rows.size(); ++r)
@@ -175,7 +198,7 @@ int ImportFile(const fs::path& content, const fs::path& file, std::vector<Story>
     } else {
         toolkit::StringTable given;
         if (!given.ReadText(*text, why)) {
-            std::cerr << file.string() << ": " << why << "\n";
+            std::cerr << toolkit::StringTable::Problem(ShownPath(file), why) << "\n";
             return 1;
         }
         for (auto& e : given.entries) {
@@ -187,8 +210,9 @@ int ImportFile(const fs::path& content, const fs::path& file, std::vector<Story>
             }
         }
     }
-    std::string path = toolkit::StringTable::PathOf(id);
-    if (!WriteFile(content / path, table.WriteText())) {
+    fs::path written = content / toolkit::StringTable::PathOf(id);
+    std::string path = ShownPath(written);
+    if (!WriteFile(written, table.WriteText())) {
         std::cerr << "velbrin: cannot write " << path << "\n";
         return 1;
     }
@@ -203,7 +227,7 @@ int Check(const fs::path& content, std::vector<Story>& stories) {
         toolkit::StringTable table = TableOf(content, *s.flowchart, ok);
         if (!ok)
             return 1;
-        std::string path = toolkit::StringTable::PathOf(s.flowchart->localizationId);
+        std::string path = ShownPath(content / toolkit::StringTable::PathOf(s.flowchart->localizationId));
         for (auto& t : s.flowchart->LocalizedTexts())
             for (size_t l = 1; l < std::size(toolkit::Localization::kLanguages); ++l) {
                 std::string lang = toolkit::Localization::kLanguages[l];

@@ -2,18 +2,52 @@
 
 namespace toolkit {
 
-bool ParseCsv(std::string_view text, std::vector<std::vector<std::string>>& rows, std::string& why) {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+bool ParseCsv(std::string_view text, std::vector<std::vector<std::string>>& rows, std::string& why,
+              std::vector<int>* rowLines) {
     rows.clear();
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
+    if (rowLines)
+        rowLines->clear();
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
     std::vector<std::string> row;
     std::string field;
     bool quoted = false, wasQuoted = false;
     size_t i = 0;
+    // Where the scan is, and where the row and the open quotation mark began, as an editor counts them.
+    int line = 1, column = 1, rowLine = 1, quoteLine = 0, quoteColumn = 0;
+    auto fail = [&](int l, int c, const std::string& message) {
+        why = std::to_string(l) + ":" + std::to_string(c) + ": " + message;
+        return false;
+    };
     auto endField = [&] {
         row.push_back(std::move(field));
         field.clear();
         wasQuoted = false;
+    };
+    auto endRow = [&] {
+        endField();
+        rows.push_back(std::move(row));
+        row.clear();
+        if (rowLines)
+            rowLines->push_back(rowLine);
+    };
+    auto step = [&](size_t n) {
+        for (size_t k = 0; k < n; ++k, ++i) {
+            bool lineBreak =
+                text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+            if (lineBreak) {
+                ++line;
+                column = 1;
+            } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+                ++column;
+            }
+        }
     };
     while (i < text.size()) {
         char c = text[i];
@@ -21,50 +55,42 @@ bool ParseCsv(std::string_view text, std::vector<std::vector<std::string>>& rows
             if (c == '"') {
                 if (i + 1 < text.size() && text[i + 1] == '"') {
                     field += '"';
-                    i += 2;
+                    step(2);
                     continue;
                 }
                 quoted = false;
-                ++i;
+                step(1);
                 continue;
             }
             field += c;
-            ++i;
+            step(1);
             continue;
         }
         if (c == '"') {
-            if (!field.empty() || wasQuoted) {
-                why =
-                    "row " + std::to_string(rows.size() + 1) + ": a quotation mark inside an unquoted field";
-                return false;
-            }
+            if (!field.empty() || wasQuoted)
+                return fail(line, column, "a quotation mark inside an unquoted field");
             quoted = wasQuoted = true;
-            ++i;
+            quoteLine = line;
+            quoteColumn = column;
+            step(1);
         } else if (c == ',') {
             endField();
-            ++i;
+            step(1);
         } else if (c == '\r' || c == '\n') {
-            endField();
-            rows.push_back(std::move(row));
-            row.clear();
-            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+            endRow();
+            step((c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1);
+            rowLine = line;
         } else {
-            if (wasQuoted) {
-                why = "row " + std::to_string(rows.size() + 1) + ": text after a closing quotation mark";
-                return false;
-            }
+            if (wasQuoted)
+                return fail(line, column, "text after a closing quotation mark");
             field += c;
-            ++i;
+            step(1);
         }
     }
-    if (quoted) {
-        why = "row " + std::to_string(rows.size() + 1) + ": a quoted field is not closed";
-        return false;
-    }
-    if (!field.empty() || !row.empty() || wasQuoted) {
-        endField();
-        rows.push_back(std::move(row));
-    }
+    if (quoted)
+        return fail(quoteLine, quoteColumn, "this quotation mark is not closed");
+    if (!field.empty() || !row.empty() || wasQuoted)
+        endRow();
     return true;
 }
 
@@ -74,7 +100,9 @@ std::string CsvRow(const std::vector<std::string>& fields) {
         if (k)
             out += ',';
         const std::string& f = fields[k];
-        if (f.find_first_of(",\"\r\n") == std::string::npos) {
+        // A field that begins with a byte-order mark is quoted: at the start of a file a reader drops the
+        // mark.
+        if (f.find_first_of(",\"\r\n") == std::string::npos && !f.starts_with(kByteOrderMark)) {
             out += f;
             continue;
         }

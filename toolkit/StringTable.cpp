@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/scene/ContentPath.h"
 #include "toolkit/Csv.h"
 #include "toolkit/Localization.h"
 
@@ -10,6 +11,11 @@ namespace toolkit {
 
 std::string StringTable::PathOf(std::string_view flowchartId) {
     return "story/lang/" + std::string(flowchartId) + ".csv";
+}
+
+std::optional<std::filesystem::path> StringTable::FileOf(const std::filesystem::path& contentRoot,
+                                                         std::string_view flowchartId) {
+    return engine::PathInside(contentRoot / "story" / "lang", std::string(flowchartId) + ".csv");
 }
 
 std::vector<std::string> StringTable::Header() {
@@ -34,30 +40,28 @@ bool StringTable::Read(const std::filesystem::path& file, std::string& why) {
 
 bool StringTable::ReadText(std::string_view text, std::string& why) {
     std::vector<std::vector<std::string>> rows;
-    if (!ParseCsv(text, rows, why))
+    std::vector<int> lines;
+    if (!ParseCsv(text, rows, why, &lines))
         return false;
-    if (rows.empty()) {
-        why = "no header row";
+    auto fail = [&](int line, const std::string& message) {
+        why = std::to_string(line) + ":1: " + message;
         return false;
-    }
+    };
+    if (rows.empty())
+        return fail(1, "no header row");
     const auto& header = rows[0];
-    if (header.empty() || header[0] != "id") {
-        why = "the first column is not \"id\"";
-        return false;
-    }
+    if (header.empty() || header[0] != "id")
+        return fail(lines[0], "the first column is not \"id\"");
     entries.clear();
     for (size_t r = 1; r < rows.size(); ++r) {
         const auto& row = rows[r];
         if (row.size() == 1 && row[0].empty())
             continue;
-        if (row.size() > header.size()) {
-            why = "row " + std::to_string(r + 1) + " has more fields than the header";
-            return false;
-        }
-        if (Get(row[0])) {
-            why = "row " + std::to_string(r + 1) + ": identifier " + row[0] + " is there twice";
-            return false;
-        }
+        if (row.size() > header.size())
+            return fail(lines[r], "this row has more fields than the header (" + std::to_string(row.size()) +
+                                      ", not " + std::to_string(header.size()) + ")");
+        if (Get(row[0]))
+            return fail(lines[r], "identifier " + row[0] + " is there twice");
         Entry& e = Add(row[0]);
         for (size_t c = 1; c < row.size(); ++c) {
             if (header[c] == "description")
@@ -67,6 +71,11 @@ bool StringTable::ReadText(std::string_view text, std::string& why) {
         }
     }
     return true;
+}
+
+std::string StringTable::Problem(const std::string& shownFile, const std::string& why) {
+    bool placed = !why.empty() && why[0] >= '0' && why[0] <= '9';
+    return shownFile + (placed ? ":" : ": ") + why;
 }
 
 std::string StringTable::WriteText() const {

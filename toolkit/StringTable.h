@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,11 +23,17 @@ class StringTable {
 
     /// "story/lang/ID.csv", below the content folder.
     static std::string PathOf(std::string_view flowchartId);
+    /// The table's file below contentRoot; nothing when the identifier would lead out of its folder.
+    static std::optional<std::filesystem::path> FileOf(const std::filesystem::path& contentRoot,
+                                                       std::string_view flowchartId);
     /// The columns in the order files write them.
     static std::vector<std::string> Header();
 
+    /// False with why: "LINE:COLUMN: message", or "cannot be read".
     bool Read(const std::filesystem::path& file, std::string& why);
     bool ReadText(std::string_view text, std::string& why);
+    /// A reason of Read as a line an editor opens: "FILE:LINE:COLUMN: message" (or "FILE: message").
+    static std::string Problem(const std::string& shownFile, const std::string& why);
     std::string WriteText() const;
 
     /// The translation of id into a language code, or null.

@@ -1,12 +1,12 @@
 // Capítulo 1: El faro. The band loses its room, finds the lighthouse and gets a name.
 @flowchart c1
 @start Inicio
-@character Adriana color=#E0604F portraits=neutral,happy,sad,angry,surprised art=story/art/characters/adriana
-@character Mateo color=#3D7CC9 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/mateo
-@character Lucia name="Lucía" color=#35A372 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/lucia
-@character Tomi color=#8E5CC2 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/tomi
-@character Bruno color=#A23B4A portraits=neutral,happy,sad,angry,surprised art=story/art/characters/bruno
-@character Faustino name="Don Faustino" color=#9C7452 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/faustino
+@character Adriana color=#6C1D13 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/adriana
+@character Mateo color=#1B3B61 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/mateo
+@character Lucia name="Lucía" color=#15412D portraits=neutral,happy,sad,angry,surprised art=story/art/characters/lucia
+@character Tomi color=#4B296E portraits=neutral,happy,sad,angry,surprised art=story/art/characters/tomi
+@character Bruno color=#64252E portraits=neutral,happy,sad,angry,surprised art=story/art/characters/bruno
+@character Faustino name="Don Faustino" color=#483626 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/faustino
 @var PlayerName = ""
 @var global BandName = ""
 @var global Instrument = ""
@@ -282,10 +282,13 @@ else
 @hide Tomi fade=0
 @hide Mateo fade=0
 @hide Adriana fade=0
+// The figure turns with a drag over it; a tap goes on. It steps aside for the choices, which lie over the middle.
 @active World/PlayerFigure true
+@active Turn true
 Adriana (happy): Date la vuelta, {$PlayerName}. A ver si tienes pinta de portada de disco.   #c1.143
-: Arrastra para girarte. Cuando acabes, elige.   #c1.144
-@wait 3
+: Arrastra para girarte. Cuando acabes, toca la pantalla.   #c1.144
+@active Turn false
+@trigger World/PlayerFigure Aside
 ? Adriana: ¿Y bien? ¿Qué pose eliges?   #c1.212
   * Posar como una estrella de rock.   #c1.145
       Adriana (happy): ¡Perfecto! Ese pelo queda genial con los focos.   #c1.146
@@ -312,7 +315,7 @@ Tomi (sad): Suena mejor que Los Espectros del Faro. Lo reconozco con dolor.   #c
 Tomi: Era un do experimental.   #c1.157
 : Paráis a descansar sentados en las cajas. Por la ventana se ve el pueblo encendiéndose, farola a farola.   #c1.158
 @Say character=Mateo: ¿Por qué te mudaste a Velbrin, {$PlayerName}? Aquí no viene nadie. Solo se va la gente.   #c1.159
-? Mateo: ¿Qué le cuentas?   #c1.160
+? ¿Qué le cuentas?   #c1.160
   * La verdad: tu familia buscaba un sitio tranquilo, cerca del mar.   #c1.161
       @Say character=Mateo: Tranquilo es. Demasiado. Por eso hacemos ruido.   #c1.162
       @show Adriana sad at=center fade=0
@@ -403,7 +406,7 @@ if $Believer
 else
   Tomi: Y a {$PlayerName}, que no cree en él. Eso seguro que le enfada.   #c1.204
 @show Adriana happy at=center fade=0
-@Say character=Adriana: Dentro de una semana, {$BandName} sube a ese escenario. Como sea.   #c1.205
+@Say character=Adriana: Dentro de una semana subimos a ese escenario y decimos «somos {$BandName}». Como sea.   #c1.205
 Lucia: Me encanta cuando dice «como sea». Siempre acaba en un lío.   #c1.206
 Tomi: ¿Y si en la audición suena el piano fantasma? Ganaríamos seguro.   #c1.207
 Lucia: O nos descalificarían por traer a un muerto sin inscribir.   #c1.208

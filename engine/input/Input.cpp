@@ -24,6 +24,7 @@ Input::~Input() = default;
 std::vector<InputEvent>& Input::BeginFrame() {
     down_.reset();
     up_.reset();
+    taken_.reset();
     wheel_ = 0;
     frame_.clear();
     frame_.swap(pending_);
@@ -39,7 +40,8 @@ void Input::Dispatch() {
                 VELBRIN_ASSERT(Index(e.key) < kKeys);
                 held_.set(Index(e.key));
                 down_.set(Index(e.key));
-                ui.OnKeyDown(e.key);
+                if (ui.OnKeyDown(e.key))
+                    taken_.set(Index(e.key));
                 break;
             case InputEvent::Kind::KeyUp:
                 held_.reset(Index(e.key));
@@ -68,6 +70,10 @@ void Input::Dispatch() {
 
 bool Input::GetKeyDown(Key key) const {
     return down_.test(Index(key));
+}
+
+bool Input::KeyTakenByControl(Key key) const {
+    return taken_.test(Index(key));
 }
 
 bool Input::GetKey(Key key) const {

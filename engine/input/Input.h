@@ -31,6 +31,9 @@ class Input {
 
     /// The key went down this frame.
     bool GetKeyDown(Key key) const;
+    /// The key went down this frame and a control of the UI's selection used it, so that it is not also
+    /// the game's.
+    bool KeyTakenByControl(Key key) const;
     /// The key is held.
     bool GetKey(Key key) const;
     /// The key was released this frame.
@@ -49,7 +52,7 @@ class Input {
     static constexpr size_t kKeys = 32;
     std::vector<InputEvent> pending_;
     std::vector<InputEvent> frame_;
-    std::bitset<kKeys> held_, down_, up_;
+    std::bitset<kKeys> held_, down_, up_, taken_;
     float wheel_ = 0;
     const Services& services_;
     std::unique_ptr<PointerRouter> pointer_;

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,17 @@
 #include "engine/scene/Template.h"
 
 namespace engine {
+namespace {
+
+// The parts one after the other, in one string grown in place.
+template <class... Parts>
+std::string Joined(const Parts&... parts) {
+    std::string joined;
+    ((joined += parts), ...);
+    return joined;
+}
+
+}  // namespace
 
 SceneBuilder::SceneBuilder(std::string file, const Scene* scene, Assets& assets)
     : file_(std::move(file)), scene_(scene), assets_(assets) {}
@@ -67,6 +79,46 @@ size_t LineTooDeep(std::string_view text, int limit) {
     return 0;
 }
 
+// Finds why text is not JSON, and where, without an exception: the reader's own reasons, and numbers beyond
+// the range of a double, which the reader reports without a place.
+class FirstError : public nlohmann::json_sax<nlohmann::json> {
+  public:
+    explicit FirstError(std::string_view text) : text_(text) {}
+    const std::string& Reason() const { return reason_; }
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(size_t position, const std::string&, const nlohmann::json::exception& e) override {
+        std::string what = e.what();
+        if (auto at = what.find("at line"); at != std::string::npos) {
+            reason_ = what.substr(at);
+            return false;
+        }
+        std::string_view before = text_.substr(0, std::min(position, text_.size()));
+        size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+        size_t lineStart = before.rfind('\n');
+        size_t column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1);
+        auto bracket = what.find("] ");
+        reason_ = "at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                  (bracket == std::string::npos ? what : what.substr(bracket + 2));
+        return false;
+    }
+
+  private:
+    std::string_view text_;
+    std::string reason_;
+};
+
 }  // namespace
 
 bool SceneBuilder::ParseJson(std::string_view text, const std::string& shownName, nlohmann::json& out,
@@ -77,17 +129,12 @@ bool SceneBuilder::ParseJson(std::string_view text, const std::string& shownName
         return false;
     }
     out = nlohmann::json::parse(text, nullptr, false);
-    if (out.is_discarded()) {
-        try {
-            out = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error& e) {
-            std::string what = e.what();
-            auto at = what.find("at line");
-            error = shownName + ": " + (at == std::string::npos ? what : what.substr(at));
-        }
-        return false;
-    }
-    return true;
+    if (!out.is_discarded())
+        return true;
+    FirstError first(text);
+    nlohmann::json::sax_parse(text, &first);
+    error = shownName + ": " + first.Reason();
+    return false;
 }
 
 std::unique_ptr<SceneObject> SceneBuilder::Build(const nlohmann::json& data, const std::string& parentPlace) {
@@ -189,13 +236,13 @@ void SceneBuilder::BuildComponents(SceneObject& o, const nlohmann::json& list, c
                 continue;
             const FieldInfo* field = type->FindField(key);
             if (!field) {
-                Error(place, typeName + ": unknown field \"" + key + "\"");
+                Error(place, Joined(typeName, ": unknown field \"", key, "\""));
                 continue;
             }
-            currentPlace_ = place + ": " + typeName + "." + key;
+            currentPlace_ = Joined(place, ": ", typeName, ".", key);
             std::string err = ReadField(*field, self, value);
             if (!err.empty())
-                Error(place, typeName + "." + key + ": " + err);
+                Error(place, Joined(typeName, ".", key, ": ", err));
         }
         currentPlace_.clear();
     }
@@ -220,7 +267,7 @@ void SceneBuilder::Resolve() {
     for (auto& [place, fixup] : fixups) {
         std::string err = fixup();
         if (!err.empty())
-            errors_.push_back(file_ + ": " + place + ": " + err);
+            errors_.push_back(Joined(file_, ": ", place, ": ", err));
     }
 }
 

@@ -4,13 +4,15 @@
 
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/settings/SqliteStatement.h"
 
 namespace engine {
 namespace {
 
-enum class Outcome { Open, Damaged, Busy, Unwritable, Unopenable };
+enum class Outcome { Open, Damaged, Foreign, Busy, Unwritable, Unopenable };
 
 int Exec(sqlite3* db, const std::string& sql) {
     return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
@@ -41,6 +43,28 @@ int QuickCheck(sqlite3* db) {
     return rc;
 }
 
+// Each column of table as "name type notnull pk", in order.
+std::vector<std::string> Columns(sqlite3* db, const std::string& table) {
+    std::vector<std::string> columns;
+    SqliteStatement s(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?, 'main')");
+    s.Bind(1, table);
+    while (s.Row())
+        columns.push_back(s.Text(0) + " " + s.Text(1) + " " + s.Text(2) + " " + s.Text(3));
+    return columns;
+}
+
+// Whether each table that create makes is in db with the same columns; tables of its own beside them are
+// left alone.
+bool LaidOutAsCreated(sqlite3* db, const std::string& create) {
+    sqlite3* made = OpenSqliteMemory(create);
+    SqliteStatement tables(made, "SELECT name FROM sqlite_schema WHERE type = 'table'");
+    bool same = true;
+    while (same && tables.Row())
+        same = Columns(db, tables.Text(0)) == Columns(made, tables.Text(0));
+    sqlite3_close(made);
+    return same;
+}
+
 std::string Reason(sqlite3* db, int rc) {
     return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
 }
@@ -62,7 +86,7 @@ std::string FileUri(const std::filesystem::path& file, const char* query) {
 }
 
 void Say(const SqliteFileRules& rules, const std::string& trouble, const std::string& end) {
-    Log::Info(rules.subject + " " + trouble + "; " + end);
+    Log::Warning(rules.subject + " " + trouble + "; " + end);
 }
 
 Outcome OpenFile(const std::filesystem::path& file, const SqliteFileRules& rules, sqlite3*& db,
@@ -77,8 +101,18 @@ Outcome OpenFile(const std::filesystem::path& file, const SqliteFileRules& rules
         rc = Exec(db, "PRAGMA journal_mode=WAL");
     if (rc == SQLITE_OK)
         rc = QuickCheck(db);
+    bool readable = rc == SQLITE_OK;
+    // SQLite opens a file it may not write for reading only, and says so only when asked.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
+        sqlite3_close(db);
+        db = nullptr;
+        why = "the file is read-only";
+        return Outcome::Unwritable;
+    }
     if (rc == SQLITE_OK)
         rc = rules.prepare(db);
+    if (rc == SQLITE_OK && !LaidOutAsCreated(db, rules.create))
+        rc = SQLITE_ERROR;
     if (rc == SQLITE_OK) {
         rc = StepOnce(db, rules.probe);
         rc = rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -93,10 +127,14 @@ Outcome OpenFile(const std::filesystem::path& file, const SqliteFileRules& rules
         int keep = 1;
         sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
     }
+    // The file reads, yet its tables are not the ones this store makes: SQLite finds no such table or column.
+    bool foreign = readable && (rc & 0xff) == SQLITE_ERROR;
     sqlite3_close(db);
     db = nullptr;
     if (damaged)
         return Outcome::Damaged;
+    if (foreign)
+        return Outcome::Foreign;
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
         return Outcome::Busy;
     // Anything but a file (a folder, say) is left alone.
@@ -133,12 +171,13 @@ sqlite3* InMemoryOnly(const SqliteFileRules& rules, const std::string& trouble) 
     return OpenSqliteMemory(rules.create);
 }
 
-sqlite3* MoveAside(const std::filesystem::path& file, const SqliteFileRules& rules) {
+sqlite3* MoveAside(const std::filesystem::path& file, const SqliteFileRules& rules,
+                   const std::string& state) {
     std::filesystem::path aside = rules.asideName(file);
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
     if (ec)
-        return InMemoryOnly(rules, "is damaged and cannot be moved aside (" + ec.message() + ")");
+        return InMemoryOnly(rules, "is " + state + " and cannot be moved aside (" + ec.message() + ")");
     // The journal files belong to the damaged store: beside a new one they would be read into it.
     for (const char* side : {"-wal", "-shm"}) {
         std::filesystem::path from = file, to = aside;
@@ -147,8 +186,8 @@ sqlite3* MoveAside(const std::filesystem::path& file, const SqliteFileRules& rul
         if (std::filesystem::exists(from, ec))
             std::filesystem::rename(from, to, ec);
     }
-    Log::Info(rules.subject + " was damaged; moved aside to " + aside.filename().string() + ", " +
-              rules.startedAfresh);
+    Log::Warning(rules.subject + " was " + state + "; moved aside to " + aside.filename().string() + ", " +
+                 rules.startedAfresh);
     sqlite3* db = nullptr;
     std::string why;
     if (OpenFile(file, rules, db, why) == Outcome::Open)
@@ -168,7 +207,9 @@ sqlite3* OpenSqliteFile(const std::filesystem::path& file, const SqliteFileRules
         case Outcome::Open:
             return db;
         case Outcome::Damaged:
-            return MoveAside(file, rules);
+            return MoveAside(file, rules, "damaged");
+        case Outcome::Foreign:
+            return MoveAside(file, rules, "not laid out as this game writes it");
         case Outcome::Busy:
             return KeepACopy(file, rules, "is in use by another program (" + why + ")");
         case Outcome::Unwritable:

@@ -97,13 +97,13 @@ void EventSystem::EndEventHandling() {
     handling_ = false;
 }
 
-void EventSystem::OnKeyDown(Key key) {
+bool EventSystem::OnKeyDown(Key key) {
     SceneObject* selected = current_.Get();
     if (selected) {
         bool used = false;
         ForEachSelectable(*selected, [&](Selectable& s) { used = used || s.OnKey(key); });
         if (used)
-            return;
+            return true;
     }
     if (key == Key::Return || key == Key::Space) {
         if (selected)
@@ -111,6 +111,7 @@ void EventSystem::OnKeyDown(Key key) {
     } else if (Direction(key) != Vec2{}) {
         Navigate(key);
     }
+    return false;
 }
 
 void EventSystem::OnText(std::string_view text) {

@@ -63,7 +63,8 @@ class EventSystem {
     /// The same for two of the input's queries when the frame's events were being handled at both and no
     /// handler ran between them, so that what they find is the same; 0 outside the handling of events.
     uint64_t InputEra() const { return handling_ ? era_ : 0; }
-    void OnKeyDown(Key key);
+    /// Whether a control of the selected object used the key.
+    bool OnKeyDown(Key key);
     void OnText(std::string_view text);
 
   private:

@@ -5,11 +5,13 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
+#include "engine/ui/ScreenManager.h"
 
 namespace {
 
 const auto registered = engine::Reflect<BackKey>("BackKey")
                             .Field("popup", &BackKey::popup)
+                            .Field("screenManager", &BackKey::screenManager)
                             .Field("onClosePopup", &BackKey::onClosePopup)
                             .Field("onBack", &BackKey::onBack)
                             .Method("QuitGame", &BackKey::QuitGame);
@@ -18,11 +20,16 @@ const auto registered = engine::Reflect<BackKey>("BackKey")
 
 void BackKey::OnUpdate() {
     const engine::Services& s = GetServices();
-    if (!s.GetInput().GetKeyDown(engine::Key::Escape))
+    const engine::Input& input = s.GetInput();
+    if (!input.GetKeyDown(engine::Key::Escape) || input.KeyTakenByControl(engine::Key::Escape))
         return;
     bool popupShown = popup && popup->ActiveInHierarchy();
     if (popupShown) {
         onClosePopup.Invoke();
+        return;
+    }
+    if (screenManager && screenManager->OpenPopupCount() > 0) {
+        screenManager->CloseTopPopup();
         return;
     }
     if (s.GetClock().timeScale <= 0)

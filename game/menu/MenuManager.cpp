@@ -146,9 +146,13 @@ engine::SceneEvent<float>::Handler MenuManager::SliderHandler() {
 }
 
 void MenuManager::BuildChapterButtons() {
+    // The asset loader has said why the catalogue did not load.
+    if (!ChapterScriptables)
+        return;
     engine::EventSystem& ui = GetServices().GetUI();
     // Each new button's selector takes the selection as it loads; building the list moves no focus.
     engine::Ref<engine::SceneObject> selected = ui.CurrentSelected();
+    engine::Ref<engine::SceneObject> first = ui.firstSelected;
     engine::Ref<MenuManager> self = this;
     const std::vector<ChapterData>& chapters = ChapterScriptables->Chapter;
     bool notYetOffered = false;
@@ -176,6 +180,7 @@ void MenuManager::BuildChapterButtons() {
     }
     if (comingSoon)
         comingSoon->SetActive(notYetOffered);
+    ui.firstSelected = first;
     ui.SetSelectedGameObject(selected.Get());
 }
 

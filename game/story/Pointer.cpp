@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
 #include "engine/scene/Transform.h"
+#include "toolkit/SayDialog.h"
 
 namespace {
 
@@ -60,4 +61,11 @@ void Pointer::OnDrag(const engine::PointerEvent& e) {
 
 void Pointer::OnEndDrag(const engine::PointerEvent& e) {
     oldPost = Movement(e);
+}
+
+void Pointer::OnPointerClick(const engine::PointerEvent& e) {
+    if (e.dragging)
+        return;
+    if (toolkit::SayDialog* dialog = toolkit::SayDialog::GetSayDialog(GetServices()))
+        dialog->Advance();
 }

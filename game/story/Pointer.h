@@ -4,7 +4,9 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
-/// Lets the player turn a character by dragging across this object; the drag's start makes it happy.
+/// Lets the player turn a character by dragging across this object; the drag's start makes it happy. Laid
+/// over the dialogue, the object keeps a drag from going on to the next line, while a plain tap still goes
+/// on.
 class Pointer : public engine::Behaviour {
   public:
     /// The character to turn; its animator has the trigger "Happy".
@@ -18,4 +20,5 @@ class Pointer : public engine::Behaviour {
     void OnBeginDrag(const engine::PointerEvent& e) override;
     void OnDrag(const engine::PointerEvent& e) override;
     void OnEndDrag(const engine::PointerEvent& e) override;
+    void OnPointerClick(const engine::PointerEvent& e) override;
 };

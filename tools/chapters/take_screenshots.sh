@@ -44,11 +44,12 @@ read
 choose 2
 read
 choose 1
-read 16
+read 15
 frames 30
 drag PlayerFigure -36 0 3
 frames 2
 screenshot turned.png
+click PlayerFigure
 read
 choose 1
 read

@@ -19,6 +19,13 @@ bool HasThai(std::string_view text) {
     return false;
 }
 
+// Marks that dress or join the picture before them: zero-width joiner, variation selectors, keycap, skin
+// tones and tags.
+bool JoinsEmoji(char32_t c) {
+    return c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || c == 0x20E3 || (c >= 0x1F3FB && c <= 0x1F3FF) ||
+           (c >= 0xE0020 && c <= 0xE007F);
+}
+
 }  // namespace
 
 FontLibrary::FontLibrary(std::vector<std::string> families) : families_(std::move(families)) {
@@ -29,6 +36,8 @@ FontLibrary::~FontLibrary() {
     for (auto& [key, font] : fonts_)
         if (font)
             TTF_CloseFont(font);
+    if (emoji_)
+        TTF_CloseFont(emoji_);
     TTF_Quit();
 }
 
@@ -67,6 +76,51 @@ TTF_Font* FontLibrary::Open(const TextStyle& style) {
     return font;
 }
 
+TTF_Font* FontLibrary::Emoji() {
+    if (emojiSearched_)
+        return emoji_;
+    emojiSearched_ = true;
+    std::string error;
+    std::filesystem::path file = FontLocator::Find("Noto Color Emoji", false, false, error);
+    // The font holds pictures of one size only: any size asked for opens that one.
+    emoji_ = file.empty() ? nullptr : TTF_OpenFont(file.string().c_str(), 109);
+    if (!emoji_)
+        Log::Info("Emoji are drawn as the game's font draws them: " +
+                  (file.empty() ? error : "cannot open " + file.string() + ": " + TTF_GetError()));
+    return emoji_;
+}
+
+const std::vector<FontLibrary::Piece>& FontLibrary::Pieces(const TextStyle& style, std::string_view text) {
+    pieces_.clear();
+    TTF_Font* font = Open(style);
+    TTF_Font* emoji = nullptr;
+    size_t begin = 0;
+    bool inEmoji = false, joined = false;
+    for (size_t i = 0; i < text.size();) {
+        size_t length = 1;
+        char32_t c = utf8::Decode(text, i, length);
+        bool wantsEmoji = inEmoji && (joined || JoinsEmoji(c));
+        // Letters below the general punctuation block are the game's fonts' own.
+        if (!wantsEmoji && font && c >= 0x2000 && !TTF_GlyphIsProvided32(font, c)) {
+            emoji = emoji ? emoji : Emoji();
+            wantsEmoji = emoji && TTF_GlyphIsProvided32(emoji, c);
+        }
+        if (wantsEmoji != inEmoji && i > begin) {
+            pieces_.push_back({text.substr(begin, i - begin), inEmoji ? emoji : font});
+            begin = i;
+        }
+        inEmoji = wantsEmoji;
+        joined = inEmoji && c == 0x200D;
+        i += length;
+    }
+    pieces_.push_back({text.substr(begin), inEmoji ? emoji : font});
+    for (Piece& piece : pieces_)
+        if (piece.font == emoji && emoji && font)
+            piece.scale =
+                static_cast<float>(TTF_FontHeight(font)) / static_cast<float>(TTF_FontHeight(emoji));
+    return pieces_;
+}
+
 TTF_Font* FontLibrary::Prepare(const TextStyle& style, std::string_view text) {
     TTF_Font* font = Open(style);
     // Latin text keeps the Latin script's kerning; Thai needs the Thai script's mark placement.
@@ -76,13 +130,20 @@ TTF_Font* FontLibrary::Prepare(const TextStyle& style, std::string_view text) {
 }
 
 float FontLibrary::Width(std::string_view text, const TextStyle& style) {
-    TTF_Font* font = Prepare(style, text);
-    if (!font || text.empty())
+    if (text.empty() || !Open(style))
         return 0;
-    scratch_.assign(text);
-    int w = 0, h = 0;
-    TTF_SizeUTF8(font, scratch_.c_str(), &w, &h);
-    return static_cast<float>(w);
+    float width = 0;
+    for (const Piece& piece : Pieces(style, text)) {
+        if (!piece.font)
+            continue;
+        if (piece.scale == 1)
+            Prepare(style, piece.text);
+        scratch_.assign(piece.text);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(piece.font, scratch_.c_str(), &w, &h);
+        width += static_cast<float>(w) * piece.scale;
+    }
+    return width;
 }
 
 float FontLibrary::LineHeight(const TextStyle& style) {

@@ -78,6 +78,49 @@ void TextPainter::Draw(std::span<const StyledText> spans, const TextStyle& base,
     }
 }
 
+SDL_Surface* TextPainter::Render(const TextLayout::Run& run, SDL_Color colour) {
+    const std::vector<FontLibrary::Piece>& pieces = fonts_.Pieces(run.style, run.text);
+    if (pieces.size() == 1 && pieces[0].scale == 1) {
+        TTF_Font* font = fonts_.Prepare(run.style, run.text);
+        return font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), colour) : nullptr;
+    }
+    // Pictures of the emoji font between letters of the game's: each piece drawn, scaled to the line and
+    // laid side by side.
+    std::vector<SDL_Surface*> drawn;
+    int width = 0, height = static_cast<int>(fonts_.LineHeight(run.style));
+    for (const FontLibrary::Piece& piece : pieces) {
+        if (!piece.font)
+            continue;
+        if (piece.scale == 1)
+            fonts_.Prepare(run.style, piece.text);
+        std::string text(piece.text);
+        SDL_Surface* s = TTF_RenderUTF8_Blended(piece.font, text.c_str(), colour);
+        if (!s)
+            continue;
+        drawn.push_back(s);
+        width += static_cast<int>(std::lround(s->w * piece.scale));
+        height = std::max(height, static_cast<int>(std::lround(s->h * piece.scale)));
+    }
+    SDL_Surface* line =
+        width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    int x = 0;
+    size_t next = 0;
+    for (const FontLibrary::Piece& piece : pieces) {
+        if (!piece.font || next >= drawn.size())
+            continue;
+        SDL_Surface* s = drawn[next++];
+        SDL_Rect to{x, 0, static_cast<int>(std::lround(s->w * piece.scale)),
+                    static_cast<int>(std::lround(s->h * piece.scale))};
+        if (line) {
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(s, nullptr, line, &to);
+        }
+        x += to.w;
+        SDL_FreeSurface(s);
+    }
+    return line;
+}
+
 TextPainter::RunTexture& TextPainter::Texture(const TextLayout::Run& run) {
     key_.clear();
     key_ += std::to_string(run.style.size);
@@ -90,8 +133,7 @@ TextPainter::RunTexture& TextPainter::Texture(const TextLayout::Run& run) {
     RunTexture& entry = runs_[key_];
     if (entry.used == 0) {
         // Drawn in its colour, so that each use is a plain copy; only fading changes the alpha.
-        TTF_Font* font = fonts_.Prepare(run.style, run.text);
-        SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), colour) : nullptr;
+        SDL_Surface* surface = Render(run, colour);
         if (surface) {
             entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             entry.width = surface->w;

@@ -55,6 +55,8 @@ class TextPainter {
         uint64_t used = 0;
     };
     RunTexture& Texture(const TextLayout::Run& run);
+    /// The run drawn in its colour; null where nothing could be drawn.
+    SDL_Surface* Render(const TextLayout::Run& run, SDL_Color colour);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;

@@ -6,6 +6,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
+#include "engine/settings/Settings.h"
+#include "game/puzzle/core/PuzzleLevel.h"
 #include "game/puzzle/view/GalleryAnimator.h"
 #include "game/puzzle/view/GalleryItemView.h"
 #include "game/puzzle/view/GalleryViewHolderCodec.h"
@@ -25,6 +28,7 @@ const auto registered = engine::Reflect<Gallery>("Gallery")
                             .Field("Position", &Gallery::Position)
                             .Field("animator", &Gallery::animator)
                             .Field("recycler", &Gallery::recycler)
+                            .Field("startAtLastChosen", &Gallery::startAtLastChosen)
                             .Method("SlideLeft", &Gallery::SlideLeft)
                             .Method("SlideRight", &Gallery::SlideRight)
                             .Method("SelectImage", &Gallery::SelectImage)
@@ -48,6 +52,11 @@ void Gallery::OnLoad() {
     recycler->Initialize();
     InitializeItems();
     onImageSelected->AddListener(SelectHandler());
+}
+
+void Gallery::OnStart() {
+    if (startAtLastChosen && ItemCount() > 0)
+        ScrollToLastChosenImage();
 }
 
 void Gallery::OnDestroy() {
@@ -87,7 +96,7 @@ void Gallery::SelectImage() {
     if (Position >= ItemCount())
         return;
     const GalleryData& entry = (*dataList)[Position];
-    gameSprites->List = entry.Tiles;
+    gameSprites->List = entry.TilesFor(PuzzleLevel::Chosen(GetServices().GetSettings()));
     gameSprites->ListIndex = Position;
 }
 

@@ -36,7 +36,8 @@ std::string Scene() {
       {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [)" +
            Label("Latin", {0, 450}, {600, 90}, "Choose your language", 40) + "," +
            Label("Thai", {0, 300}, {600, 90}, "เลือกภาษาที่ต้องการ", 40) + "," +
-           Label("Wrapped", {0, 60}, {240, 300}, "ยินดีต้อนรับสู่เรื่องราวของเวลบริน กรุณาเลือกภาษา", 36) + R"(,
+           Label("Wrapped", {0, 60}, {240, 300}, "ยินดีต้อนรับสู่เรื่องราวของเวลบริน กรุณาเลือกภาษา", 36) + "," +
+           Label("Emoji", {0, -500}, {600, 90}, "Kit 😺🐈 Mali", 40) + R"(,
         {"name": "Button", "components": [
            {"type": "RectTransform", "anchoredPosition": [0, -300], "sizeDelta": [320, 120]},
            {"type": "Image", "sprite": "art/button.png"},
@@ -132,6 +133,30 @@ TEST_F(OffscreenScene, EachLabelIsDrawnInsideItsRectangle) {
                wrapped.height};
     EXPECT_EQ(Drawn(frame, left), 0);
     EXPECT_EQ(Drawn(frame, right), 0);
+}
+
+TEST_F(OffscreenScene, EmojiAreDrawnInTheirColoursBetweenTheLettersAtTheTextsSize) {
+    FramePixels frame = backend_->ReadFrame();
+    Rect r = RectOf("Canvas/Emoji");
+    int coloured = 0, outside = 0;
+    float first = r.x + r.width, last = r.x;
+    // A band of the screen around the label, with nothing else in it.
+    for (int y = static_cast<int>(r.y) - 60; y < static_cast<int>(r.y + r.height) + 60; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            Color c = frame.At(x, y);
+            // The letters are drawn in a pale cream; only the emoji font's pictures are saturated.
+            if (c.r - c.b < 0.35f || IsBackground(c))
+                continue;
+            bool inside = x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+            ++(inside ? coloured : outside);
+            first = std::min(first, static_cast<float>(x));
+            last = std::max(last, static_cast<float>(x));
+        }
+    EXPECT_GT(coloured, 400) << "the cat's face and the cat are drawn in colour";
+    EXPECT_EQ(outside, 0) << "at the letters' size, inside the label";
+    EXPECT_LT(last - first, 130) << "two pictures about as wide as two letters' height each";
+    EXPECT_GT(Drawn(frame, {r.x, r.y, first - r.x, r.height}), 100) << "the letters before";
+    EXPECT_GT(Drawn(frame, {last + 1, r.y, r.x + r.width - last - 1, r.height}), 100) << "and after";
 }
 
 TEST_F(OffscreenScene, PointerReachesTheButtonUnderIt) {

@@ -209,3 +209,65 @@ TEST(SettingsStoreDeathTest, InAReadOnlyFolderTheLogSaysWhatHappened) {
         fs::permissions(folder / sub, fs::perms::owner_all);
     EXPECT_TRUE(fs::exists(folder / "damaged" / "store.db"));
 }
+
+// Each once counted as a store that cannot be written, so that every later run kept its changes in memory
+// only.
+TEST(SettingsStore, AStoreOfAnotherLayoutIsMovedAsideAndANewOneKept) {
+    const std::pair<const char*, const char*> layouts[] = {
+        {"another column",
+         "CREATE TABLE entries (key TEXT PRIMARY KEY, value NOT NULL, owner TEXT NOT NULL);"
+         "INSERT INTO entries VALUES ('lang', 'thai', 'someone');"},
+        {"other names",
+         "CREATE TABLE entries (k TEXT PRIMARY KEY, v); INSERT INTO entries VALUES ('lang', 'thai');"},
+        {"the first layout with other columns",
+         "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT); INSERT INTO settings VALUES ('lang', "
+         "'thai');"},
+    };
+    for (auto [what, layout] : layouts) {
+        testing_support::TempContent dir;
+        auto file = dir.Root() / "store.db";
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        Exec(db, layout);
+        sqlite3_close(db);
+        engine::Log::Clear();
+        {
+            Settings s(file);
+            EXPECT_TRUE(Logged(
+                "Settings file was not laid out as this game writes it; moved aside to store.db.damaged-"))
+                << what;
+            EXPECT_EQ(engine::Log::Lines().size(), 1u) << what;
+            s.SetString("lang", "spanish");
+        }
+        EXPECT_EQ(FilesStartingWith(dir.Root(), "store.db.damaged-"), 1) << what;
+        engine::Log::Clear();
+        EXPECT_EQ(Settings(file).GetString("lang"), "spanish") << what;
+        EXPECT_TRUE(engine::Log::Lines().empty()) << what;
+    }
+}
+
+TEST(SettingsStoreDeathTest, AReadOnlyFileIsUsedAsACopyInMemory) {
+    testing_support::TempContent dir;
+    auto file = dir.Root() / "store.db";
+    StoreLanguage(file);
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EXIT(
+        {
+            DropPrivileges();
+            engine::Log::Clear();
+            Settings s(file);
+            s.SetString("lang", "spanish");
+            auto lines = engine::Log::Lines();
+            for (auto& l : lines)
+                std::cerr << l << "\n";
+            bool told =
+                lines.size() == 1 &&
+                lines[0] ==
+                    "Settings file cannot be written (the file is read-only); using a copy in memory for "
+                    "this run, changes are not kept";
+            std::exit(told && s.GetString("lang") == "spanish" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    fs::permissions(file, fs::perms::owner_all);
+    EXPECT_EQ(Settings(file).GetString("lang"), "thai");
+}

@@ -36,9 +36,11 @@ const char* kEnglish = R"(<?xml version="1.0" encoding="utf-8"?>
 </language>)";
 
 std::string MenuScene(const std::string& menuFields) {
-    std::string home = Rect("Home", "",
-                            Rect("VersionText", R"({"type": "Text"})") + "," +
-                                Rect("ButtonLogros", R"({"type": "Image"}, {"type": "Button"})"));
+    std::string home =
+        Rect("Home", "",
+             Rect("VersionText", R"({"type": "Text"})") + "," +
+                 Rect("Play", R"({"type": "Image"}, {"type": "Button"}, {"type": "UISystemSelector"})") +
+                 "," + Rect("ButtonLogros", R"({"type": "Image"}, {"type": "Button"})"));
     std::string name = Rect("Panel_Name", "",
                             Rect("InputName", R"({"type": "Image"}, {"type": "InputField"})") + "," +
                                 Rect("Picker", R"({"type": "ColorPicker"})"),

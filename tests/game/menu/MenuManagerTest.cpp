@@ -135,6 +135,29 @@ TEST(MenuManager, ACatalogueWithoutItsFirstEntryGivesNoButtonTheFocusAndRepeatsN
     }
 }
 
+TEST(MenuManager, BuildingTheChapterButtonsLeavesTheFirstSelectedControlToTheMenu) {
+    Menu m;
+    m.Open();
+    EXPECT_EQ(m->GetUI().firstSelected.Get(), &m.At("Canvas/Home/Play"));
+    EXPECT_EQ(m->GetUI().CurrentSelected(), &m.At("Canvas/Home/Play"));
+}
+
+TEST(MenuManager, ACatalogueThatDoesNotLoadLeavesTheMenuWithoutChapterButtons) {
+    for (const char* catalogue : {R"("three")", R"([{"chapterName": 5}])", "[{"}) {
+        Menu m(catalogue);
+        m.Open();
+        EXPECT_TRUE(m.Buttons().empty()) << catalogue;
+        EXPECT_EQ(m.Screen(), "Home") << catalogue;
+        std::vector<std::string> log = engine::Log::Lines();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& line) {
+                                    return line.find("Chapters.json") != std::string::npos;
+                                }),
+                  1)
+            << catalogue;
+    }
+}
+
 TEST(MenuManager, TheChapterPanelPromisesMoreChaptersOnlyWhileTheCatalogueHoldsSomeNotYetOffered) {
     struct Case {
         const char* catalogue;

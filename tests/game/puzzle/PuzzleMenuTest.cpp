@@ -7,10 +7,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Text.h"
+#include "game/puzzle/core/LevelChooser.h"
+#include "game/puzzle/core/MatchedPuzzleCounter.h"
 #include "game/puzzle/core/MenuController.h"
+#include "game/puzzle/core/Puzzle.h"
+#include "game/puzzle/core/Slot.h"
 #include "game/puzzle/core/SpriteList.h"
 #include "game/puzzle/view/Gallery.h"
 #include "game/puzzle/view/GalleryDataList.h"
+#include "game/puzzle/view/GalleryItemView.h"
+#include "game/puzzle/view/GameOverView.h"
 #include "support/TestEngine.h"
 
 using testing_support::TestEngine;
@@ -78,4 +85,53 @@ TEST(PuzzleMenu, BackRecordsThePictureToo) {
     m.e.Frames(2);
     EXPECT_EQ(m.e->GetAssets().Load<SpriteList>("puzzle/data/ChosenPuzzle.json")->ListIndex, 1);
     EXPECT_EQ(m.e->GetScenes().ActiveScene()->BuildIndex(), 2);
+}
+
+TEST(PuzzleMenu, TheWayBackFromAGameOpensTheGalleryOnThePictureJustPlayed) {
+    Menu m;
+    m.Controller().HelpHide();
+    auto* gallery = m.Find("Gallery")->GetComponent<Gallery>();
+    for (int i = 0; i < 3; ++i)
+        gallery->SlideLeft();
+    m.e.Frames(30);
+    m.Controller().Play();
+    m.e.Frames(2);
+    m.e->GetScenes().FindObjectOfType<GameOverView>()->BackToMenu();
+    m.e.Frames(2);
+    gallery = m.Find("Gallery")->GetComponent<Gallery>();
+    EXPECT_EQ(gallery->Position, 3);
+    EXPECT_EQ(gallery->ViewHolder->Current->Renderer().sprite,
+              (*m.e->GetAssets().Load<GalleryDataList>("puzzle/data/Gallery.json"))[3].Image);
+}
+
+TEST(PuzzleMenu, TheChosenLevelIsKeptAndTheBoardHasItsPieces) {
+    Menu m;
+    m.Controller().HelpHide();
+    auto& chooser = *m.Find("LevelButton")->GetComponent<LevelChooser>();
+    EXPECT_EQ(chooser.label->text, "9 pieces");
+    chooser.Next();
+    chooser.Next();
+    EXPECT_EQ(chooser.label->text, "25 pieces");
+    m.Reload();
+    EXPECT_EQ(m.Find("LevelButton")->GetComponent<LevelChooser>()->label->text, "25 pieces");
+    m.Find("Gallery")->GetComponent<Gallery>()->SlideLeft();
+    m.e.Frames(30);
+    m.Controller().Play();
+    m.e.Frames(2);
+    auto pictures = m.e->GetAssets().Load<GalleryDataList>("puzzle/data/Gallery.json");
+    EXPECT_EQ(m.e->GetAssets().Load<SpriteList>("puzzle/data/ChosenPuzzle.json")->List,
+              (*pictures)[1].Tiles25);
+    std::vector<Puzzle*> pieces = m.e->GetScenes().FindObjectsOfType<Puzzle>();
+    std::vector<Slot*> slots = m.e->GetScenes().FindObjectsOfType<Slot>();
+    ASSERT_EQ(pieces.size(), 25u);
+    ASSERT_EQ(slots.size(), 25u);
+    for (int i = 0; i < 25; ++i) {
+        EXPECT_EQ(slots[i]->Index, i);
+        EXPECT_EQ(pieces[i]->Index, i);
+        EXPECT_EQ(pieces[i]->Sprite(), (*(*pictures)[1].Tiles25)[i]);
+    }
+    // Rows from the top, left to right.
+    EXPECT_LT(slots[0]->GetTransform().Position().x, slots[4]->GetTransform().Position().x);
+    EXPECT_GT(slots[4]->GetTransform().Position().y, slots[5]->GetTransform().Position().y);
+    EXPECT_EQ(m.e->GetScenes().FindObjectOfType<MatchedPuzzleCounter>()->puzzleCount, 25);
 }
