@@ -9,7 +9,7 @@ say() { echo "web: $*" >&2; }
 
 # Debian's source packages, in the order they build on each other.
 packages=(zlib libpng1.6 freetype harfbuzz libogg libvorbis libsndfile libdatrie libthai libsdl2 libsdl2-ttf
-          libsdl2-image libsdl2-mixer box2d pugixml sqlite3 nlohmann-json3 cli11)
+          libsdl2-image libsdl2-mixer box2d pugixml fmtlib spdlog sqlite3 nlohmann-json3 cli11)
 
 "$here/deb-src.sh" >&2
 versions=()
@@ -124,6 +124,9 @@ cmake_build "$(src libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHA
     -DSDL2MIXER_MP3=OFF -DSDL2MIXER_CMD=OFF
 cmake_build "$(src box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 cmake_build "$(src pugixml)" -DPUGIXML_BUILD_TESTS=OFF
+cmake_build "$(src fmtlib)" -DFMT_TEST=OFF -DFMT_DOC=OFF
+cmake_build "$(src spdlog)" -DSPDLOG_FMT_EXTERNAL=ON -DSPDLOG_BUILD_EXAMPLE=OFF -DSPDLOG_BUILD_TESTS=OFF \
+    -DSPDLOG_BUILD_BENCH=OFF
 
 # SQLite's one-file source is made by a program of its own tree, built for this machine.
 sqlite=$(src sqlite3)
