@@ -13,6 +13,7 @@
 #include "engine/runtime/BackendModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "game/story/SelfVoicing.h"
 
 namespace {
 
@@ -221,6 +222,7 @@ int Play(const CommandLine& cl) {
     for (const std::string& line : engine::Log::Lines())
         std::cout << line << '\n';
     engine::Engine engine(cl.options, std::move(backend));
+    SelfVoicing::aloud = true;
     if (cl.adsFill)
         SetAdsFill(*cl.adsFill);
     if (cl.signIn)

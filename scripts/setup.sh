@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
           libbox2d-dev libcli11-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libthai-dev libharfbuzz-dev libpng-dev
           libfontconfig-dev libsndfile1-dev libvorbis-dev
-          fonts-thai-tlwg fonts-dejavu-core fonts-noto-color-emoji fontconfig clang-format clang-tidy libgtest-dev libbenchmark-dev xvfb xauth
+          fonts-thai-tlwg fonts-dejavu-core fonts-noto-color-emoji espeak-ng fontconfig clang-format clang-tidy libgtest-dev libbenchmark-dev xvfb xauth
           librsvg2-bin imagemagick abcmidi fluidsynth fluid-soundfont-gm vorbis-tools sox)
 say() { echo "setup: $*"; }
 
