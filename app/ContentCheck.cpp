@@ -1,5 +1,6 @@
 #include "app/ContentCheck.h"
 
+#include "app/ChapterCheck.h"
 #include "app/ShownPath.h"
 #include "app/StoryCommands.h"
 
@@ -151,8 +152,14 @@ void CheckDataFile(const std::string& relative, engine::Assets& assets, const en
         r.problems.push_back(error);
         return;
     }
-    if (auto* catalogue = dynamic_cast<ChapterScriptables*>(asset.get()))
+    if (auto* catalogue = dynamic_cast<ChapterScriptables*>(asset.get())) {
         CheckCatalogue(relative, *catalogue, scenes, r);
+        ChapterProblems chapters;
+        CheckChapters(assets.Root(), relative, *catalogue, scenes, assets, chapters);
+        r.problems.insert(r.problems.end(), chapters.problems.begin(), chapters.problems.end());
+        r.notes.insert(r.notes.end(), chapters.notes.begin(), chapters.notes.end());
+        r.labelKeys.insert(chapters.titleKeys.begin(), chapters.titleKeys.end());
+    }
     if (auto* gallery = dynamic_cast<GalleryDataList*>(asset.get()))
         CheckGallery(relative, *gallery, r);
     auto* t = dynamic_cast<engine::Template*>(asset.get());

@@ -11,6 +11,7 @@
 #include "app/StoryCommands.h"
 #include "app/UiAccess.h"
 #include "engine/backend/null/NullBackend.h"
+#include "engine/core/Utf8.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Backend.h"
@@ -53,6 +54,11 @@ std::optional<engine::Key> KeyNamed(const std::string& name) {
         if (name == n)
             return k;
     return std::nullopt;
+}
+
+// A text that is not UTF-8 (a story or another program may hold one) is shown with U+FFFD, not refused.
+std::string Dumped(const nlohmann::json& j, int indent = -1) {
+    return j.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 nlohmann::json TreeOf(const engine::SceneObject& o) {
@@ -297,7 +303,7 @@ void PrintTree(Harness& h, const ScriptArgs& a) {
         for (auto& root : scenes.KeptScene().Roots())
             j.push_back(TreeOf(*root));
     }
-    h.Line(j.dump(2));
+    h.Line(Dumped(j, 2));
 }
 
 void PrintText(Harness& h, const ScriptArgs& a) {
@@ -314,7 +320,7 @@ void PrintText(Harness& h, const ScriptArgs& a) {
                     if (!type->isInstance(c.get()))
                         continue;
                     nlohmann::json v = type->FindField("text")->write(type->fromObject(c.get()));
-                    shown = v.is_string() ? v.get<std::string>() : v.dump();
+                    shown = v.is_string() ? engine::utf8::Repaired(v.get<std::string>()) : Dumped(v);
                     found = true;
                     break;
                 }
@@ -332,7 +338,7 @@ void PrintField(Harness& h, const ScriptArgs& a) {
     const engine::FieldInfo* f = c->Type().FindField(field);
     if (!f)
         throw ScriptError{c->Type().name + " has no field " + field};
-    h.Line("field " + a.Word(0) + " = " + f->write(c->Type().fromObject(c)).dump());
+    h.Line("field " + a.Word(0) + " = " + Dumped(f->write(c->Type().fromObject(c))));
 }
 
 void Screen(Harness& h, const ScriptArgs& a) {

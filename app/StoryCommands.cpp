@@ -17,13 +17,15 @@
 #include "engine/platform/InputEvent.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/ContentPath.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "game/story/InputDialog.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/MenuDialog.h"
 #include "toolkit/SayDialog.h"
-#include "toolkit/StoryHistory.h"
+#include "toolkit/StorySession.h"
 
 namespace fs = std::filesystem;
 
@@ -130,7 +132,7 @@ void PrintFlowchart(Harness& h, const ScriptArgs&) {
 }
 
 void PrintHistory(Harness& h, const ScriptArgs&) {
-    for (const auto& e : toolkit::StoryHistory::Get().Entries())
+    for (const auto& e : toolkit::StorySession::Of(h.GetEngine().GetServices()).History().Entries())
         h.Line(std::string("history ") +
                (e.choice         ? "choice: "
                 : e.name.empty() ? ""
@@ -144,13 +146,43 @@ void Wheel(Harness& h, const ScriptArgs& a) {
         {.kind = engine::InputEvent::Kind::Wheel, .wheel = static_cast<float>(notches)});
 }
 
-int CheckStories(const fs::path& content, engine::Assets& assets, std::vector<std::string>& problems) {
+namespace {
+
+// The files below folder with that extension, sorted.
+std::vector<fs::path> FilesBelow(const fs::path& folder, const char* extension) {
     std::vector<fs::path> files;
-    if (fs::exists(content / "story"))
-        for (auto& entry : fs::recursive_directory_iterator(content / "story"))
-            if (entry.is_regular_file() && entry.path().extension() == ".story")
+    if (fs::exists(folder))
+        for (auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().extension() == extension)
                 files.push_back(entry.path());
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A scene's flowchart plays only a story file of the content folder.
+void CheckSceneSources(const fs::path& content, std::vector<std::string>& problems) {
+    for (const fs::path& scene : FilesBelow(content / "scenes", ".json")) {
+        std::string shown = fs::relative(scene, content).generic_string(), error;
+        nlohmann::json data;
+        // A scene that does not read is the scene check's to report.
+        if (!engine::SceneBuilder::ReadJson(scene, shown, data, error))
+            continue;
+        std::vector<std::string> sources;
+        CollectSources(data, sources);
+        for (const std::string& source : sources) {
+            auto file = engine::PathInside(content, source);
+            if (!file)
+                problems.push_back(shown + ": Flowchart source \"" + source + "\" leaves the content folder");
+            else if (!fs::is_regular_file(*file))
+                problems.push_back(shown + ": Flowchart source \"" + source + "\" is not a file");
+        }
+    }
+}
+
+}  // namespace
+
+int CheckStories(const fs::path& content, engine::Assets& assets, std::vector<std::string>& problems) {
+    std::vector<fs::path> files = FilesBelow(content / "story", ".story");
     for (const fs::path& file : files) {
         std::string relative = fs::relative(file, content).generic_string();
         toolkit::Flowchart f;
@@ -158,6 +190,7 @@ int CheckStories(const fs::path& content, engine::Assets& assets, std::vector<st
         for (const toolkit::StoryError& e : f.LoadStory(ReadFile(file).value_or(""), &assets))
             problems.push_back(toolkit::FormatError(relative, e));
     }
+    CheckSceneSources(content, problems);
     return static_cast<int>(files.size());
 }
 
@@ -187,9 +220,11 @@ int RunFlowchart(const CommandLine& cl) {
     for (const std::string& source : sources) {
         toolkit::Flowchart f;
         f.source = source;
-        auto text = ReadFile(content / source);
+        auto file = engine::PathInside(content, source);
+        auto text = file ? ReadFile(*file) : std::nullopt;
         if (!text) {
-            std::cerr << "velbrin: cannot read " << ShownPath(content / source) << "\n";
+            std::cerr << "velbrin: cannot read " << ShownPath(content / source)
+                      << (file ? "" : ": the path leaves the content folder") << "\n";
             status = 1;
             continue;
         }

@@ -5,6 +5,7 @@
 #include "app/ContentCheck.h"
 #include "app/Harness.h"
 #include "app/Localise.h"
+#include "app/NewChapter.h"
 #include "app/Play.h"
 #include "app/StoryCommands.h"
 #include "app/StoryExplorer.h"
@@ -35,6 +36,10 @@ constexpr VelbrinCommand kCommands[] = {
     {"localise", "ACTION [WHAT]",
      "the story's string tables: export SCENE|all, import FILE|all (ID.LANGUAGE.csv files), check",
      RunLocalise},
+    {"new", "WHAT NAME",
+     "make what a story needs in one step: new chapter NAME (scene, story, build and catalogue entries, "
+     "title)",
+     RunNew},
     {"flowchart", "SCENE", "list the flowcharts of a scene (or a .story file): blocks, items, summaries",
      RunFlowchart},
     {"explore", "SCENE|all",

@@ -22,7 +22,7 @@
 #include "support/CountingAllocator.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/StoryEvents.h"
-#include "toolkit/StoryPreferences.h"
+#include "toolkit/StorySession.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     {
         engine::Engine e({.content = content, .settingsPath = settings, .frameDuration = 1.0f / 60},
                          std::move(backend));
-        toolkit::StoryPreferences::SetSkip(e.GetSettings(), toolkit::SkipMode::All);
+        toolkit::StorySession::Of(e.GetServices()).Preferences().SetSkip(toolkit::SkipMode::All);
         int written = 0;
         auto counter = engine::Delegate<void(const std::string&, const std::string&)>::Closure(
             [&written](const std::string&, const std::string&) { ++written; });

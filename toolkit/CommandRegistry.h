@@ -18,6 +18,8 @@ struct CommandParam {
     bool positional = false;
     /// Characters bind before everything else, so that portraits can be named after them.
     bool binder = false;
+    /// The command means nothing without it: a story line that leaves it out is refused.
+    bool required = false;
     /// Returns an error text, empty on success.
     std::function<std::string(Command&, const CommandArg&, BindContext&)> read;
 };
@@ -30,6 +32,9 @@ struct CommandInfo {
     std::string help;
     /// A short lower-case form for story files ("music"); empty when there is none.
     std::string keyword;
+    /// How story files write a command that the parser builds from its own syntax ("-> BLOCK"); empty for
+    /// commands written as @NAME.
+    std::string writtenAs;
     std::function<std::unique_ptr<Command>()> create;
     std::vector<CommandParam> params;
     /// Takes the text after ": " (already unescaped); null when the type has none.
@@ -59,6 +64,7 @@ struct CommandMeta {
     std::string category;
     std::string help;
     std::string keyword;
+    std::string writtenAs;
 };
 
 /// Registers a command type once, beside its class:
@@ -68,9 +74,9 @@ template <class T>
 class RegisterCommand {
   public:
     explicit RegisterCommand(CommandMeta meta)
-        : info_(CommandRegistry::Get().Add({std::move(meta.name), std::move(meta.category),
-                                            std::move(meta.help), std::move(meta.keyword),
-                                            [] { return std::make_unique<T>(); }})) {}
+        : info_(CommandRegistry::Get().Add(
+              {std::move(meta.name), std::move(meta.category), std::move(meta.help), std::move(meta.keyword),
+               std::move(meta.writtenAs), [] { return std::make_unique<T>(); }})) {}
 
     /// A KEY=VALUE setting.
     template <class M, class C>
@@ -81,6 +87,11 @@ class RegisterCommand {
     template <class M, class C>
     RegisterCommand& Positional(std::string name, M C::*member) {
         return Add(std::move(name), member, true);
+    }
+    /// The setting added last must be given.
+    RegisterCommand& Required() {
+        info_.params.back().required = true;
+        return *this;
     }
     /// The text after ": ".
     template <class C>
@@ -102,7 +113,7 @@ class RegisterCommand {
   private:
     template <class M, class C>
     RegisterCommand& Add(std::string name, M C::*member, bool positional) {
-        info_.params.push_back({std::move(name), positional, std::is_same_v<M, Character*>,
+        info_.params.push_back({std::move(name), positional, std::is_same_v<M, Character*>, false,
                                 [member](Command& c, const CommandArg& arg, BindContext& ctx) {
                                     return ArgCodec<M>::Read(arg, static_cast<T&>(c).*member, ctx);
                                 }});

@@ -5,15 +5,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/ContentPath.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
 #include "toolkit/Localization.h"
-#include "toolkit/ReadLines.h"
 #include "toolkit/SaveMenu.h"
 #include "toolkit/StoryParser.h"
+#include "toolkit/StorySession.h"
 #include "toolkit/ToolkitManager.h"
 
 namespace toolkit {
@@ -115,7 +116,7 @@ Character& Flowchart::AddCharacter(std::string id) {
 
 bool Flowchart::ExecuteBlock(Block& block, size_t commandIndex) {
     if (block.IsExecuting()) {
-        engine::Log::Info("Block \"" + block.BlockName() + "\" of " + storyFile_ + " is already running");
+        engine::Log::Warning("Block \"" + block.BlockName() + "\" of " + storyFile_ + " is already running");
         return false;
     }
     block.caller_ = nullptr;
@@ -126,7 +127,7 @@ bool Flowchart::ExecuteBlock(Block& block, size_t commandIndex) {
 bool Flowchart::ExecuteBlock(const std::string& blockName) {
     Block* block = FindBlock(blockName);
     if (!block) {
-        engine::Log::Info("No block \"" + blockName + "\" in " + storyFile_);
+        engine::Log::Warning("No block \"" + blockName + "\" in " + storyFile_);
         return false;
     }
     return ExecuteBlock(*block);
@@ -134,7 +135,7 @@ bool Flowchart::ExecuteBlock(const std::string& blockName) {
 
 bool Flowchart::CallBlock(Block& callee, Block& caller, size_t resumeIndex) {
     if (callee.IsExecuting()) {
-        engine::Log::Info("Block \"" + callee.BlockName() + "\" of " + storyFile_ + " is already running");
+        engine::Log::Warning("Block \"" + callee.BlockName() + "\" of " + storyFile_ + " is already running");
         return false;
     }
     callee.caller_ = &caller;
@@ -289,8 +290,8 @@ void Flowchart::Pump() {
             continue;
         }
         if (++steps > kMaxStepsPerPump) {
-            engine::Log::Info("Block \"" + block->BlockName() + "\" of " + storyFile_ +
-                              " runs in a loop that never waits; the story stops");
+            engine::Log::Warning("Block \"" + block->BlockName() + "\" of " + storyFile_ +
+                                 " runs in a loop that never waits; the story stops");
             StopAllBlocks();
             break;
         }
@@ -349,8 +350,8 @@ std::string Flowchart::Where(const Command& command) const {
 }
 
 void Flowchart::Fail(Command& command, const std::string& why) {
-    engine::Log::Info(Where(command) + ": " + why + "; block \"" + command.ParentBlock().BlockName() +
-                      "\" stops");
+    engine::Log::Warning(Where(command) + ": " + why + "; block \"" + command.ParentBlock().BlockName() +
+                         "\" stops");
     command.StopParentBlock();
 }
 
@@ -361,9 +362,14 @@ void Flowchart::OnLoad() {
     ToolkitManager::Instance(GetServices());
     SaveMenu::Instance(GetServices());
     auto& assets = GetServices().GetAssets();
-    std::ifstream in(assets.Root() / source, std::ios::binary);
+    auto file = engine::PathInside(assets.Root(), source);
+    if (!file) {
+        engine::Log::Info("Story file " + source + ": refused, the path leaves the content folder");
+        return;
+    }
+    std::ifstream in(*file, std::ios::binary);
     if (!in) {
-        engine::Log::Info("Story file " + source + " could not be read");
+        engine::Log::Warning("Story file " + source + " could not be read");
         return;
     }
     std::stringstream text;
@@ -371,7 +377,7 @@ void Flowchart::OnLoad() {
     auto problems = LoadStory(text.str(), &assets);
     ReadGlobals(GetServices().GetSettings());
     if (!problems.empty())
-        engine::Log::Info(
+        engine::Log::Warning(
             FormatError(source, problems.front()) +
             (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
 }
@@ -408,11 +414,11 @@ void Flowchart::ReadLanguage() {
     engine::Value code;
     if (!target || !engine::InvokeMethod(*target, *type, languageFrom.substr(dot + 1), {}, &code) ||
         !std::holds_alternative<std::string>(code)) {
-        engine::Log::Info("The story's language could not be read from " + languageFrom);
+        engine::Log::Warning("The story's language could not be read from " + languageFrom);
         return;
     }
     Localization::SetActiveLanguage(std::get<std::string>(code));
-    if (SaveMenu* menu = SaveMenu::Find())
+    if (SaveMenu* menu = SaveMenu::Find(GetServices()))
         menu->Refresh();
 }
 
@@ -420,19 +426,21 @@ void Flowchart::OnStart() {
     if (!languageFrom.empty())
         ReadLanguage();
     Localization::Apply(*this);
-    if (SaveMenu::TakePendingLoad(*this))
-        return;
     if (!runOnStart || blocks_.empty())
         return;
     Block* start = startBlock.empty() ? blocks_.front().get() : FindBlock(startBlock);
-    if (start)
-        ExecuteBlock(*start);
+    if (!start)
+        return;
+    // A chapter opened again, or replayed, tells its story anew.
+    StorySession::Of(GetServices()).History().Clear();
+    ExecuteBlock(*start);
 }
 
 void Flowchart::OnDestroy() {
     StopAllBlocks();
     if (const engine::Services* services = FindServices())
-        ReadLines::Get(services->GetSettings()).Store();
+        if (ToolkitManager* manager = ToolkitManager::Find(*services))
+            manager->Session().Read().Store();
 }
 
 }  // namespace toolkit

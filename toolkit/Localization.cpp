@@ -51,9 +51,12 @@ void Localization::Apply(Flowchart& flowchart) {
     const engine::Services* services = flowchart.FindServices();
     if (!code.empty() && services) {
         std::string why;
-        auto file = services->GetAssets().Root() / StringTable::PathOf(flowchart.localizationId);
-        if (std::filesystem::exists(file) && !table.Read(file, why))
-            engine::Log::Info(StringTable::PathOf(flowchart.localizationId) + ": " + why);
+        auto file = StringTable::FileOf(services->GetAssets().Root(), flowchart.localizationId);
+        if (!file)
+            engine::Log::Warning(StringTable::PathOf(flowchart.localizationId) +
+                                 ": refused, the path leaves the content folder");
+        else if (std::filesystem::exists(*file) && !table.Read(*file, why))
+            engine::Log::Warning(StringTable::PathOf(flowchart.localizationId) + ": " + why);
     }
     flowchart.ApplyTexts([&](const std::string& id, const std::string& authored) -> const std::string& {
         const std::string* translated = code.empty() ? nullptr : table.Find(id, code);

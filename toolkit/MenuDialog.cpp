@@ -11,6 +11,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "toolkit/StoryEvents.h"
+#include "toolkit/StorySession.h"
 
 namespace toolkit {
 
@@ -34,7 +35,7 @@ MenuDialog* MenuDialog::GetMenuDialog(const engine::Services& services) {
     auto found = services.GetScenes().FindObjectsOfType<MenuDialog>(true);
     if (!found.empty())
         return found.front();
-    static engine::Ref<MenuDialog> made;
+    engine::Ref<MenuDialog>& made = StorySession::Of(services).menuDialog;
     if (made)
         return made.Get();
     auto prefab = services.GetResources().LoadTemplate("Toolkit/MenuDialog");
@@ -97,6 +98,7 @@ void MenuDialog::Pick(size_t index) {
     if (!showing_ || index >= actions_.size())
         return;
     auto action = std::move(actions_[index]);
+    StorySession::Of(GetServices()).History().AddChoice(texts_[index]);
     StoryEvents::ChoiceTaken().Raise(texts_[index]);
     Clear();
     Owner().SetActive(false);

@@ -25,8 +25,8 @@ engine::AudioSource* NewSource(engine::SceneObject& owner, const char* name) {
 
 }  // namespace
 
-MusicManager* MusicManager::Get() {
-    ToolkitManager* manager = ToolkitManager::Find();
+MusicManager* MusicManager::Get(const engine::Services& services) {
+    ToolkitManager* manager = ToolkitManager::Find(services);
     return manager ? manager->GetComponent<MusicManager>() : nullptr;
 }
 

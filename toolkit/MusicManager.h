@@ -15,8 +15,8 @@ namespace toolkit {
 /// Music and ambience on sources of their own (music cross-fades between two), and one-shot sounds.
 class MusicManager : public engine::Behaviour {
   public:
-    /// The manager of the toolkit's manager object; null when there is none.
-    static MusicManager* Get();
+    /// The manager of the engine's toolkit manager object; null when there is none.
+    static MusicManager* Get(const engine::Services& services);
 
     /// Cross-fades from the music playing to clip over fadeSeconds (at once for 0).
     void PlayMusic(std::shared_ptr<engine::AudioClip> clip, bool loop, float fadeSeconds, float volume = 1);

@@ -23,18 +23,7 @@ uint64_t Hash(std::string_view text) {
 
 }  // namespace
 
-ReadLines& ReadLines::Get(engine::Settings& store) {
-    static ReadLines lines;
-    lines.Load(store);
-    return lines;
-}
-
-void ReadLines::Load(engine::Settings& store) {
-    if (store_ == &store)
-        return;
-    store_ = &store;
-    read_.clear();
-    changed_ = false;
+ReadLines::ReadLines(engine::Settings& store) : store_(store) {
     std::string all = store.GetString(kKey);
     const char* p = all.data();
     const char* end = p + all.size();
@@ -57,7 +46,7 @@ void ReadLines::MarkRead(std::string_view text) {
 }
 
 void ReadLines::Store() {
-    if (!changed_ || !store_)
+    if (!changed_)
         return;
     std::string all;
     char buf[20];
@@ -66,7 +55,7 @@ void ReadLines::Store() {
         all.append(buf, r.ptr);
         all += ' ';
     }
-    store_->SetString(kKey, all);
+    store_.SetString(kKey, all);
     changed_ = false;
 }
 

@@ -14,16 +14,15 @@ namespace toolkit {
 /// read lines works across runs.
 class ReadLines {
   public:
-    /// The lines read as the store keeps them; it is read when first asked.
-    static ReadLines& Get(engine::Settings& store);
+    /// store: read now; not owned, outlives this.
+    explicit ReadLines(engine::Settings& store);
     bool WasRead(std::string_view text);
     void MarkRead(std::string_view text);
     /// Writes what was read since the last time; the save menu and scene changes call it.
     void Store();
 
   private:
-    void Load(engine::Settings& store);
-    engine::Settings* store_ = nullptr;
+    engine::Settings& store_;
     std::unordered_set<uint64_t> read_;
     bool changed_ = false;
 };

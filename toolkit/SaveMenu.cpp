@@ -21,10 +21,10 @@
 #include "toolkit/Flowchart.h"
 #include "toolkit/LabelText.h"
 #include "toolkit/Localization.h"
-#include "toolkit/ReadLines.h"
-#include "toolkit/StoryHistory.h"
+#include "toolkit/SayDialog.h"
 #include "toolkit/StoryPreferences.h"
 #include "toolkit/StorySave.h"
+#include "toolkit/StorySession.h"
 
 namespace toolkit {
 
@@ -57,18 +57,6 @@ const auto registration = engine::Reflect<SaveMenu>("SaveMenu")
 
 // Characters per second, slow to fast; 0 writes lines at once.
 constexpr float kSpeeds[] = {15, 25, 40, 60, 90, 0};
-constexpr const char* kSave = "story";
-
-engine::Ref<SaveMenu>& Current() {
-    static engine::Ref<SaveMenu> current;
-    return current;
-}
-
-nlohmann::json& Pending() {
-    static nlohmann::json pending;
-    return pending;
-}
-
 std::vector<Flowchart*> SceneFlowcharts(engine::SceneManager& scenes) {
     return scenes.FindObjectsOfType<Flowchart>(true);
 }
@@ -78,16 +66,11 @@ std::string ActiveSceneName(engine::SceneManager& scenes) {
     return s ? s->Name() : std::string();
 }
 
-bool Restore(Flowchart& f, const nlohmann::json& flowcharts) {
-    for (auto& saved : flowcharts)
-        if (saved.is_object() && saved.value("id", "") == f.localizationId) {
-            std::string why;
-            if (StorySave::Restore(f, saved, why))
-                return true;
-            engine::Log::Info("The save of " + f.localizationId + " does not fit the story (" + why + ")");
-            return false;
-        }
-    return false;
+const nlohmann::json* SavedFlowchart(const StorySave::Game& game, const Flowchart& f) {
+    for (auto& saved : game.flowcharts)
+        if (saved["id"] == f.localizationId)
+            return &saved;
+    return nullptr;
 }
 
 std::string Seconds(float s) {
@@ -98,12 +81,12 @@ std::string Seconds(float s) {
 
 }  // namespace
 
-SaveMenu* SaveMenu::Find() {
-    return Current().Get();
+SaveMenu* SaveMenu::Find(const engine::Services& services) {
+    return StorySession::Of(services).saveMenu.Get();
 }
 
 SaveMenu* SaveMenu::Instance(const engine::Services& services) {
-    if (SaveMenu* m = Find())
+    if (SaveMenu* m = Find(services))
         return m;
     auto prefab = services.GetResources().LoadTemplate("Toolkit/SaveMenu");
     if (!prefab)
@@ -116,11 +99,12 @@ SaveMenu* SaveMenu::Instance(const engine::Services& services) {
 }
 
 void SaveMenu::OnLoad() {
-    if (Current() && Current().Get() != this) {
+    engine::Ref<SaveMenu>& current = StorySession::Of(GetServices()).saveMenu;
+    if (current && current.Get() != this) {
         engine::Destroy(Owner());
         return;
     }
-    Current() = this;
+    current = this;
     if (!Owner().Parent())
         GetServices().GetScenes().KeepAlive(Owner());
     if (optionsPanel)
@@ -155,17 +139,17 @@ std::string SaveMenu::SaveKey() const {
 
 void SaveMenu::Save() {
     engine::SceneManager& scenes = GetServices().GetScenes();
-    nlohmann::json flowcharts = nlohmann::json::array();
+    StorySession& session = StorySession::Of(GetServices());
+    StorySave::Game game{.scene = ActiveSceneName(scenes), .history = session.History().Entries()};
     for (Flowchart* f : SceneFlowcharts(scenes))
-        flowcharts.push_back(StorySave::Capture(*f));
-    nlohmann::json history = nlohmann::json::array();
-    for (auto& e : StoryHistory::Get().Entries())
-        history.push_back({{"name", e.name}, {"text", e.text}, {"choice", e.choice}});
-    nlohmann::json save = {
-        {kSave, 1}, {"scene", ActiveSceneName(scenes)}, {"flowcharts", flowcharts}, {"history", history}};
+        game.flowcharts.push_back(StorySave::Capture(*f));
+    // The line on the box is written again when the save is loaded, and goes into the history then.
+    SayDialog* dialog = session.sayDialog.Get();
+    if (dialog && dialog->LineInHistory() && !game.history.empty())
+        game.history.pop_back();
     engine::Settings& settings = GetServices().GetSettings();
-    settings.SetString(SaveKey(), save.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    ReadLines::Get(settings).Store();
+    settings.SetString(SaveKey(), StorySave::Write(game));
+    session.Read().Store();
     Message("saved");
 }
 
@@ -176,52 +160,38 @@ void SaveMenu::Load() {
         Message("no_save");
         return;
     }
-    nlohmann::json save = nlohmann::json::parse(settings.GetString(key), nullptr, false);
-    bool fits = save.is_object() && save.value(kSave, 0) == 1 && save.contains("flowcharts") &&
-                save["flowcharts"].is_array() && !save.value("scene", "").empty() &&
-                GetServices().GetScenes().BuildIndexOf(save.value("scene", "")) >= 0;
-    if (!fits) {
-        engine::Log::Info("The save under " + key + " is damaged; the chapter starts from its beginning");
-        Restart();
+    std::string why;
+    std::optional<StorySave::Game> game = StorySave::Read(settings.GetString(key), why);
+    if (!game) {
+        StartOver("The save under " + key + " is damaged");
         return;
     }
-    std::vector<StoryHistory::Entry> history;
-    if (save.contains("history") && save["history"].is_array())
-        for (auto& e : save["history"])
-            if (e.is_object())
-                history.push_back({e.value("name", ""), e.value("text", ""), e.value("choice", false)});
-    StoryHistory::Get().Replace(std::move(history));
     engine::SceneManager& scenes = GetServices().GetScenes();
-    if (save["scene"] != ActiveSceneName(scenes)) {
-        Pending() = save;
-        scenes.LoadScene(save.value("scene", ""));
+    std::string scene = ActiveSceneName(scenes);
+    if (game->scene != scene) {
+        StartOver("The save under " + key + " belongs to " + game->scene + ", not to " + scene);
         return;
     }
+    std::vector<std::pair<Flowchart*, const nlohmann::json*>> restored;
     for (Flowchart* f : SceneFlowcharts(scenes))
-        Restore(*f, save["flowcharts"]);
+        if (const nlohmann::json* saved = SavedFlowchart(*game, *f))
+            restored.emplace_back(f, saved);
+    for (auto& [f, saved] : restored)
+        if (!StorySave::Restore(*f, *saved, why)) {
+            StartOver("The save of " + f->localizationId + " does not fit the story (" + why + ")");
+            return;
+        }
+    StorySession::Of(GetServices()).History().Replace(std::move(game->history));
     Message("loaded");
 }
 
-bool SaveMenu::TakePendingLoad(Flowchart& flowchart) {
-    nlohmann::json& pending = Pending();
-    if (pending.is_null() ||
-        pending.value("scene", "") != ActiveSceneName(flowchart.GetServices().GetScenes()))
-        return false;
-    bool restored = Restore(flowchart, pending["flowcharts"]);
-    auto& list = pending["flowcharts"];
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (it->is_object() && it->value("id", "") == flowchart.localizationId) {
-            list.erase(it);
-            break;
-        }
-    if (list.empty())
-        pending = nullptr;
-    return restored;
+void SaveMenu::StartOver(const std::string& why) {
+    engine::Log::Warning(why + "; the chapter starts from its beginning");
+    Restart();
 }
 
 void SaveMenu::Restart() {
-    StoryHistory::Get().Clear();
-    Pending() = nullptr;
+    StorySession::Of(GetServices()).History().Clear();
     engine::SceneManager& scenes = GetServices().GetScenes();
     std::string scene = ActiveSceneName(scenes);
     if (!scene.empty())
@@ -244,18 +214,20 @@ void SaveMenu::ToggleHistory() {
     historyPanel->SetActive(open);
     if (optionsPanel)
         optionsPanel->SetActive(false);
-    historyEnd_ = static_cast<int>(StoryHistory::Get().Entries().size());
+    historyEnd_ = static_cast<int>(StorySession::Of(GetServices()).History().Entries().size());
     ShowHistory();
 }
 
 void SaveMenu::HistoryOlder() {
-    historyEnd_ = std::max(std::min(historyLines, static_cast<int>(StoryHistory::Get().Entries().size())),
-                           historyEnd_ - 1);
+    historyEnd_ = std::max(
+        std::min(historyLines, static_cast<int>(StorySession::Of(GetServices()).History().Entries().size())),
+        historyEnd_ - 1);
     ShowHistory();
 }
 
 void SaveMenu::HistoryNewer() {
-    historyEnd_ = std::min(static_cast<int>(StoryHistory::Get().Entries().size()), historyEnd_ + 1);
+    historyEnd_ = std::min(static_cast<int>(StorySession::Of(GetServices()).History().Entries().size()),
+                           historyEnd_ + 1);
     ShowHistory();
 }
 
@@ -263,7 +235,7 @@ void SaveMenu::ShowHistory() {
     auto* text = historyText.Get();
     if (!text)
         return;
-    const auto& entries = StoryHistory::Get().Entries();
+    const auto& entries = StorySession::Of(GetServices()).History().Entries();
     if (entries.empty()) {
         text->text = Localization::Label("history_empty");
         return;
@@ -284,8 +256,8 @@ void SaveMenu::ShowHistory() {
     }
 }
 
-size_t SpeedIndex(engine::Settings& store) {
-    float now = StoryPreferences::TextSpeed(store);
+size_t SpeedIndex(const StoryPreferences& prefs) {
+    float now = prefs.TextSpeed();
     size_t best = 0;
     for (size_t i = 0; i < std::size(kSpeeds); ++i)
         if (std::fabs(kSpeeds[i] - now) < std::fabs(kSpeeds[best] - now) || (now <= 0 && kSpeeds[i] <= 0))
@@ -294,43 +266,41 @@ size_t SpeedIndex(engine::Settings& store) {
 }
 
 void SaveMenu::SlowerText() {
-    engine::Settings& store = GetServices().GetSettings();
-    size_t i = SpeedIndex(store);
-    StoryPreferences::SetTextSpeed(store, kSpeeds[i > 0 ? i - 1 : 0]);
+    StoryPreferences& prefs = StorySession::Of(GetServices()).Preferences();
+    size_t i = SpeedIndex(prefs);
+    prefs.SetTextSpeed(kSpeeds[i > 0 ? i - 1 : 0]);
     Refresh();
 }
 
 void SaveMenu::FasterText() {
-    engine::Settings& store = GetServices().GetSettings();
-    size_t i = SpeedIndex(store);
-    StoryPreferences::SetTextSpeed(store, kSpeeds[i + 1 < std::size(kSpeeds) ? i + 1 : i]);
+    StoryPreferences& prefs = StorySession::Of(GetServices()).Preferences();
+    size_t i = SpeedIndex(prefs);
+    prefs.SetTextSpeed(kSpeeds[i + 1 < std::size(kSpeeds) ? i + 1 : i]);
     Refresh();
 }
 
 void SaveMenu::ToggleAutoAdvance() {
-    engine::Settings& store = GetServices().GetSettings();
-    StoryPreferences::SetAutoAdvance(store, !StoryPreferences::AutoAdvance(store));
+    StoryPreferences& prefs = StorySession::Of(GetServices()).Preferences();
+    prefs.SetAutoAdvance(!prefs.AutoAdvance());
     Refresh();
 }
 
 void SaveMenu::ShorterDelay() {
-    engine::Settings& store = GetServices().GetSettings();
-    StoryPreferences::SetAutoAdvanceDelay(store,
-                                          std::max(0.5f, StoryPreferences::AutoAdvanceDelay(store) - 0.5f));
+    StoryPreferences& prefs = StorySession::Of(GetServices()).Preferences();
+    prefs.SetAutoAdvanceDelay(std::max(0.5f, prefs.AutoAdvanceDelay() - 0.5f));
     Refresh();
 }
 
 void SaveMenu::LongerDelay() {
-    engine::Settings& store = GetServices().GetSettings();
-    StoryPreferences::SetAutoAdvanceDelay(store,
-                                          std::min(6.0f, StoryPreferences::AutoAdvanceDelay(store) + 0.5f));
+    StoryPreferences& prefs = StorySession::Of(GetServices()).Preferences();
+    prefs.SetAutoAdvanceDelay(std::min(6.0f, prefs.AutoAdvanceDelay() + 0.5f));
     Refresh();
 }
 
 void SaveMenu::CycleSkip() {
-    engine::Settings& store = GetServices().GetSettings();
-    int next = (static_cast<int>(StoryPreferences::Skip(store)) + 1) % 3;
-    StoryPreferences::SetSkip(store, static_cast<SkipMode>(next));
+    StoryPreferences& prefs = StorySession::Of(GetServices()).Preferences();
+    int next = (static_cast<int>(prefs.Skip()) + 1) % 3;
+    prefs.SetSkip(static_cast<SkipMode>(next));
     Refresh();
 }
 
@@ -342,18 +312,18 @@ bool SaveMenu::IsPanelOpen() const {
 void SaveMenu::Refresh() {
     for (LabelText* label : Owner().GetComponentsInChildren<LabelText>(true))
         label->Refresh();
-    engine::Settings& store = GetServices().GetSettings();
-    float speed = StoryPreferences::TextSpeed(store);
+    StoryPreferences& prefs = StorySession::Of(GetServices()).Preferences();
+    float speed = prefs.TextSpeed();
     if (speedValue)
         speedValue->text =
             speed <= 0 ? Localization::Label("instant") : std::to_string(static_cast<int>(speed));
     if (autoValue)
-        autoValue->text = Localization::Label(StoryPreferences::AutoAdvance(store) ? "on" : "off");
+        autoValue->text = Localization::Label(prefs.AutoAdvance() ? "on" : "off");
     if (delayValue)
-        delayValue->text = Seconds(StoryPreferences::AutoAdvanceDelay(store));
+        delayValue->text = Seconds(prefs.AutoAdvanceDelay());
     if (skipValue) {
         static const char* keys[] = {"skip_off", "skip_read", "skip_all"};
-        skipValue->text = Localization::Label(keys[static_cast<int>(StoryPreferences::Skip(store))]);
+        skipValue->text = Localization::Label(keys[static_cast<int>(prefs.Skip())]);
     }
 }
 

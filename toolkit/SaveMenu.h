@@ -12,8 +12,6 @@ class Text;
 
 namespace toolkit {
 
-class Flowchart;
-
 /// The save menu, an object named "SaveMenu" kept alive across scene loads: save, load and restart, the
 /// options panel (text speed, auto-advance and its delay, skip) and the history backlog. The canvas on its
 /// object shows or hides it.
@@ -35,15 +33,16 @@ class SaveMenu : public engine::Behaviour {
     /// History entries shown at a time.
     int historyLines = 8;
 
-    /// The menu of the run; null before one exists.
-    static SaveMenu* Find();
+    /// The menu of the engine these services belong to; null before one exists.
+    static SaveMenu* Find(const engine::Services& services);
     /// Finds it, or makes it from the template "Toolkit/SaveMenu"; null without the template.
     static SaveMenu* Instance(const engine::Services& services);
 
     /// The settings key saves of the current chapter go under.
     std::string SaveKey() const;
     void Save();
-    /// Back to the saved line; a damaged save is dropped with one log line and the chapter starts again.
+    /// Back to the saved line. A save that is damaged, of another chapter or does not fit the story is
+    /// dropped with one log line and the chapter starts again.
     void Load();
     /// The chapter from its beginning.
     void Restart();
@@ -59,8 +58,6 @@ class SaveMenu : public engine::Behaviour {
     void LongerDelay();
     void CycleSkip();
 
-    /// A load waiting for its scene: the flowchart with that id restores from it when it starts.
-    static bool TakePendingLoad(Flowchart& flowchart);
     /// Labels and values again, in the story's language.
     void Refresh();
     /// The options or the history is open: the story waits for them.
@@ -70,6 +67,7 @@ class SaveMenu : public engine::Behaviour {
     void OnUpdate() override;
 
   private:
+    void StartOver(const std::string& why);
     void ShowHistory();
     void Message(const std::string& key);
     /// The message's box: the parent of its text, when it has one of its own.

@@ -15,11 +15,11 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "toolkit/Character.h"
-#include "toolkit/ReadLines.h"
 #include "toolkit/SaveMenu.h"
 #include "toolkit/Stage.h"
 #include "toolkit/StoryEvents.h"
 #include "toolkit/StoryPreferences.h"
+#include "toolkit/StorySession.h"
 #include "toolkit/TextReveal.h"
 
 namespace toolkit {
@@ -35,20 +35,16 @@ const auto registration = engine::Reflect<SayDialog>("SayDialog")
                               .Field("fadeDuration", &SayDialog::fadeDuration)
                               .Method("Advance", &SayDialog::Advance);
 
-engine::Ref<SayDialog>& ActiveDialog() {
-    static engine::Ref<SayDialog> active;
-    return active;
-}
-
 }  // namespace
 
 SayDialog* SayDialog::GetSayDialog(const engine::Services& services) {
-    if (SayDialog* d = ActiveDialog().Get())
+    engine::Ref<SayDialog>& active = StorySession::Of(services).sayDialog;
+    if (SayDialog* d = active.Get())
         return d;
     // A box hides its object once it has faded, so hidden ones count.
     auto found = services.GetScenes().FindObjectsOfType<SayDialog>(true);
     if (!found.empty()) {
-        ActiveDialog() = found.front();
+        active = found.front();
         return found.front();
     }
     auto prefab = services.GetResources().LoadTemplate("Toolkit/SayDialog");
@@ -56,12 +52,12 @@ SayDialog* SayDialog::GetSayDialog(const engine::Services& services) {
         return nullptr;
     engine::SceneObject* copy = services.GetScenes().Instantiate(*prefab);
     SayDialog* made = copy ? copy->GetComponentInChildren<SayDialog>(true) : nullptr;
-    ActiveDialog() = made;
+    active = made;
     return made;
 }
 
-void SayDialog::SetActiveSayDialog(SayDialog* dialog) {
-    ActiveDialog() = dialog;
+void SayDialog::SetActiveSayDialog(const engine::Services& services, SayDialog* dialog) {
+    StorySession::Of(services).sayDialog = dialog;
 }
 
 void SayDialog::OnLoad() {
@@ -108,12 +104,12 @@ void SayDialog::SetCharacterImage(std::shared_ptr<engine::Sprite> image) {
 }
 
 bool SayDialog::Skipping() const {
-    engine::Settings& store = GetServices().GetSettings();
-    switch (StoryPreferences::Skip(store)) {
+    StorySession& session = StorySession::Of(GetServices());
+    switch (session.Preferences().Skip()) {
         case SkipMode::All:
             return true;
         case SkipMode::ReadLines:
-            return ReadLines::Get(store).WasRead(text_);
+            return session.Read().WasRead(text_);
         case SkipMode::Off:
             break;
     }
@@ -142,6 +138,7 @@ void SayDialog::Say(const std::string& text, bool clearPrevious, bool waitForInp
     fading_ = false;
     waited_ = 0;
     writing_ = true;
+    lineInHistory_ = false;
     startFrame_ = GetServices().FrameCount();
     skipThisLine_ = Skipping();
     if (group_)
@@ -152,7 +149,7 @@ void SayDialog::Say(const std::string& text, bool clearPrevious, bool waitForInp
         voice_->clip = std::move(voiceOverClip);
         voice_->Play();
     }
-    if (skipThisLine_ || StoryPreferences::TextSpeed(GetServices().GetSettings()) <= 0)
+    if (skipThisLine_ || StorySession::Of(GetServices()).Preferences().TextSpeed() <= 0)
         Reveal(total_);
     else
         Reveal(start);
@@ -176,15 +173,16 @@ void SayDialog::OnUpdate() {
         }
     }
     auto& input = GetServices().GetInput();
-    engine::Settings& store = GetServices().GetSettings();
-    SaveMenu* menu = SaveMenu::Find();
+    StorySession& session = StorySession::Of(GetServices());
+    const StoryPreferences& prefs = session.Preferences();
+    SaveMenu* menu = session.saveMenu.Get();
     bool pressed = (input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return)) &&
                    !(menu && menu->IsPanelOpen()) && GetServices().FrameCount() > startFrame_;
     if (writing_) {
         if (pressed) {
             Reveal(total_);
         } else if (shown_ < total_) {
-            revealed_ += StoryPreferences::TextSpeed(store) * dt;
+            revealed_ += prefs.TextSpeed() * dt;
             if (static_cast<size_t>(revealed_) > shown_)
                 Reveal(static_cast<size_t>(revealed_));
             return;
@@ -196,10 +194,9 @@ void SayDialog::OnUpdate() {
         waited_ += dt;
         if (auto* icon = continueIcon ? continueIcon->GetComponent<engine::Image>() : nullptr)
             icon->color.a = 0.55f + 0.45f * std::cos(waited_ * 5.0f);
-        bool autoAdvance = StoryPreferences::AutoAdvance(store) &&
-                           waited_ >= StoryPreferences::AutoAdvanceDelay(store) &&
-                           !(voice_ && voice_->IsPlaying());
-        if (pressed || autoAdvance || StoryPreferences::Skip(store) == SkipMode::All)
+        bool autoAdvance =
+            prefs.AutoAdvance() && waited_ >= prefs.AutoAdvanceDelay() && !(voice_ && voice_->IsPlaying());
+        if (pressed || autoAdvance || prefs.Skip() == SkipMode::All)
             Complete();
         return;
     }
@@ -210,10 +207,12 @@ void SayDialog::OnUpdate() {
 void SayDialog::FinishWriting() {
     writing_ = false;
     Reveal(total_);
-    ReadLines::Get(GetServices().GetSettings()).MarkRead(text_);
     static const std::string narration;
     PlainText(text_, plainText_);
-    StoryEvents::LineWritten().Raise(character_ ? character_->NameText() : narration, plainText_);
+    const std::string& name = character_ ? character_->NameText() : narration;
+    StorySession::Of(GetServices()).History().AddLine(name, plainText_);
+    lineInHistory_ = true;
+    StoryEvents::LineWritten().Raise(name, plainText_);
     if (stopVoiceover_ && voice_ && !waitForVO_)
         voice_->Stop();
     if (waitForInput_ && !skipThisLine_) {
@@ -237,6 +236,9 @@ void SayDialog::Advance() {
 }
 
 void SayDialog::Complete() {
+    // Read once the player has gone past it, so that skipping read lines never skips one left unfinished.
+    StorySession::Of(GetServices()).Read().MarkRead(text_);
+    lineInHistory_ = false;
     waitingForInput_ = false;
     if (continueIcon)
         continueIcon->SetActive(false);
@@ -248,6 +250,7 @@ void SayDialog::Complete() {
 }
 
 void SayDialog::Stop() {
+    lineInHistory_ = false;
     writing_ = false;
     waitingForInput_ = false;
     onComplete_ = nullptr;

@@ -39,7 +39,7 @@ class SayDialog : public engine::Behaviour {
     /// The active box: the one made active last, else the first in the scene, else a copy of the template
     /// "Toolkit/SayDialog". Null when there is none of these.
     static SayDialog* GetSayDialog(const engine::Services& services);
-    static void SetActiveSayDialog(SayDialog* dialog);
+    static void SetActiveSayDialog(const engine::Services& services, SayDialog* dialog);
 
     /// Shows or hides the box at once.
     void SetActive(bool active);
@@ -59,6 +59,9 @@ class SayDialog : public engine::Behaviour {
 
     bool IsWriting() const { return writing_; }
     bool IsWaitingForInput() const { return waitingForInput_; }
+    /// The line is written and in the history, and the player has not gone past it yet: a save made now
+    /// writes it again when loaded.
+    bool LineInHistory() const { return lineInHistory_; }
     /// The box's text with tags, as written so far.
     const std::string& FullText() const { return text_; }
 
@@ -84,6 +87,7 @@ class SayDialog : public engine::Behaviour {
     bool waitForInput_ = false, fadeWhenDone_ = false, stopVoiceover_ = false, waitForVO_ = false;
     bool fading_ = false;
     bool skipThisLine_ = false;
+    bool lineInHistory_ = false;
     float waited_ = 0;
     /// The frame the line began in: a key that went down in it (choosing, say) does not also write the line.
     uint64_t startFrame_ = 0;

@@ -2,11 +2,6 @@
 
 namespace toolkit {
 
-StoryHistory& StoryHistory::Get() {
-    static StoryHistory history;
-    return history;
-}
-
 void StoryHistory::Add(Entry e) {
     if (entries_.size() >= kMaxEntries)
         entries_.erase(entries_.begin(),

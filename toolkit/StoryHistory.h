@@ -18,7 +18,6 @@ class StoryHistory {
     /// The oldest entries go once there are more.
     static constexpr size_t kMaxEntries = 300;
 
-    static StoryHistory& Get();
     void AddLine(const std::string& name, const std::string& text);
     void AddChoice(const std::string& text);
     const std::vector<Entry>& Entries() const { return entries_; }

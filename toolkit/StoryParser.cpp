@@ -10,6 +10,7 @@
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Condition.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/StringTable.h"
 #include "toolkit/commands/Broken.h"
 #include "toolkit/commands/Call.h"
 #include "toolkit/commands/Else.h"
@@ -123,10 +124,14 @@ std::string Quote(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
+// Deeper bodies and conditions are refused: reading and running them recurse once per level.
+constexpr int kMaxNesting = 64;
+
 }  // namespace
 
 std::vector<StoryError> StoryParser::Parse(std::string_view text) {
     SplitLines(text);
+    ids_.reserve(lines_.size());
     // Blocks first, so that jumps may point forward.
     struct Extent {
         Block* block;
@@ -146,11 +151,12 @@ std::vector<StoryError> StoryParser::Parse(std::string_view text) {
                   "expected a block name (letters, digits, spaces, _ and -)");
             continue;
         }
-        if (flowchart_.FindBlock(name)) {
+        if (FindBlock(name)) {
             Error(line, Offset(line, name), "a block named " + Quote(name) + " is already there");
             continue;
         }
         Block& block = flowchart_.AddBlock(std::string(name));
+        blocks_.emplace(block.BlockName(), &block);
         block.where = {line.number, 1};
         if (!extents.empty())
             extents.back().end = i;
@@ -175,8 +181,11 @@ std::vector<StoryError> StoryParser::Parse(std::string_view text) {
             }
         }
     }
-    if (!flowchart_.startBlock.empty() && !flowchart_.FindBlock(flowchart_.startBlock))
+    if (!flowchart_.startBlock.empty() && !FindBlock(flowchart_.startBlock))
         errors_.push_back({{1, 1}, "the start block " + Quote(flowchart_.startBlock) + " is missing"});
+    // A menu's choices are read before their bodies.
+    std::stable_sort(errors_.begin(), errors_.end(),
+                     [](const StoryError& a, const StoryError& b) { return a.pos.line < b.pos.line; });
     return std::move(errors_);
 }
 
@@ -213,6 +222,11 @@ void StoryParser::SplitLines(std::string_view text) {
         line.text = rest;
         lines_.push_back(line);
     }
+}
+
+Block* StoryParser::FindBlock(std::string_view name) const {
+    auto it = blocks_.find(name);
+    return it == blocks_.end() ? nullptr : it->second;
 }
 
 size_t StoryParser::Offset(const Line& line, std::string_view part) {
@@ -334,8 +348,12 @@ void StoryParser::Header(const Line& line) {
                   std::string("expected ") + (word == "start" ? "a block name" : "an identifier"));
             return;
         }
+        if (word == "flowchart" && !StringTable::FileOf({}, tokens[0].value)) {
+            Error(line, tokens[0].at, "the identifier names a string table outside story/lang");
+            return;
+        }
         (word == "start" ? flowchart_.startBlock : flowchart_.localizationId) = tokens[0].value;
-        if (word == "start" && !flowchart_.FindBlock(tokens[0].value))
+        if (word == "start" && !FindBlock(tokens[0].value))
             Error(line, tokens[0].at, "no block named " + Quote(tokens[0].value));
         return;
     }
@@ -486,18 +504,53 @@ Command& StoryParser::Add(Block& block, std::unique_ptr<Command> command, const 
     return block.Add(std::move(command));
 }
 
+void StoryParser::AddBroken(Block& block, const Line& line, size_t at, int level, std::string problem) {
+    auto broken = std::make_unique<Broken>();
+    broken->problem = std::move(problem);
+    Add(block, std::move(broken), "Broken Line", line, at, level);
+}
+
 void StoryParser::Sequence(Block& block, size_t& i, size_t end, int depth, int level) {
     while (i < end) {
         const Line& line = lines_[i];
         if (line.indent < depth)
             return;
         if (line.indent > depth) {
-            Error(line, Offset(line, line.text), "unexpected indentation");
-            ++i;
+            OverIndented(block, i, end, depth, level);
             continue;
         }
         Statement(block, i, end, level);
     }
+}
+
+void StoryParser::SkipDeeper(size_t& i, size_t end, int depth) {
+    while (i < end && lines_[i].indent > depth)
+        ++i;
+}
+
+void StoryParser::OverIndented(Block& block, size_t& i, size_t end, int depth, int level) {
+    const Line& line = lines_[i];
+    // What would have fitted: the depth of the line above and of each line it stands under, up to this
+    // sequence's own.
+    std::string fits;
+    int below = line.indent;
+    for (size_t k = i; k-- > 0 && below > depth;) {
+        if (lines_[k].indent >= below)
+            continue;
+        below = lines_[k].indent;
+        fits += (fits.empty() ? "" : " or ") + std::to_string(below);
+    }
+    std::string problem =
+        "unexpected indentation: " + std::to_string(line.indent) + " spaces, expected " + fits;
+    Error(line, Offset(line, line.text), problem);
+    AddBroken(block, line, Offset(line, line.text), level, std::move(problem));
+    // The lines that follow at that depth are read as they stand, without an error each.
+    if (level + 1 >= kMaxNesting) {
+        SkipDeeper(i, end, depth);
+        return;
+    }
+    while (i < end && lines_[i].indent > depth)
+        Sequence(block, i, end, lines_[i].indent, level + 1);
 }
 
 bool StoryParser::Body(Block& block, size_t& i, size_t end, int level) {
@@ -505,7 +558,18 @@ bool StoryParser::Body(Block& block, size_t& i, size_t end, int level) {
     ++i;
     if (i >= end || lines_[i].indent <= depth)
         return false;
+    if (level + 1 >= kMaxNesting) {
+        const Line& line = lines_[i];
+        std::string problem = "bodies nest at most " + std::to_string(kMaxNesting) + " deep";
+        Error(line, Offset(line, line.text), problem);
+        AddBroken(block, line, Offset(line, line.text), level + 1, std::move(problem));
+        SkipDeeper(i, end, depth);
+        return true;
+    }
     Sequence(block, i, end, lines_[i].indent, level + 1);
+    // A line between the header's depth and its body's belongs to neither.
+    if (i < end && lines_[i].indent > depth)
+        OverIndented(block, i, end, depth, level + 1);
     return true;
 }
 
@@ -535,15 +599,25 @@ void StoryParser::Statement(Block& block, size_t& i, size_t end, int level) {
             question = std::make_unique<Say>();
             question->storyText = Unescape(rest);
         }
-        if (question) {
+        size_t next = i + 1;
+        bool hasChoices =
+            next < end && lines_[next].text.starts_with("*") && lines_[next].indent >= line.indent;
+        if (!hasChoices)
+            Error(line, at, "expected choices (* ...) below the question");
+        if (!line.id.empty() && !ids_.insert(line.id).second)
+            Error(line, line.idAt, "line identifier #" + line.id + " is used twice");
+        if (errors_.size() > errorsBefore) {
+            AddBroken(block, line, at, level, errors_[errorsBefore].message);
+        } else if (question) {
             question->waitForClick = false;
             question->fadeWhenDone = false;
             question->lineId = line.id;
             Add(block, std::move(question), "Say", line, at, level);
         }
-        ++i;
-        if (i >= end || !lines_[i].text.starts_with("*") || lines_[i].indent < line.indent) {
-            Error(line, at, "expected choices (* ...) below the question");
+        i = next;
+        if (!hasChoices) {
+            // What stands below was meant as its choices.
+            SkipDeeper(i, end, line.indent);
             return;
         }
         Choices(block, i, end, lines_[i].indent, level);
@@ -554,7 +628,7 @@ void StoryParser::Statement(Block& block, size_t& i, size_t end, int level) {
     bool takesId = false;
     if (t.starts_with("->")) {
         std::string_view name = Trim(t.substr(2));
-        Block* target = flowchart_.FindBlock(name);
+        Block* target = FindBlock(name);
         if (!target) {
             Error(line, name.empty() ? at + 2 : Offset(line, name), "jump to a missing block " + Quote(name));
         } else {
@@ -595,18 +669,12 @@ void StoryParser::Statement(Block& block, size_t& i, size_t end, int level) {
         if (!takesId)
             Error(line, line.idAt,
                   "only say lines, questions, choices and commands with text take a line identifier");
-        else if (std::find(ids_.begin(), ids_.end(), line.id) != ids_.end())
+        else if (!ids_.insert(line.id).second)
             Error(line, line.idAt, "line identifier #" + line.id + " is used twice");
-        else
-            ids_.push_back(line.id);
     }
-    if (errors_.size() > errorsBefore) {
-        auto broken = std::make_unique<Broken>();
-        broken->problem = errors_[errorsBefore].message;
-        command = std::move(broken);
-        typeName = "Broken Line";
-    }
-    if (command)
+    if (errors_.size() > errorsBefore)
+        AddBroken(block, line, at, level, errors_[errorsBefore].message);
+    else if (command)
         Add(block, std::move(command), typeName, line, at, level);
     ++i;
 }
@@ -726,9 +794,8 @@ void StoryParser::IfChain(Block& block, size_t& i, size_t end, int level) {
         } else {
             std::string_view cond = Trim(t.substr(first ? 2 : 7));
             std::unique_ptr<If> clause = first ? std::make_unique<If>() : std::make_unique<ElseIf>();
+            // Left empty when it cannot be read: the clause then stops its block when it is reached.
             clause->condition = ParseCondition(line, cond, cond.empty() ? at + t.size() : Offset(line, cond));
-            if (!clause->condition)
-                clause->condition = std::make_unique<Condition>();
             clauses.push_back(clause.get());
             Add(block, std::move(clause), first ? "If" : "Else If", line, at, level);
         }
@@ -760,44 +827,58 @@ void StoryParser::IfChain(Block& block, size_t& i, size_t end, int level) {
         elseClause->endIndex = endIndex;
 }
 
+std::unique_ptr<Menu> StoryParser::ChoiceLine(const Line& line) {
+    size_t at = Offset(line, line.text);
+    std::string_view rest = Trim(line.text.substr(1));
+    auto choice = std::make_unique<Menu>();
+    if (rest.starts_with("[")) {
+        size_t close = rest.find(']');
+        if (close == std::string_view::npos) {
+            Error(line, Offset(line, rest), "this [ is not closed");
+        } else {
+            std::string_view flags = Trim(rest.substr(1, close - 1));
+            if (StartsWithWord(flags, "once")) {
+                choice->hideIfVisited = true;
+                flags = Trim(flags.substr(4));
+            }
+            if (StartsWithWord(flags, "if")) {
+                std::string_view cond = Trim(flags.substr(2));
+                choice->condition = ParseCondition(line, cond, Offset(line, cond));
+            } else if (!flags.empty()) {
+                Error(line, Offset(line, flags), "expected once or if CONDITION in the brackets");
+            }
+            rest = Trim(rest.substr(close + 1));
+        }
+    }
+    if (rest.empty())
+        Error(line, at + 1, "expected the choice's text");
+    choice->text = Unescape(rest);
+    choice->lineId = line.id;
+    if (!line.id.empty() && !ids_.insert(line.id).second)
+        Error(line, line.idAt, "line identifier #" + line.id + " is used twice");
+    return choice;
+}
+
 void StoryParser::Choices(Block& block, size_t& i, size_t end, int depth, int level) {
+    // The choices' own lines first: a menu with one that cannot be read stops its block before offering any.
+    std::vector<std::pair<size_t, std::unique_ptr<Menu>>> choices;
+    const size_t errorsBefore = errors_.size();
+    for (size_t k = i; k < end && lines_[k].indent == depth && lines_[k].text.starts_with("*");) {
+        choices.emplace_back(k, ChoiceLine(lines_[k]));
+        ++k;
+        SkipDeeper(k, end, depth);
+    }
+    if (choices.empty())
+        return;
+    if (errors_.size() > errorsBefore)
+        AddBroken(block, lines_[i], Offset(lines_[i], lines_[i].text), level, errors_[errorsBefore].message);
     Menu* first = nullptr;
     std::vector<End*> ends;
-    while (i < end && lines_[i].indent == depth && lines_[i].text.starts_with("*")) {
+    for (auto& [k, choice] : choices) {
+        i = k;
         const Line& line = lines_[i];
-        size_t at = Offset(line, line.text);
-        std::string_view rest = Trim(line.text.substr(1));
-        auto choice = std::make_unique<Menu>();
-        if (rest.starts_with("[")) {
-            size_t close = rest.find(']');
-            if (close == std::string_view::npos) {
-                Error(line, Offset(line, rest), "this [ is not closed");
-            } else {
-                std::string_view flags = Trim(rest.substr(1, close - 1));
-                if (StartsWithWord(flags, "once")) {
-                    choice->hideIfVisited = true;
-                    flags = Trim(flags.substr(4));
-                }
-                if (StartsWithWord(flags, "if")) {
-                    std::string_view cond = Trim(flags.substr(2));
-                    choice->condition = ParseCondition(line, cond, Offset(line, cond));
-                } else if (!flags.empty()) {
-                    Error(line, Offset(line, flags), "expected once or if CONDITION in the brackets");
-                }
-                rest = Trim(rest.substr(close + 1));
-            }
-        }
-        if (rest.empty())
-            Error(line, at + 1, "expected the choice's text");
-        choice->text = Unescape(rest);
-        choice->lineId = line.id;
-        if (!line.id.empty()) {
-            if (std::find(ids_.begin(), ids_.end(), line.id) != ids_.end())
-                Error(line, line.idAt, "line identifier #" + line.id + " is used twice");
-            ids_.push_back(line.id);
-        }
         Menu* added = choice.get();
-        Add(block, std::move(choice), "Menu", line, at, level);
+        Add(block, std::move(choice), "Menu", line, Offset(line, line.text), level);
         if (!first)
             first = added;
         first->choices.push_back(added->CommandIndex());
@@ -806,8 +887,6 @@ void StoryParser::Choices(Block& block, size_t& i, size_t end, int depth, int le
         ends.push_back(close.get());
         Add(block, std::move(close), "End", lines_[i - 1], 0, level);
     }
-    if (!first)
-        return;
     first->afterIndex = block.CommandList().size();
     for (End* e : ends)
         e->jumpTo = first->afterIndex;
@@ -885,7 +964,7 @@ std::unique_ptr<Command> StoryParser::CallLine(const Line& line, std::string_vie
             return nullptr;
         }
         std::string_view name = Trim(text);
-        Block* block = flowchart_.FindBlock(name);
+        Block* block = FindBlock(name);
         if (!block) {
             Error(line, at, "call of a missing block " + Quote(name));
             return nullptr;
@@ -973,6 +1052,10 @@ std::unique_ptr<Command> StoryParser::Directive(const Line& line, std::string_vi
             Error(line, at, "unknown command @" + std::string(word));
         return nullptr;
     }
+    if (!info->writtenAs.empty()) {
+        Error(line, at, "@" + info->name + " is not written with @: " + info->writtenAs);
+        return nullptr;
+    }
     std::unique_ptr<Command> command = info->create();
     command->info_ = info;
     BindContext ctx{flowchart_, assets_};
@@ -1008,6 +1091,10 @@ std::unique_ptr<Command> StoryParser::Directive(const Line& line, std::string_vi
         }
         bindings.push_back({p, &t});
     }
+    for (const CommandParam& p : info->params)
+        if (p.required &&
+            std::none_of(bindings.begin(), bindings.end(), [&](const Binding& b) { return b.param == &p; }))
+            Error(line, at, "@" + info->name + " needs " + Quote(p.name));
     std::stable_sort(bindings.begin(), bindings.end(),
                      [](const Binding& a, const Binding& b) { return a.param->binder && !b.param->binder; });
     for (const Binding& b : bindings) {
@@ -1102,6 +1189,15 @@ std::unique_ptr<Condition> StoryParser::ParseCondition(const Line& line, std::st
         return pos < tokens.size() ? tokens[pos].text : std::string_view();
     };
     auto hereAt = [&] { return pos < tokens.size() ? tokens[pos].at : at + text.size(); };
+    // Parentheses, nots and each and or joined to what is left of it make the condition one level deeper.
+    int nesting = 0;
+    auto deeper = [&] {
+        if (++nesting <= kMaxNesting)
+            return true;
+        fail(hereAt(), "a condition nests at most " + std::to_string(kMaxNesting) +
+                           " deep (parentheses, not, and, or): split it with a variable");
+        return false;
+    };
 
     std::function<std::unique_ptr<Condition>()> orExpr, andExpr, notExpr, primary;
     auto operand = [&]() -> std::optional<Operand> {
@@ -1125,6 +1221,8 @@ std::unique_ptr<Condition> StoryParser::ParseCondition(const Line& line, std::st
     };
     primary = [&]() -> std::unique_ptr<Condition> {
         if (peek() == "(") {
+            if (!deeper())
+                return nullptr;
             ++pos;
             auto inner = orExpr();
             if (!inner)
@@ -1132,6 +1230,7 @@ std::unique_ptr<Condition> StoryParser::ParseCondition(const Line& line, std::st
             if (peek() != ")")
                 return fail(hereAt(), "expected \")\"");
             ++pos;
+            --nesting;
             return inner;
         }
         size_t leftAt = hereAt();
@@ -1165,10 +1264,13 @@ std::unique_ptr<Condition> StoryParser::ParseCondition(const Line& line, std::st
     };
     notExpr = [&]() -> std::unique_ptr<Condition> {
         if (peek() == "not" || peek() == "!") {
+            if (!deeper())
+                return nullptr;
             ++pos;
             auto inner = notExpr();
             if (!inner)
                 return nullptr;
+            --nesting;
             auto c = std::make_unique<Condition>();
             c->kind = Condition::Kind::Not;
             c->left = std::move(inner);
@@ -1178,7 +1280,11 @@ std::unique_ptr<Condition> StoryParser::ParseCondition(const Line& line, std::st
     };
     auto binary = [&](std::string_view word, Condition::Kind kind, auto& next) -> std::unique_ptr<Condition> {
         auto left = next();
+        int joined = 0;
         while (left && peek() == word) {
+            if (!deeper())
+                return nullptr;
+            ++joined;
             ++pos;
             auto right = next();
             if (!right)
@@ -1189,6 +1295,7 @@ std::unique_ptr<Condition> StoryParser::ParseCondition(const Line& line, std::st
             c->right = std::move(right);
             left = std::move(c);
         }
+        nesting -= joined;
         return left;
     };
     andExpr = [&] { return binary("and", Condition::Kind::And, notExpr); };

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "toolkit/SourcePos.h"
@@ -20,6 +22,7 @@ class Flowchart;
 struct CommandInfo;
 struct Condition;
 struct Operand;
+class Menu;
 class Say;
 class Variable;
 
@@ -60,8 +63,16 @@ class StoryParser {
     void Statement(Block& block, size_t& i, size_t end, int level);
     void IfChain(Block& block, size_t& i, size_t end, int level);
     void Choices(Block& block, size_t& i, size_t end, int depth, int level);
+    std::unique_ptr<Menu> ChoiceLine(const Line& line);
     /// The body below line i, if it is indented deeper than line i; i moves past it.
     bool Body(Block& block, size_t& i, size_t end, int level);
+    /// Lines from i on indented deeper than depth, read after one error for the first of them; i moves past.
+    void OverIndented(Block& block, size_t& i, size_t end, int depth, int level);
+    /// Lines from i on indented deeper than depth, passed over; i moves past them.
+    void SkipDeeper(size_t& i, size_t end, int depth);
+    /// Stands for a line that cannot run: reached, it stops its block.
+    void AddBroken(Block& block, const Line& line, size_t at, int level, std::string problem);
+    Block* FindBlock(std::string_view name) const;
 
     /// A say line (with or without speaker); null, without an error, when the text is not one.
     std::unique_ptr<Say> SayLine(const Line& line, std::string_view text, size_t at, bool& isSay);
@@ -86,7 +97,8 @@ class StoryParser {
     engine::Assets* assets_;
     std::vector<Line> lines_;
     std::vector<StoryError> errors_;
-    std::vector<std::string> ids_;
+    std::unordered_set<std::string_view> ids_;
+    std::unordered_map<std::string_view, Block*> blocks_;
     int item_ = 0;
 };
 

@@ -1,8 +1,8 @@
 #include "toolkit/StorySave.h"
 
+#include <climits>
+#include <cmath>
 #include <map>
-
-#include <nlohmann/json.hpp>
 
 #include "toolkit/Flowchart.h"
 
@@ -10,8 +10,55 @@ namespace toolkit {
 
 namespace {
 
+constexpr const char* kVersionKey = "story";
+constexpr int kVersion = 1;
+
 nlohmann::json ToJson(const VariableValue& v) {
     return std::visit([](const auto& x) { return nlohmann::json(x); }, v);
+}
+
+// A saved whole number that an int holds; larger ones are refused, never wrapped.
+std::optional<int> IntOf(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) {
+        auto v = j.get<uint64_t>();
+        return v <= INT_MAX ? std::optional<int>(static_cast<int>(v)) : std::nullopt;
+    }
+    if (j.is_number_integer()) {
+        auto v = j.get<int64_t>();
+        return v >= INT_MIN && v <= INT_MAX ? std::optional<int>(static_cast<int>(v)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+const nlohmann::json* Field(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+// An optional text field: absent gives fallback, present must be a text.
+bool ReadText(const nlohmann::json& object, const char* key, std::string& out, const char* fallback = "") {
+    const nlohmann::json* j = Field(object, key);
+    if (!j) {
+        out = fallback;
+        return true;
+    }
+    if (!j->is_string())
+        return false;
+    out = j->get<std::string>();
+    return true;
+}
+
+bool ReadIndex(const nlohmann::json& object, const char* key, size_t& out, bool required) {
+    const nlohmann::json* j = Field(object, key);
+    if (!j) {
+        out = 0;
+        return !required;
+    }
+    std::optional<int> v = IntOf(*j);
+    if (!v || *v < 0)
+        return false;
+    out = static_cast<size_t>(*v);
+    return true;
 }
 
 bool FromJson(const nlohmann::json& j, VariableKind kind, VariableValue& out) {
@@ -22,14 +69,15 @@ bool FromJson(const nlohmann::json& j, VariableKind kind, VariableValue& out) {
             out = j.get<bool>();
             return true;
         case VariableKind::Integer:
-            if (!j.is_number_integer())
-                return false;
-            out = j.get<int>();
-            return true;
+            if (std::optional<int> v = IntOf(j)) {
+                out = *v;
+                return true;
+            }
+            return false;
         case VariableKind::Float:
-            if (!j.is_number())
+            if (!j.is_number() || !std::isfinite(static_cast<float>(j.get<double>())))
                 return false;
-            out = j.get<float>();
+            out = static_cast<float>(j.get<double>());
             return true;
         case VariableKind::String:
             if (!j.is_string())
@@ -40,7 +88,67 @@ bool FromJson(const nlohmann::json& j, VariableKind kind, VariableValue& out) {
     return false;
 }
 
+bool ReadHistory(const nlohmann::json& list, std::vector<StoryHistory::Entry>& out) {
+    if (!list.is_array())
+        return false;
+    for (auto& e : list) {
+        StoryHistory::Entry entry;
+        const nlohmann::json* choice = e.is_object() ? Field(e, "choice") : nullptr;
+        if (!e.is_object() || !ReadText(e, "name", entry.name) || !ReadText(e, "text", entry.text) ||
+            (choice && !choice->is_boolean()))
+            return false;
+        entry.choice = choice && choice->get<bool>();
+        out.push_back(std::move(entry));
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string StorySave::Write(const Game& game) {
+    nlohmann::json history = nlohmann::json::array();
+    for (auto& e : game.history)
+        history.push_back({{"name", e.name}, {"text", e.text}, {"choice", e.choice}});
+    nlohmann::json save = {{kVersionKey, kVersion},
+                           {"scene", game.scene},
+                           {"flowcharts", game.flowcharts},
+                           {"history", history}};
+    return save.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<StorySave::Game> StorySave::Read(std::string_view text, std::string& why) {
+    nlohmann::json save = nlohmann::json::parse(text, nullptr, false);
+    if (!save.is_object()) {
+        why = "it is not JSON";
+        return std::nullopt;
+    }
+    const nlohmann::json* version = Field(save, kVersionKey);
+    if (!version || IntOf(*version) != kVersion) {
+        why = "it is not a story save of this build";
+        return std::nullopt;
+    }
+    Game game;
+    const nlohmann::json* flowcharts = Field(save, "flowcharts");
+    if (!ReadText(save, "scene", game.scene) || game.scene.empty() || !flowcharts ||
+        !flowcharts->is_array()) {
+        why = "its scene or flowcharts are missing";
+        return std::nullopt;
+    }
+    for (auto& f : *flowcharts) {
+        std::string id;
+        if (!f.is_object() || !Field(f, "id") || !ReadText(f, "id", id)) {
+            why = "a flowchart has no identifier";
+            return std::nullopt;
+        }
+        game.flowcharts.push_back(f);
+    }
+    const nlohmann::json* history = Field(save, "history");
+    if (history && !ReadHistory(*history, game.history)) {
+        why = "its history does not read";
+        return std::nullopt;
+    }
+    return game;
+}
 
 nlohmann::json StorySave::Capture(const Flowchart& flowchart) {
     nlohmann::json variables = nlohmann::json::object();
@@ -88,11 +196,12 @@ bool StorySave::Restore(Flowchart& flowchart, const nlohmann::json& saved, std::
     std::vector<std::pair<Command*, int>> states;
     for (auto& [item, state] : saved["states"].items()) {
         auto it = byItem.find(std::atoi(item.c_str()));
-        if (it == byItem.end() || !state.is_number_integer()) {
+        std::optional<int> value = IntOf(state);
+        if (it == byItem.end() || !value) {
             why = "command " + item + " is not in the story";
             return false;
         }
-        states.emplace_back(it->second, state.get<int>());
+        states.emplace_back(it->second, *value);
     }
     struct Place {
         Block* block;
@@ -102,16 +211,21 @@ bool StorySave::Restore(Flowchart& flowchart, const nlohmann::json& saved, std::
     };
     std::vector<Place> places;
     for (auto& p : saved["blocks"]) {
-        Block* block = p.is_object() ? flowchart.FindBlock(p.value("block", "")) : nullptr;
-        std::string callerName = p.is_object() ? p.value("caller", "") : "";
-        Block* caller = callerName.empty() ? nullptr : flowchart.FindBlock(callerName);
-        size_t index = p.is_object() ? p.value("index", SIZE_MAX) : SIZE_MAX;
-        size_t resume = p.is_object() ? p.value("resume", size_t{0}) : 0;
-        if (!block || index >= block->CommandList().size() || (!callerName.empty() && !caller)) {
+        std::string blockName, callerName;
+        Place place{};
+        if (!p.is_object() || !ReadText(p, "block", blockName) || !ReadText(p, "caller", callerName) ||
+            !ReadIndex(p, "index", place.index, true) || !ReadIndex(p, "resume", place.resume, false)) {
+            why = "a place where the story stood does not read";
+            return false;
+        }
+        place.block = flowchart.FindBlock(blockName);
+        place.caller = callerName.empty() ? nullptr : flowchart.FindBlock(callerName);
+        if (!place.block || place.index >= place.block->CommandList().size() ||
+            (!callerName.empty() && !place.caller)) {
             why = "a block where the story stood is not in the story";
             return false;
         }
-        places.push_back({block, index, caller, resume});
+        places.push_back(place);
     }
     flowchart.Reset(true, true);
     for (auto& [v, value] : values)

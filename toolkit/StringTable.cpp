@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/scene/ContentPath.h"
 #include "toolkit/Csv.h"
 #include "toolkit/Localization.h"
 
@@ -10,6 +11,11 @@ namespace toolkit {
 
 std::string StringTable::PathOf(std::string_view flowchartId) {
     return "story/lang/" + std::string(flowchartId) + ".csv";
+}
+
+std::optional<std::filesystem::path> StringTable::FileOf(const std::filesystem::path& contentRoot,
+                                                         std::string_view flowchartId) {
+    return engine::PathInside(contentRoot / "story" / "lang", std::string(flowchartId) + ".csv");
 }
 
 std::vector<std::string> StringTable::Header() {

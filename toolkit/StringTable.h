@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ class StringTable {
 
     /// "story/lang/ID.csv", below the content folder.
     static std::string PathOf(std::string_view flowchartId);
+    /// The table's file below contentRoot; nothing when the identifier would lead out of its folder.
+    static std::optional<std::filesystem::path> FileOf(const std::filesystem::path& contentRoot,
+                                                       std::string_view flowchartId);
     /// The columns in the order files write them.
     static std::vector<std::string> Header();
 

@@ -12,6 +12,17 @@
 #include "engine/scene/Template.h"
 
 namespace engine {
+namespace {
+
+// The parts one after the other, in one string grown in place.
+template <class... Parts>
+std::string Joined(const Parts&... parts) {
+    std::string joined;
+    ((joined += parts), ...);
+    return joined;
+}
+
+}  // namespace
 
 SceneBuilder::SceneBuilder(std::string file, const Scene* scene, Assets& assets)
     : file_(std::move(file)), scene_(scene), assets_(assets) {}
@@ -225,13 +236,13 @@ void SceneBuilder::BuildComponents(SceneObject& o, const nlohmann::json& list, c
                 continue;
             const FieldInfo* field = type->FindField(key);
             if (!field) {
-                Error(place, typeName + ": unknown field \"" + key + "\"");
+                Error(place, Joined(typeName, ": unknown field \"", key, "\""));
                 continue;
             }
-            currentPlace_ = place + ": " + typeName + "." + key;
+            currentPlace_ = Joined(place, ": ", typeName, ".", key);
             std::string err = ReadField(*field, self, value);
             if (!err.empty())
-                Error(place, typeName + "." + key + ": " + err);
+                Error(place, Joined(typeName, ".", key, ": ", err));
         }
         currentPlace_.clear();
     }
@@ -256,7 +267,7 @@ void SceneBuilder::Resolve() {
     for (auto& [place, fixup] : fixups) {
         std::string err = fixup();
         if (!err.empty())
-            errors_.push_back(file_ + ": " + place + ": " + err);
+            errors_.push_back(Joined(file_, ": ", place, ": ", err));
     }
 }
 

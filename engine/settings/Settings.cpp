@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/settings/SqliteFile.h"
 #include "engine/settings/SqliteStatement.h"
 
@@ -146,7 +147,8 @@ float Settings::GetFloat(std::string_view key, float fallback) const {
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
     SqliteStatement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'text'");
-    return s.Bind(1, key).Row() ? s.Text(0) : std::string(fallback);
+    // Another program, or an older build, may have stored bytes that are not UTF-8.
+    return s.Bind(1, key).Row() ? utf8::Repaired(s.Text(0)) : std::string(fallback);
 }
 
 std::string Settings::FormatFloat(float value) {
@@ -175,7 +177,7 @@ void Write(sqlite3* db, std::string_view key, T value) {
                       "INSERT INTO entries (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = "
                       "excluded.value");
     if (s.Bind(1, key).Bind(2, value).Step() != SQLITE_DONE)
-        Log::Info("Settings: could not store " + std::string(key) + ": " + sqlite3_errmsg(db));
+        Log::Warning("Settings: could not store " + std::string(key) + ": " + sqlite3_errmsg(db));
 }
 
 }  // namespace
@@ -215,7 +217,7 @@ std::vector<Settings::Entry> Settings::All() const {
                 break;
             }
             case SQLITE_TEXT:
-                all.push_back({s.Text(0), Kind::String, s.Text(1)});
+                all.push_back({s.Text(0), Kind::String, utf8::Repaired(s.Text(1))});
                 break;
             default:
                 // Blobs cannot be stored through this class; nothing can read them as a setting.

@@ -46,6 +46,7 @@ class Settings {
     bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
+    /// Bytes stored that are not UTF-8 read as U+FFFD.
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);

@@ -23,7 +23,7 @@ void UtilsSave::BackScene() {
 }
 
 void UtilsSave::StopSceneMusic() {
-    if (toolkit::MusicManager* music = toolkit::MusicManager::Get()) {
+    if (toolkit::MusicManager* music = toolkit::MusicManager::Get(GetServices())) {
         music->StopAmbientSound();
         music->StopMusic();
     }

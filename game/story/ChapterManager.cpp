@@ -9,8 +9,6 @@
 #include "game/menu/StoryManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/PlayGamesManager.h"
-#include "game/story/StoredOutcomes.h"
-#include "toolkit/Flowchart.h"
 
 namespace {
 
@@ -40,11 +38,6 @@ std::string Trimmed(const std::string& text) {
 
 void ChapterManager::OnLoad() {
     engine::Settings& settings = GetServices().GetSettings();
-    // The story may have read its globals before this object loaded.
-    if (MoveStoredOutcomes(settings))
-        for (toolkit::Flowchart* story :
-             GetServices().GetScenes().FindObjectsOfType<toolkit::Flowchart>(false))
-            story->ReadGlobals(settings);
     username = settings.GetString("PlayerName");
     languaje = GetLanguajeCode();
 }

@@ -10,6 +10,7 @@ const auto registration =
     toolkit::RegisterCommand<SayAnimations>(
         {.name = "Say Animation", .category = "Narrative", .help = "Writes text in a dialog box."})
         .Text(&SayAnimations::storyText)
+        .LineId(&SayAnimations::lineId)
         .Param("description", &SayAnimations::description)
         .Param("character", &SayAnimations::character)
         .Param("portrait", &SayAnimations::portrait)

@@ -64,6 +64,17 @@ const Damage kDamages[] = {
          c.Write("../outside/secret.json", R"({"objects": []})");
      },
      "build.json: scene \"../../outside/secret\" is not a file inside the content's scenes folder"},
+    {"a flowchart identifier that leads out of the string tables' folder",
+     [](auto& c) {
+         ReplaceInFile(c, "story/demo.story", "@flowchart demo", "@flowchart ../../../outside/pwn");
+     },
+     "the identifier names a string table outside story/lang"},
+    {"a flowchart source that leaves the content folder",
+     [](auto& c) {
+         ReplaceInFile(c, "scenes/StoryDemo.json", "\"story/demo.story\"", "\"../outside/secret.story\"");
+         c.Write("../outside/secret.story", "== Start\n: secret\n");
+     },
+     "scenes/StoryDemo.json: Flowchart source \"../outside/secret.story\" leaves the content folder"},
     {"an empty gallery list",
      [](auto& c) {
          c.EditJson("puzzle/data/Gallery.json",

@@ -43,7 +43,6 @@ class Story {
     ~Story() {
         toolkit::StoryEvents::LineWritten().Clear();
         toolkit::StoryEvents::MenuShown().Clear();
-        toolkit::SayDialog::SetActiveSayDialog(nullptr);
     }
 
     void Run(const std::string& block) {
@@ -128,16 +127,32 @@ TEST(Flowchart, ALoopThatNeverWaitsStopsWithOneLogLine) {
 }
 
 TEST(Flowchart, ALineThatCouldNotBeReadStopsItsBlockWithOneLogLine) {
-    Story s(std::string(kHeader) + "== Start\n$n = 1\n@frobnicate 3\n$n = 2\n== Other\n$flag toggle\n",
-            false);
-    engine::Log::Clear();
-    s.Run("Start");
-    s.Run("Other");
-    EXPECT_EQ(s.Var("n"), "1");
-    EXPECT_EQ(s.Var("flag"), "true") << "the other blocks play on";
-    auto lines = engine::Log::Lines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "story:7: unknown command @frobnicate; block \"Start\" stops");
+    struct Case {
+        const char* lines;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"@frobnicate 3\n", "story:7: unknown command @frobnicate"},
+        {"  $n = 3\n", "story:7: unexpected indentation: 2 spaces, expected 0"},
+        {"@Jump\n", "story:7: @Jump is not written with @: write -> BLOCK"},
+        {"if $n == \"one\"\n  $n = 3\n", "story:7: the condition could not be read"},
+        {"if $flag\n  $n = 3\nelse if $nope\n  $n = 4\n", "story:9: the condition could not be read"},
+        {"* [if $nope] Take\n  $n = 3\n* Leave\n", "story:7: unknown variable $nope"},
+        {"? Lai: ¿Vienes?\n* Sí\n", "story:7: unknown character \"Lai\""},
+    };
+    for (const Case& c : cases) {
+        Story s(std::string(kHeader) + "== Start\n$n = 1\n" + c.lines + "$n = 2\n== Other\n$flag toggle\n",
+                false);
+        engine::Log::Clear();
+        s.Run("Start");
+        s.Run("Other");
+        EXPECT_EQ(s.Var("n"), "1") << c.lines;
+        EXPECT_TRUE(s.offered.empty()) << c.lines;
+        EXPECT_EQ(s.Var("flag"), "true") << "the other blocks play on";
+        auto lines = engine::Log::Lines();
+        ASSERT_EQ(lines.size(), 1u) << c.lines;
+        EXPECT_EQ(lines[0], std::string(c.logged) + "; block \"Start\" stops");
+    }
 }
 
 TEST(Flowchart, GlobalVariablesCarryOverToTheNextChapter) {

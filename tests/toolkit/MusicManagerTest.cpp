@@ -18,7 +18,7 @@ TEST(MusicManager, CrossFadesAndStopsMusicAndAmbience) {
     testing_support::TestEngine engine;
     toolkit::ToolkitManager::Instance(engine->GetServices());
     engine.Frames(1);
-    toolkit::MusicManager* music = toolkit::MusicManager::Get();
+    toolkit::MusicManager* music = toolkit::MusicManager::Get(engine->GetServices());
     ASSERT_NE(music, nullptr);
     auto first = Clip(60), second = Clip(60);
     music->PlayMusic(first, true, 0);
@@ -48,7 +48,7 @@ TEST(ToolkitManager, TheFirstManagerOfTheRunStaysTheOnlyOne) {
     EXPECT_EQ(&toolkit::ToolkitManager::Instance(engine->GetServices()), &first);
     engine->GetScenes().CreateObject("ToolkitManager").AddComponent<toolkit::ToolkitManager>();
     engine.Frames(1);
-    EXPECT_EQ(toolkit::ToolkitManager::Find(), &first);
+    EXPECT_EQ(toolkit::ToolkitManager::Find(engine->GetServices()), &first);
     EXPECT_EQ(engine->GetScenes().FindObjectsOfType<toolkit::ToolkitManager>().size(), 1u);
 }
 

@@ -49,7 +49,6 @@ TEST(StorySave, TheSameCommandsAndVariablesComeBack) {
     EXPECT_TRUE(dialog->IsWriting());
     EXPECT_EQ(dialog->FullText(), "dos") << "the saved line is written again";
     b.StopAllBlocks();
-    toolkit::SayDialog::SetActiveSayDialog(nullptr);
 }
 
 TEST(StorySave, ASaveThatDoesNotFitChangesNothing) {

@@ -59,7 +59,7 @@ TEST(StoryParser, BadSourcesNameLineAndColumn) {
         {"== Start\n@frobnicate 3\n", "t:7:1: unknown command @frobnicate"},
         {"== Start\nif $tries\n: x\n", "t:7:1: expected an indented body below"},
         {"== Start\nif $tries > \"a\"\n  : x\n", "t:7:4: cannot compare integer with string"},
-        {"== Start\n  : a\n    : b\n", "t:8:5: unexpected indentation"},
+        {"== Start\n  : a\n    : b\n", "t:8:5: unexpected indentation: 4 spaces, expected 2"},
         {"== Start\nLia (sad): Hola.\n", "t:7:6: Lia has no portrait \"sad\""},
         {"== Start\n: a  #x\n: b  #x\n", "t:8:6: line identifier #x is used twice"},
         {"== Start\n$tries toggle\n", "t:7:8: only a boolean toggles; $tries is integer"},
@@ -78,12 +78,77 @@ TEST(StoryParser, BadSourcesNameLineAndColumn) {
         {"== Start\n@wait soon\n", "t:7:7: duration: expected a number, not \"soon\""},
         {"== Start\n@show Lia sad\n", "t:7:11: portrait: Lia has no portrait \"sad\""},
         {"== Start\n@music a.ogg speed=2\n", "t:7:14: @Play Music has no setting \"speed\""},
+        // Commands that story files write in a syntax of their own, and commands without what they need.
+        {"== Start\n@Jump\n", "t:7:1: @Jump is not written with @: write -> BLOCK"},
+        {"== Start\n@Call\n", "t:7:1: @Call is not written with @: write call BLOCK"},
+        {"== Start\n@If\n", "t:7:1: @If is not written with @: write if CONDITION above an indented body"},
+        {"== Start\n@Set Variable\n", "t:7:1: @Set Variable is not written with @: write $NAME = VALUE"},
+        {"== Start\n@Menu\n", "t:7:1: @Menu is not written with @: write * TEXT for each choice"},
+        {"== Start\n@music\n", "t:7:1: @Play Music needs \"musicClip\""},
+        {"== Start\n@show\n", "t:7:1: @Show Character needs \"character\""},
+        {"== Start\n@active Canvas/Panel\n", "t:7:1: @Set Active needs \"activeState\""},
+        {"== Start\n@trigger Kite\n", "t:7:1: @Set Anim Trigger needs \"parameterName\""},
     };
     for (const Case& c : cases) {
         auto problems = Problems(std::string(kHeader) + c.body);
         ASSERT_FALSE(problems.empty()) << c.body;
         EXPECT_EQ(problems.front(), c.problem) << c.body;
     }
+}
+
+// A slip that throws the lines after it out of place is told once, with the indentation that would fit.
+TEST(StoryParser, OneMistakeGivesOneError) {
+    struct Case {
+        std::string body;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"== Start\n? Q\n  * A\n      : a\n   * B\n      : b\n  * C\n      : c\n: after\n",
+         {"t:10:4: unexpected indentation: 3 spaces, expected 2"}},
+        {"== Start\n: a\n  : b\n  : c\n: d\n", {"t:8:3: unexpected indentation: 2 spaces, expected 0"}},
+        {"== Start\n? ¿Vienes?\n  - Sí.\n      -> Start\n  - No.\n      : Vale.\n: after\n",
+         {"t:7:1: expected choices (* ...) below the question"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Problems(std::string(kHeader) + c.body), c.problems) << c.body;
+}
+
+// Reading and running a condition or a body recurse once per level: past a limit, one clear error.
+TEST(StoryParser, DeepNestingIsRefusedWithAClearMessage) {
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += s;
+        return out;
+    };
+    const std::string tooDeep =
+        "a condition nests at most 64 deep (parentheses, not, and, or): split it with a variable";
+    struct Case {
+        std::string body;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"== Start\nif " + repeat("(", 30000) + "$tries" + repeat(")", 30000) + "\n  : x\n",
+         "t:7:68: " + tooDeep},
+        {"== Start\nif " + repeat("not ", 100000) + "$together\n  : x\n", "t:7:260: " + tooDeep},
+        {"== Start\nif $together" + repeat(" and $together", 100000) + "\n  : x\n", "t:7:910: " + tooDeep},
+        {[&] {
+             std::string body = "== Start\n";
+             for (int i = 0; i < 3000; ++i)
+                 body += std::string(static_cast<size_t>(i), ' ') + "if $together\n";
+             return body + std::string(3000, ' ') + ": x\n";
+         }(),
+         "t:71:65: bodies nest at most 64 deep"},
+    };
+    for (const Case& c : cases) {
+        auto problems = Problems(std::string(kHeader) + c.body);
+        ASSERT_EQ(problems.size(), 1u) << c.body.substr(0, 80);
+        EXPECT_EQ(problems.front(), c.problem);
+    }
+    // Up to the limit a condition reads.
+    EXPECT_EQ(Problems(std::string(kHeader) + "== Start\nif " + repeat("(", 60) + "$tries" + repeat(")", 60) +
+                       "\n  : x\n"),
+              std::vector<std::string>{});
 }
 
 TEST(StoryParser, CommandsGetItemNumbersInFileOrder) {

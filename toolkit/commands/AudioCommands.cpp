@@ -5,7 +5,7 @@
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/MusicManager.h"
-#include "toolkit/StoryPreferences.h"
+#include "toolkit/StorySession.h"
 
 namespace toolkit {
 
@@ -16,6 +16,7 @@ template <class T>
 RegisterCommand<T> RegisterPlay(CommandMeta meta, std::string clipField) {
     return RegisterCommand<T>(std::move(meta))
         .Positional(std::move(clipField), &T::clip)
+        .Required()
         .Param("fade", &T::fadeDuration)
         .Param("volume", &T::volume)
         .Param("loop", &T::loop);
@@ -46,8 +47,14 @@ const auto playSound =
     RegisterCommand<PlaySound>(
         {.name = "Play Sound", .category = "Audio", .help = "Plays a sound once.", .keyword = "sound"})
         .Positional("soundClip", &PlaySound::soundClip)
+        .Required()
         .Param("volume", &PlaySound::volume)
         .Param("wait", &PlaySound::wait);
+
+MusicManager* Music(const Command& command) {
+    const engine::Services* services = command.GetFlowchart().FindServices();
+    return services ? MusicManager::Get(*services) : nullptr;
+}
 
 std::string ClipName(const std::shared_ptr<engine::AudioClip>& clip) {
     return clip ? clip->path : "(no clip)";
@@ -56,7 +63,7 @@ std::string ClipName(const std::shared_ptr<engine::AudioClip>& clip) {
 }  // namespace
 
 void PlayOnChannel::OnEnter() {
-    if (MusicManager* m = MusicManager::Get())
+    if (MusicManager* m = Music(*this))
         Play(*m);
     Continue();
 }
@@ -66,7 +73,7 @@ std::string PlayOnChannel::GetSummary() const {
 }
 
 void StopChannel::OnEnter() {
-    if (MusicManager* m = MusicManager::Get())
+    if (MusicManager* m = Music(*this))
         fadeDuration > 0 ? FadeOut(*m) : Stop(*m);
     Continue();
 }
@@ -96,10 +103,10 @@ void StopAmbience::Stop(MusicManager& music) {
 }
 
 void PlaySound::OnEnter() {
-    MusicManager* m = MusicManager::Get();
+    MusicManager* m = Music(*this);
     if (m)
         m->PlaySound(soundClip, volume);
-    if (!wait || !m || StoryPreferences::Skip(GetFlowchart().GetServices().GetSettings()) == SkipMode::All) {
+    if (!wait || !m || StorySession::Of(GetFlowchart().GetServices()).Preferences().Skip() == SkipMode::All) {
         Continue();
         return;
     }
@@ -108,7 +115,7 @@ void PlaySound::OnEnter() {
 
 engine::Routine PlaySound::WaitForEnd() {
     co_await engine::NextFrame{};
-    while (MusicManager::Get() && MusicManager::Get()->IsSoundPlaying())
+    while (Music(*this) && Music(*this)->IsSoundPlaying())
         co_await engine::NextFrame{};
     Continue();
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Services.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/Successors.h"
 
 namespace toolkit {
 
@@ -14,7 +15,8 @@ namespace {
 const auto registration =
     RegisterCommand<InvokeMethod>({.name = "Invoke Method",
                                    .category = "Scripting",
-                                   .help = "Calls a method of a scene component by name."});
+                                   .help = "Calls a method of a scene component by name.",
+                                   .writtenAs = "write call TYPE.METHOD"});
 
 engine::Value ToEngineValue(const VariableValue& v) {
     return std::visit([](const auto& x) { return engine::Value(x); }, v);
@@ -73,6 +75,15 @@ void InvokeMethod::OnEnter() {
         }
     }
     Continue();
+}
+
+void InvokeMethod::Successors(Step& step) const {
+    Command::Successors(step);
+    step.calls = typeName + "." + methodName;
+    step.argument = argument ? &*argument : nullptr;
+    if (argument && argument->var)
+        step.reads.push_back(argument->var);
+    step.sets = result;
 }
 
 std::string InvokeMethod::GetSummary() const {

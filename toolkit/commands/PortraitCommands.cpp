@@ -30,6 +30,7 @@ const auto showType = RegisterCommand<ShowCharacter>({.name = "Show Character",
                                                       .help = "Shows a character on stage, fading in.",
                                                       .keyword = "show"})
                           .Positional("character", &ShowCharacter::character)
+                          .Required()
                           .Positional("portrait", &ShowCharacter::portrait)
                           .Param("at", &ShowCharacter::at)
                           .Param("fade", &ShowCharacter::fadeDuration);
@@ -38,6 +39,7 @@ const auto hideType = RegisterCommand<HideCharacter>({.name = "Hide Character",
                                                       .help = "Fades a character off the stage.",
                                                       .keyword = "hide"})
                           .Positional("character", &HideCharacter::character)
+                          .Required()
                           .Param("fade", &HideCharacter::fadeDuration);
 
 }  // namespace

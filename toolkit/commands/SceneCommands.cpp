@@ -8,7 +8,8 @@
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/SayDialog.h"
-#include "toolkit/StoryPreferences.h"
+#include "toolkit/StorySession.h"
+#include "toolkit/Successors.h"
 
 namespace toolkit {
 
@@ -17,28 +18,35 @@ namespace {
 const auto waitType =
     RegisterCommand<Wait>(
         {.name = "Wait", .category = "Flow", .help = "Waits seconds of game time.", .keyword = "wait"})
-        .Positional("duration", &Wait::duration);
+        .Positional("duration", &Wait::duration)
+        .Required();
 const auto loadType =
     RegisterCommand<LoadScene>(
         {.name = "Load Scene", .category = "Flow", .help = "Loads a scene by name.", .keyword = "load"})
-        .Positional("sceneName", &LoadScene::sceneName);
+        .Positional("sceneName", &LoadScene::sceneName)
+        .Required();
 const auto activeType = RegisterCommand<SetActive>({.name = "Set Active",
                                                     .category = "Scripting",
                                                     .help = "Activates or deactivates a scene object.",
                                                     .keyword = "active"})
                             .Positional("targetObject", &SetActive::targetObject)
-                            .Positional("activeState", &SetActive::activeState);
+                            .Required()
+                            .Positional("activeState", &SetActive::activeState)
+                            .Required();
 const auto triggerType = RegisterCommand<SetAnimTrigger>({.name = "Set Anim Trigger",
                                                           .category = "Animation",
                                                           .help = "Sets a trigger on an object's animator.",
                                                           .keyword = "trigger"})
                              .Positional("targetObject", &SetAnimTrigger::targetObject)
-                             .Positional("parameterName", &SetAnimTrigger::parameterName);
+                             .Required()
+                             .Positional("parameterName", &SetAnimTrigger::parameterName)
+                             .Required();
 const auto dialogType = RegisterCommand<SetSayDialog>({.name = "Set Say Dialog",
                                                        .category = "Narrative",
                                                        .help = "Makes a dialogue box the active one.",
                                                        .keyword = "dialog"})
-                            .Positional("sayDialog", &SetSayDialog::sayDialog);
+                            .Positional("sayDialog", &SetSayDialog::sayDialog)
+                            .Required();
 
 }  // namespace
 
@@ -54,7 +62,7 @@ engine::SceneObject* FindSceneObject(const engine::Services& services, std::stri
 
 void Wait::OnEnter() {
     if (duration <= 0 ||
-        StoryPreferences::Skip(GetFlowchart().GetServices().GetSettings()) == SkipMode::All) {
+        StorySession::Of(GetFlowchart().GetServices()).Preferences().Skip() == SkipMode::All) {
         Continue();
         return;
     }
@@ -88,6 +96,16 @@ void LoadScene::OnEnter() {
     Continue();
 }
 
+void LoadScene::Successors(Step& step) const {
+    step.next.push_back({.kind = Successor::Kind::Leave});
+}
+
+void SetActive::Successors(Step& step) const {
+    Command::Successors(step);
+    step.object = targetObject;
+    step.active = activeState;
+}
+
 void SetActive::OnEnter() {
     engine::SceneObject* o = FindSceneObject(GetFlowchart().GetServices(), targetObject);
     if (!o) {
@@ -119,7 +137,7 @@ void SetSayDialog::OnEnter() {
         GetFlowchart().Fail(*this, "no dialogue box at \"" + sayDialog.path + "\"");
         return;
     }
-    SayDialog::SetActiveSayDialog(dialog);
+    SayDialog::SetActiveSayDialog(GetFlowchart().GetServices(), dialog);
     Continue();
 }
 

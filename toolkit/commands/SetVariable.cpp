@@ -1,6 +1,7 @@
 #include "toolkit/commands/SetVariable.h"
 
 #include "toolkit/CommandRegistry.h"
+#include "toolkit/Successors.h"
 
 namespace toolkit {
 
@@ -9,7 +10,8 @@ namespace {
 const auto registration =
     RegisterCommand<SetVariable>({.name = "Set Variable",
                                   .category = "Variable",
-                                  .help = "Sets a Boolean, Integer, Float or String variable."});
+                                  .help = "Sets a Boolean, Integer, Float or String variable.",
+                                  .writtenAs = "write $NAME = VALUE"});
 
 VariableValue Combined(const Variable& v, SetVariable::Op op, const VariableValue& x) {
     if (op == SetVariable::Op::Toggle)
@@ -37,6 +39,16 @@ VariableValue Combined(const Variable& v, SetVariable::Op op, const VariableValu
 void SetVariable::OnEnter() {
     variable->Set(Combined(*variable, op, value.Get()));
     Continue();
+}
+
+void SetVariable::Successors(Step& step) const {
+    Command::Successors(step);
+    step.sets = variable;
+    step.value = [this] { return Combined(*variable, op, value.Get()); };
+    if (value.var)
+        step.reads.push_back(value.var);
+    else if (op == Op::Assign)
+        step.constant = value.literal;
 }
 
 std::string SetVariable::GetSummary() const {

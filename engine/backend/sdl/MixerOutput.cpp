@@ -7,21 +7,13 @@
 #include <SDL.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/backend/sdl/AudioDrivers.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Services.h"
 
 namespace engine {
 namespace {
-
-// A driver that can only fail where its device is missing, and then prints its errors on stderr, is skipped.
-bool WorthTrying(const std::string& driver) {
-    if (driver == "alsa" || driver == "sndio")
-        return std::filesystem::exists("/dev/snd");
-    if (driver == "dsp")
-        return std::filesystem::exists("/dev/dsp");
-    return driver != "disk" && driver != "dummy";
-}
 
 bool OpenDevice(const std::string& driver) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
@@ -43,7 +35,7 @@ std::unique_ptr<MixerOutput> MixerOutput::Open(std::string& why) {
     why = "no driver found a device";
     for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
         std::string driver = SDL_GetAudioDriver(i);
-        if (!WorthTrying(driver))
+        if (!AudioDriverWorthTrying(driver))
             continue;
         if (OpenDevice(driver)) {
             Mix_AllocateChannels(16);

@@ -62,8 +62,8 @@ void ClosestSlotHighlighter::MoveTo(Slot& slot) {
         FadeTo(alpha);
         SetPosition(p);
     } else if (lastSlot.Get() != &slot) {
-        interpolator->Interpolate(
-            InterpolationData<engine::Vec3>(move, GetTransform().Position(), p, animDuration, curve));
+        // A glide would trail a quick drag by its length: the mark goes to the slot in the piece's frame.
+        move(p);
     }
 }
 

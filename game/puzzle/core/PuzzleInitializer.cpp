@@ -43,7 +43,7 @@ void PuzzleInitializer::Initialize() {
         piece.Rotation = turns;
         piece.GetTransform().SetEulerAngles({0, 0, -90.0f * static_cast<float>(turns)});
 
-        piece.Animator->MoveTo(randomizer->GetPosition(), kScatterDuration, 0, true);
+        piece.Animator->MoveTo(randomizer->GetPositionFor(piece), kScatterDuration, 0, true);
     }
     orderController->TopOrder = n;
 }

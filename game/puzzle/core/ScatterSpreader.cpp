@@ -24,6 +24,9 @@ float Clearance(engine::Vec2 p, const std::vector<engine::Vec2>& taken, float si
     return clear;
 }
 
+// Neighbouring cells stand exactly a side apart; rounding must not make them overlap.
+constexpr float kTouch = 1e-3f;
+
 // Candidates per side of a piece when searching the area.
 constexpr int kSteps = 4;
 
@@ -81,17 +84,30 @@ engine::Vec2 LeastOverlap(engine::Vec2 wanted, engine::Vec2 lo, engine::Vec2 hi,
 
 }  // namespace
 
-std::vector<engine::Vec2> ScatterSpreader::Taken(engine::Vec2 lo, engine::Vec2 hi, float side) {
+float ScatterSpreader::Side() const {
+    return pieceSize * pieces->GetTransform().LossyScale().x;
+}
+
+std::vector<engine::Vec2> ScatterSpreader::Taken(engine::Vec2 lo, engine::Vec2 hi, float side,
+                                                 const Puzzle* moving) {
     double now = GetServices().Now();
-    std::erase_if(recent_, [now](const Place& p) { return p.until < now; });
+    auto arrived = [moving](const Place& p) {
+        return p.piece && (p.piece == moving || !p.piece->Collider || p.piece->Collider->Enabled());
+    };
+    std::erase_if(recent_, [&](const Place& p) { return p.until < now || arrived(p); });
     std::vector<engine::Vec2> taken;
     for (const Place& p : recent_)
         taken.push_back(p.at);
+    auto heading = [this](const Puzzle* puzzle) {
+        return std::any_of(recent_.begin(), recent_.end(),
+                           [puzzle](const Place& p) { return p.piece == puzzle; });
+    };
     for (size_t i = 0; i < pieces->ChildCount(); ++i) {
         engine::SceneObject& piece = *pieces->Child(i);
         auto* puzzle = piece.GetComponent<Puzzle>();
-        // Placed, dragged and moving pieces are elsewhere or already counted by their place.
-        if (!puzzle || !puzzle->Enabled() || !puzzle->Collider || !puzzle->Collider->Enabled())
+        // Placed pieces are on the board; pieces on their way are counted by the place they go to. A piece
+        // being turned or held takes the room where it is.
+        if (!puzzle || puzzle == moving || !puzzle->Enabled() || heading(puzzle))
             continue;
         engine::Vec3 p = piece.GetTransform().Position();
         if (p.x >= lo.x - side && p.x <= hi.x + side && p.y >= lo.y - side && p.y <= hi.y + side)
@@ -100,25 +116,44 @@ std::vector<engine::Vec2> ScatterSpreader::Taken(engine::Vec2 lo, engine::Vec2 h
     return taken;
 }
 
-engine::Vec3 ScatterSpreader::Spread(engine::Vec3 candidate, engine::Vec3 a, engine::Vec3 b) {
+bool ScatterSpreader::IsFree(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b, const Puzzle& moving) {
     engine::Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
     engine::Vec2 hi{std::max(a.x, b.x), std::max(a.y, b.y)};
-    float side = pieceSize * pieces->GetTransform().LossyScale().x;
-    std::vector<engine::Vec2> taken = Taken(lo, hi, side);
-    engine::Vec2 wanted{candidate.x, candidate.y};
+    constexpr float kEdge = 1e-4f;
+    if (p.x < lo.x - kEdge || p.x > hi.x + kEdge || p.y < lo.y - kEdge || p.y > hi.y + kEdge)
+        return false;
+    float side = Side();
+    return Clearance({p.x, p.y}, Taken(lo, hi, side, &moving), side) >= side - kTouch;
+}
+
+engine::Vec3 ScatterSpreader::Spread(engine::Vec3 candidate, engine::Vec3 a, engine::Vec3 b,
+                                     const Puzzle* moving, std::optional<engine::Vec3> vacated) {
+    engine::Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
+    engine::Vec2 hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+    float side = Side();
+    std::vector<engine::Vec2> taken = Taken(lo, hi, side, moving);
+    engine::Vec2 wanted{std::clamp(candidate.x, lo.x, hi.x), std::clamp(candidate.y, lo.y, hi.y)};
     engine::Vec2 best = wanted;
     if (side > 0) {
         // Random places left where they fall fragment the area until the last pieces find no room; cells of
         // a piece's size keep room for all of them, and the random place still picks the cell and the spot
-        // within its slack.
-        bool found = false;
+        // within its slack. A piece sent away lands elsewhere than where it was picked up while another cell
+        // is free.
+        std::vector<engine::Vec2> left;
+        if (vacated)
+            left.push_back({vacated->x, vacated->y});
+        bool found = false, foundAway = false;
         float bestDistance = 0;
         auto consider = [&](engine::Vec2 p) {
-            if (Clearance(p, taken, side) < side)
+            if (Clearance(p, taken, side) < side - kTouch)
+                return;
+            bool away = Clearance(p, left, side) >= side - kTouch;
+            if (foundAway && !away)
                 return;
             float dx = p.x - wanted.x, dy = p.y - wanted.y;
-            if (!found || dx * dx + dy * dy < bestDistance) {
+            if (!found || (away && !foundAway) || dx * dx + dy * dy < bestDistance) {
                 found = true;
+                foundAway = away;
                 best = p;
                 bestDistance = dx * dx + dy * dy;
             }
@@ -130,6 +165,6 @@ engine::Vec3 ScatterSpreader::Spread(engine::Vec3 candidate, engine::Vec3 a, eng
         if (!found)
             best = LeastOverlap(wanted, lo, hi, taken, side);
     }
-    recent_.push_back({best, GetServices().Now() + memory});
+    recent_.push_back({best, GetServices().Now() + memory, moving});
     return {best.x, best.y, 0};
 }

@@ -25,6 +25,7 @@ const auto registered = engine::Reflect<Gallery>("Gallery")
                             .Field("Position", &Gallery::Position)
                             .Field("animator", &Gallery::animator)
                             .Field("recycler", &Gallery::recycler)
+                            .Field("startAtLastChosen", &Gallery::startAtLastChosen)
                             .Method("SlideLeft", &Gallery::SlideLeft)
                             .Method("SlideRight", &Gallery::SlideRight)
                             .Method("SelectImage", &Gallery::SelectImage)
@@ -48,6 +49,11 @@ void Gallery::OnLoad() {
     recycler->Initialize();
     InitializeItems();
     onImageSelected->AddListener(SelectHandler());
+}
+
+void Gallery::OnStart() {
+    if (startAtLastChosen && ItemCount() > 0)
+        ScrollToLastChosenImage();
 }
 
 void Gallery::OnDestroy() {

@@ -34,11 +34,14 @@ class Gallery : public engine::Behaviour {
     int Position = 0;
     engine::Ref<GalleryAnimator> animator;
     engine::Ref<GalleryViewRecycler> recycler;
+    /// Opens on the picture recorded last (the one just played) instead of the first.
+    bool startAtLastChosen = false;
 
     /// 0 when the gallery list is missing.
     int ItemCount() const { return dataList ? dataList->Count() : 0; }
 
     void OnLoad() override;
+    void OnStart() override;
     void OnDestroy() override;
 
     /// To the next picture; nothing at the last.

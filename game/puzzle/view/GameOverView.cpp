@@ -49,6 +49,9 @@ void GameOverView::OnDestroy() {
 }
 
 void GameOverView::ShowView() {
+    // The event may come after this frame's interpolation pass: the first frame shown starts the slide.
+    SetBackgroundAlpha(0);
+    SetPanelPosition(panelStartPosition);
     canvas->SetEnabled(true);
     AnimateBackground();
     AnimatePanel();

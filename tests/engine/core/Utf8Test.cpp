@@ -40,9 +40,25 @@ TEST(Utf8, DecodesWellFormedTextAndReplacesEachBrokenSequenceOnce) {
          "A",
          {X, 'A'}},
         {"sequence cut by the end", "A\xE0\xB8", {'A', X}},
+        {"overlong slash", "\xC0\xAF", {X, X}},
+        {"overlong three-byte form", "\xE0\x80\xAF", {X, X, X}},
+        {"overlong four-byte form", "\xF0\x8F\xBF\xBF", {X, X, X, X}},
+        {"encoded surrogate", "\xED\xA0\x80", {X, X, X}},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", {X, X, X, X}},
+        {"the last before the surrogates and the last of all",
+         "\xED\x9F\xBF\xF4\x8F\xBF\xBF",
+         {0xD7FF, 0x10FFFF}},
+        {"a written replacement character", "\xEF\xBF\xBD", {X}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Decoded(c.text), c.expected) << c.name;
+}
+
+TEST(Utf8, RepairedTextReplacesOnlyWhatIsNotUtf8) {
+    EXPECT_EQ(engine::utf8::Repaired("Kit \xF0\x9F\x98\xBA"), "Kit \xF0\x9F\x98\xBA");
+    EXPECT_EQ(engine::utf8::Repaired("Kit\xC0\xAF!"), "Kit\xEF\xBF\xBD\xEF\xBF\xBD!");
+    EXPECT_EQ(engine::utf8::Repaired("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(engine::utf8::Repaired(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
 TEST(Utf8, LengthAndOffsetCountCodePoints) {

@@ -62,7 +62,7 @@ TEST(UtilsSave, BackSceneStopsAmbienceAndMusicHidesThePanelAndLoadsTheScene) {
 
 TEST(UtilsSave, WithoutTheToolkitManagerStoppingTheMusicDoesNothing) {
     Story s;
-    ASSERT_FALSE(toolkit::ToolkitManager::Find());
+    ASSERT_FALSE(toolkit::ToolkitManager::Find(s.e->GetServices()));
     s.Utils().StopSceneMusic();
     s.Utils().BackScene();
     s.e.Frames(1);

@@ -100,8 +100,8 @@ TEST(DragAndDropSystem, EqualDistancesGoToTheSlotEnteredFirst) {
 TEST(DragAndDropSystem, ListenersAreGatheredOnceFromActiveObjectsInHierarchyOrder) {
     Board b;
     auto& system = *b.Object("Board").GetComponent<DragAndDropSystem>();
-    EXPECT_EQ(system.beginDragListeners.Count(), 3u);
-    EXPECT_EQ(system.dropListeners.Count(), 3u);
+    EXPECT_EQ(system.beginDragListeners.Count(), 4u);
+    EXPECT_EQ(system.dropListeners.Count(), 4u);
     EXPECT_EQ(system.dragListeners.Count(), 2u);
     EXPECT_EQ(system.successListeners.Count(), 4u);
     EXPECT_EQ(system.failureListeners.Count(), 2u);

@@ -85,3 +85,14 @@ TEST(GameOverView, ComesInOnlyAfterTheFinishedPictureWasCelebrated) {
     g.Seconds(1);
     EXPECT_TRUE(g.view->canvas->Enabled());
 }
+
+TEST(GameOverView, ItsFirstFrameShowsTheStartOfTheSlide) {
+    GameScene g;
+    float stored = g.view->backgroundAlpha;
+    g.gameOver->Invoke();
+    for (int frame = 0; frame < 240 && !g.view->canvas->Enabled(); ++frame)
+        g.e.Frames(1);
+    ASSERT_TRUE(g.view->canvas->Enabled());
+    EXPECT_GT(g.view->panel->anchoredPosition.x, 0.9f * g.view->panelStartPosition);
+    EXPECT_LT(g.view->background->color.a, 0.1f * stored);
+}

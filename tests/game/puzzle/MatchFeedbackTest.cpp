@@ -187,3 +187,22 @@ TEST(ClosestSlotHighlighter, FadesInAtTheFirstSlotGlidesOnAndFadesOut) {
     EXPECT_EQ(highlight.sprite->color.a, 0);
     b.Drop();
 }
+
+TEST(ClosestSlotHighlighter, StandsOnTheMarkedSlotInEveryFrameOfAQuickDrag) {
+    Board b;
+    b.Settle();
+    auto& highlight = *b.Object("Board/Highlight").GetComponent<ClosestSlotHighlighter>();
+    b.Grab(0);
+    b.DragTo({-1.6f, 3, 0}, 2);
+    int marked = 0;
+    for (int step = 0; step < 12; ++step) {
+        b.DragTo({-1.6f + 3.2f * static_cast<float>(step) / 11, 3, 0}, 1);
+        Slot* slot = highlight.lastSlot.Get();
+        ASSERT_TRUE(slot);
+        marked |= 1 << slot->Index;
+        EXPECT_NEAR(highlight.GetTransform().Position().x, slot->GetTransform().Position().x, 1e-4)
+            << "step " << step << ": the mark trails its slot";
+    }
+    EXPECT_EQ(marked, 0b111);
+    b.Drop();
+}

@@ -11,6 +11,8 @@
 #include "game/puzzle/core/SpriteList.h"
 #include "game/puzzle/view/Gallery.h"
 #include "game/puzzle/view/GalleryDataList.h"
+#include "game/puzzle/view/GalleryItemView.h"
+#include "game/puzzle/view/GameOverView.h"
 #include "support/TestEngine.h"
 
 using testing_support::TestEngine;
@@ -78,4 +80,21 @@ TEST(PuzzleMenu, BackRecordsThePictureToo) {
     m.e.Frames(2);
     EXPECT_EQ(m.e->GetAssets().Load<SpriteList>("puzzle/data/ChosenPuzzle.json")->ListIndex, 1);
     EXPECT_EQ(m.e->GetScenes().ActiveScene()->BuildIndex(), 2);
+}
+
+TEST(PuzzleMenu, TheWayBackFromAGameOpensTheGalleryOnThePictureJustPlayed) {
+    Menu m;
+    m.Controller().HelpHide();
+    auto* gallery = m.Find("Gallery")->GetComponent<Gallery>();
+    for (int i = 0; i < 3; ++i)
+        gallery->SlideLeft();
+    m.e.Frames(30);
+    m.Controller().Play();
+    m.e.Frames(2);
+    m.e->GetScenes().FindObjectOfType<GameOverView>()->BackToMenu();
+    m.e.Frames(2);
+    gallery = m.Find("Gallery")->GetComponent<Gallery>();
+    EXPECT_EQ(gallery->Position, 3);
+    EXPECT_EQ(gallery->ViewHolder->Current->Renderer().sprite,
+              (*m.e->GetAssets().Load<GalleryDataList>("puzzle/data/Gallery.json"))[3].Image);
 }

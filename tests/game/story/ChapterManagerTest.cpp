@@ -105,3 +105,22 @@ TEST(ChapterManager, ChangeSceneToTheCurrentSceneStartsItAgain) {
     EXPECT_FALSE(c.Manager().isTalking);
     EXPECT_EQ(c.e->GetScenes().ActiveScene()->Name(), "Capitulo1");
 }
+
+// The chapter reads the player's settings and never writes them, whatever earlier builds left there.
+TEST(ChapterManager, OpeningAChapterWritesNoSetting) {
+    TestEngine e{TestEngine::Files{{"build.json", R"({"scenes": ["Capitulo1"]})"},
+                                   {"scenes/Capitulo1.json", kChapter}}};
+    engine::Settings& store = e->GetSettings();
+    store.SetString("story.BandName", "Marea Alta");
+    store.SetString("save_datachapter1", R"({"story": 1, "scene": "Capitulo1", "flowcharts": []})");
+    auto all = [&] {
+        std::vector<std::string> lines;
+        for (auto& entry : store.All())
+            lines.push_back(entry.key + " " + entry.value);
+        return lines;
+    };
+    auto before = all();
+    e->GetScenes().LoadScene("Capitulo1");
+    e.Frames(2);
+    EXPECT_EQ(all(), before);
+}

@@ -72,7 +72,6 @@ class Story {
     ~Story() {
         toolkit::StoryEvents::LineWritten().Clear();
         toolkit::StoryEvents::InputOpened().Clear();
-        toolkit::SayDialog::SetActiveSayDialog(nullptr);
     }
     void Run(const std::string& block = "Start") {
         flowchart->ExecuteBlock(block);

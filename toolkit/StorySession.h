@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "toolkit/ReadLines.h"
+#include "toolkit/StoryHistory.h"
+#include "toolkit/StoryPreferences.h"
+
+namespace engine {
+class Services;
+class Settings;
+}  // namespace engine
+
+namespace toolkit {
+
+class MenuDialog;
+class SaveMenu;
+class SayDialog;
+
+/// What the story keeps for one engine while it plays, across scenes: the player's preferences, the
+/// history, the lines read, the dialogs in use. The toolkit's manager owns it; two engines in one process
+/// have one each.
+class StorySession {
+  public:
+    /// store: where the lines read are kept; not owned, outlives the session.
+    explicit StorySession(engine::Settings& store) : preferences_(store), readLines_(store) {}
+
+    /// The session of the engine these services belong to; makes the toolkit's manager when none exists.
+    static StorySession& Of(const engine::Services& services);
+
+    StoryHistory& History() { return history_; }
+    ReadLines& Read() { return readLines_; }
+    StoryPreferences& Preferences() { return preferences_; }
+
+    /// The box that say lines write in; null until one is chosen or found.
+    engine::Ref<SayDialog> sayDialog;
+    /// The menu made from the template when the scenes have none.
+    engine::Ref<MenuDialog> menuDialog;
+    /// The save menu of the run; null before one exists.
+    engine::Ref<SaveMenu> saveMenu;
+
+  private:
+    StoryPreferences preferences_;
+    StoryHistory history_;
+    ReadLines readLines_;
+};
+
+}  // namespace toolkit
