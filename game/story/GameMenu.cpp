@@ -17,6 +17,7 @@
 #include "toolkit/SaveMenu.h"
 #include "toolkit/SayDialog.h"
 #include "toolkit/StoryHistory.h"
+#include "toolkit/StorySession.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void Focus(const engine::Services& s, engine::SceneObject* panel) {
 std::vector<toolkit::StoryHistory::Entry> SavedHistory(const engine::Services& s, bool& readable) {
     std::vector<toolkit::StoryHistory::Entry> out;
     readable = false;
-    toolkit::SaveMenu* menu = toolkit::SaveMenu::Find();
+    toolkit::SaveMenu* menu = toolkit::SaveMenu::Find(s);
     if (!menu || !s.GetSettings().HasKey(menu->SaveKey()))
         return out;
     nlohmann::json save = nlohmann::json::parse(s.GetSettings().GetString(menu->SaveKey()), nullptr, false);
@@ -114,7 +115,7 @@ void GameMenu::OnUpdate() {
         return;
     }
     // The save menu's own panels, and an advert that stops the game, take the key first.
-    toolkit::SaveMenu* saveMenu = toolkit::SaveMenu::Find();
+    toolkit::SaveMenu* saveMenu = toolkit::SaveMenu::Find(GetServices());
     if ((saveMenu && saveMenu->IsPanelOpen()) || GetServices().GetClock().timeScale <= 0)
         return;
     Open();
@@ -145,14 +146,14 @@ void GameMenu::Return() {
 }
 
 void GameMenu::SaveGame() {
-    if (toolkit::SaveMenu* menu = toolkit::SaveMenu::Find())
+    if (toolkit::SaveMenu* menu = toolkit::SaveMenu::Find(GetServices()))
         menu->Save();
     Return();
 }
 
 void GameMenu::LoadGame() {
     Return();
-    if (toolkit::SaveMenu* menu = toolkit::SaveMenu::Find())
+    if (toolkit::SaveMenu* menu = toolkit::SaveMenu::Find(GetServices()))
         menu->Load();
 }
 
@@ -170,7 +171,7 @@ void GameMenu::ClosePreferences() {
 
 void GameMenu::OpenHistory() {
     Return();
-    if (toolkit::SaveMenu* menu = toolkit::SaveMenu::Find())
+    if (toolkit::SaveMenu* menu = toolkit::SaveMenu::Find(GetServices()))
         menu->ToggleHistory();
 }
 
@@ -207,7 +208,8 @@ void GameMenu::No() {
 }
 
 bool GameMenu::HasUnsavedProgress() const {
-    const std::vector<toolkit::StoryHistory::Entry>& read = toolkit::StoryHistory::Get().Entries();
+    const std::vector<toolkit::StoryHistory::Entry>& read =
+        toolkit::StorySession::Of(GetServices()).History().Entries();
     bool readable = false;
     std::vector<toolkit::StoryHistory::Entry> saved = SavedHistory(GetServices(), readable);
     return readable ? saved != read : !read.empty();
@@ -231,7 +233,7 @@ void GameMenu::Take(Step step) {
             break;
         case Step::Restart:
             Return();
-            if (toolkit::SaveMenu* menu = toolkit::SaveMenu::Find())
+            if (toolkit::SaveMenu* menu = toolkit::SaveMenu::Find(GetServices()))
                 menu->Restart();
             break;
         case Step::Quit:

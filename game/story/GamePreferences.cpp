@@ -21,6 +21,7 @@
 #include "toolkit/SaveMenu.h"
 #include "toolkit/SayDialog.h"
 #include "toolkit/StoryPreferences.h"
+#include "toolkit/StorySession.h"
 
 namespace {
 
@@ -84,6 +85,10 @@ engine::RectTransform* PanelRect(toolkit::SayDialog& dialog) {
 }
 
 }  // namespace
+
+toolkit::StoryPreferences& GamePreferences::Prefs() const {
+    return toolkit::StorySession::Of(GetServices()).Preferences();
+}
 
 int GamePreferences::TextSize(engine::Settings& store) {
     return std::clamp(store.GetInt(kTextSizeKey, kSmallestTextSize), kSmallestTextSize, kLargestTextSize);
@@ -153,14 +158,14 @@ void GamePreferences::Style(toolkit::SayDialog& dialog) {
 void GamePreferences::Refresh() {
     const engine::Services& s = GetServices();
     engine::Settings& store = s.GetSettings();
-    float speed = StoryPreferences::TextSpeed(store);
+    float speed = Prefs().TextSpeed();
     SetText(speedValue, speed <= 0 ? LanguageManager::GetText(s, "pref_instant")
                                    : std::to_string(SpeedIndex(speed) + 1) + " / " +
                                          std::to_string(std::size(kSpeeds) - 1));
     char delay[16];
-    std::snprintf(delay, sizeof delay, "%.1f s", StoryPreferences::AutoAdvanceDelay(store));
+    std::snprintf(delay, sizeof delay, "%.1f s", Prefs().AutoAdvanceDelay());
     SetText(delayValue, delay);
-    SkipMode skip = StoryPreferences::Skip(store);
+    SkipMode skip = Prefs().Skip();
     SetText(skipValue, LanguageManager::GetText(s, skip == SkipMode::Off         ? "pref_skip_off"
                                                    : skip == SkipMode::ReadLines ? "pref_skip_read"
                                                                                  : "pref_skip_all"));
@@ -174,38 +179,31 @@ void GamePreferences::Refresh() {
 }
 
 void GamePreferences::SlowerText() {
-    engine::Settings& store = GetServices().GetSettings();
-    int i = SpeedIndex(StoryPreferences::TextSpeed(store));
-    StoryPreferences::SetTextSpeed(store, kSpeeds[std::max(0, i - 1)]);
+    int i = SpeedIndex(Prefs().TextSpeed());
+    Prefs().SetTextSpeed(kSpeeds[std::max(0, i - 1)]);
     Refresh();
 }
 
 void GamePreferences::FasterText() {
-    engine::Settings& store = GetServices().GetSettings();
-    int i = SpeedIndex(StoryPreferences::TextSpeed(store));
-    StoryPreferences::SetTextSpeed(store, kSpeeds[std::min(static_cast<int>(std::size(kSpeeds)) - 1, i + 1)]);
+    int i = SpeedIndex(Prefs().TextSpeed());
+    Prefs().SetTextSpeed(kSpeeds[std::min(static_cast<int>(std::size(kSpeeds)) - 1, i + 1)]);
     Refresh();
 }
 
 void GamePreferences::ShorterDelay() {
-    engine::Settings& store = GetServices().GetSettings();
-    StoryPreferences::SetAutoAdvanceDelay(
-        store, std::max(kShortestDelay, StoryPreferences::AutoAdvanceDelay(store) - kDelayStep));
+    Prefs().SetAutoAdvanceDelay(std::max(kShortestDelay, Prefs().AutoAdvanceDelay() - kDelayStep));
     Refresh();
 }
 
 void GamePreferences::LongerDelay() {
-    engine::Settings& store = GetServices().GetSettings();
-    StoryPreferences::SetAutoAdvanceDelay(
-        store, std::min(kLongestDelay, StoryPreferences::AutoAdvanceDelay(store) + kDelayStep));
+    Prefs().SetAutoAdvanceDelay(std::min(kLongestDelay, Prefs().AutoAdvanceDelay() + kDelayStep));
     Refresh();
 }
 
 void GamePreferences::CycleSkip() {
-    engine::Settings& store = GetServices().GetSettings();
-    SkipMode next = static_cast<SkipMode>((static_cast<int>(StoryPreferences::Skip(store)) + 1) % 3);
-    StoryPreferences::SetSkip(store, next);
-    if (toolkit::SaveMenu* menu = toolkit::SaveMenu::Find())
+    SkipMode next = static_cast<SkipMode>((static_cast<int>(Prefs().Skip()) + 1) % 3);
+    Prefs().SetSkip(next);
+    if (toolkit::SaveMenu* menu = toolkit::SaveMenu::Find(GetServices()))
         menu->Refresh();
     Refresh();
 }
@@ -245,7 +243,7 @@ void GamePreferences::ApplyLanguage(const std::string& language) {
     engine::SceneManager& scenes = s.GetScenes();
     for (toolkit::Flowchart* story : scenes.FindObjectsOfType<toolkit::Flowchart>())
         toolkit::Localization::Apply(*story);
-    if (toolkit::SaveMenu* menu = toolkit::SaveMenu::Find())
+    if (toolkit::SaveMenu* menu = toolkit::SaveMenu::Find(GetServices()))
         menu->Refresh();
     for (TextoUI* label : scenes.FindObjectsOfType<TextoUI>(true))
         label->LoadText();

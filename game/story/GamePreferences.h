@@ -12,7 +12,8 @@ class Text;
 }  // namespace engine
 namespace toolkit {
 class SayDialog;
-}
+class StoryPreferences;
+}  // namespace toolkit
 
 /// The player's preferences for reading, kept in the settings store: text speed, the auto-forward delay,
 /// what skip passes, the text size (the dialogue box grows with it), a high-contrast dialogue box, the
@@ -59,6 +60,7 @@ class GamePreferences : public engine::Behaviour {
         float storySize = 0, nameSize = 0, panelHeight = 0;
         engine::Color storyColour, nameColour, panelColour, plateColour;
     };
+    toolkit::StoryPreferences& Prefs() const;
     /// Sizes and colours the dialogue box as the store says.
     void Style(toolkit::SayDialog& dialog);
     void ApplyLanguage(const std::string& language);
