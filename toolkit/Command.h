@@ -11,6 +11,7 @@ namespace toolkit {
 class Block;
 class Flowchart;
 struct CommandInfo;
+struct Step;
 
 /// A colour of 0..255 per channel, as the flowchart listing shows a command's button.
 struct Color32 {
@@ -37,6 +38,9 @@ class Command {
     /// the command is where its block stands, and will be entered again when the save is loaded.
     virtual int GetSavedState(bool executing) const { return 0 * executing; }
     virtual void SetSavedState(int) {}
+    /// Where the story can go from here and what the command reads and sets on the way, for walks of the
+    /// story that do not play it. The default goes on to the next command.
+    virtual void Successors(Step& step) const;
 
     /// Goes on to the next command of the block.
     void Continue();
