@@ -9,8 +9,7 @@
 #include "toolkit/Block.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/StringTable.h"
-#include "toolkit/commands/Menu.h"
-#include "toolkit/commands/Say.h"
+#include "toolkit/Successors.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -115,15 +114,10 @@ json LineFit::Overflows(const toolkit::Flowchart& f, const toolkit::StringTable&
     json out = json::array();
     for (const auto& b : f.Blocks())
         for (const auto& c : b->CommandList()) {
-            const toolkit::Localizable* text = nullptr;
-            const TextRoom* room = nullptr;
-            if (auto* say = dynamic_cast<const toolkit::Say*>(c.get())) {
-                text = say;
-                room = &say_;
-            } else if (auto* menu = dynamic_cast<const toolkit::Menu*>(c.get())) {
-                text = menu;
-                room = &choice_;
-            }
+            toolkit::Step step;
+            c->Successors(step);
+            const toolkit::Localizable* text = step.text;
+            const TextRoom* room = step.choice ? &choice_ : &say_;
             if (!text || text->GetStandardText().empty())
                 continue;
             for (const char* language : kLanguages) {

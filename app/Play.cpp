@@ -8,11 +8,14 @@
 #include "app/Backends.h"
 #include "app/GameServices.h"
 #include "app/Harness.h"
+#include "app/WarningLine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/WindowOptions.h"
 #include "engine/runtime/BackendModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "game/story/DevelopmentOnly.h"
 
 namespace {
 
@@ -199,9 +202,22 @@ int PlayOffscreen(CommandLine cl) {
     return status;
 }
 
+// Beside the settings, where a writer finds it after the window has closed.
+void KeepALogFile(const CommandLine& cl) {
+    const std::filesystem::path& settings = cl.options.settingsPath;
+    if (settings == ":memory:")
+        return;
+    std::filesystem::path file =
+        (settings.empty() ? engine::Settings::DefaultPath() : settings).parent_path() / "velbrin.log";
+    std::string why;
+    if (!engine::Log::WriteToFile(file, why))
+        std::cerr << "velbrin: no log file " << file.string() << ": " << why << "\n";
+}
+
 }  // namespace
 
 int Play(const CommandLine& cl) {
+    KeepALogFile(cl);
     if (!HasDisplay())
         return PlayOffscreen(cl);
     engine::WindowOptions options;
@@ -220,7 +236,11 @@ int Play(const CommandLine& cl) {
     // What opening the window logged, the renderer SDL chose among it, for whoever started the game.
     for (const std::string& line : engine::Log::Lines())
         std::cout << line << '\n';
+    // From here on every line, as it comes, with its time and level.
+    engine::Log::WriteToStandardError();
     engine::Engine engine(cl.options, std::move(backend));
+    if (DevelopmentOnly::IsDevelopmentBuild())
+        WarningLine::AddTo(engine);
     if (cl.adsFill)
         SetAdsFill(*cl.adsFill);
     if (cl.signIn)

@@ -20,23 +20,13 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
 #include "game/services/GPGSIds.h"
+#include "game/story/ChapterScriptables.h"
 #include "game/story/SetVariableFromInput.h"
 #include "toolkit/Block.h"
 #include "toolkit/Condition.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/StringTable.h"
-#include "toolkit/commands/Call.h"
-#include "toolkit/commands/Else.h"
-#include "toolkit/commands/ElseIf.h"
-#include "toolkit/commands/End.h"
-#include "toolkit/commands/If.h"
-#include "toolkit/commands/InvokeMethod.h"
-#include "toolkit/commands/Jump.h"
-#include "toolkit/commands/Menu.h"
-#include "toolkit/commands/Return.h"
-#include "toolkit/commands/Say.h"
-#include "toolkit/commands/SceneCommands.h"
-#include "toolkit/commands/SetVariable.h"
+#include "toolkit/Successors.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -46,6 +36,7 @@ namespace {
 constexpr const char* kLanguages[] = {"english", "portuguese", "thai"};
 // The name that the game reads from the stored settings; any will do, the lines only show it.
 constexpr const char* kPlayerName = "Noa";
+constexpr const char* kCatalogue = "data/Chapters.json";
 
 struct Achievement {
     std::string_view name, id;
@@ -104,17 +95,73 @@ struct SceneFacts {
     std::set<std::string> endPanels;
 };
 
-void Collect(const json& object, const std::string& parent, SceneFacts& facts) {
-    std::string path = parent.empty() ? object.value("name", "") : parent + "/" + object.value("name", "");
-    for (const json& c : object.value("components", json::array())) {
-        std::string type = c.value("type", "");
-        if (type == "Flowchart" && c.contains("source"))
-            facts.sources.push_back(c["source"].get<std::string>());
+// The text under key, "" when there is none; false when it is there and not a text.
+bool TextOf(const json& object, const char* key, std::string& out) {
+    auto it = object.find(key);
+    if (it == object.end())
+        return true;
+    if (!it->is_string())
+        return false;
+    out = it->get<std::string>();
+    return true;
+}
+
+// The list under key, empty when there is none; null when it is there and not a list.
+const json* ListOf(const json& object, const char* key) {
+    static const json empty = json::array();
+    auto it = object.find(key);
+    if (it == object.end())
+        return &empty;
+    return it->is_array() ? &*it : nullptr;
+}
+
+bool Collect(const json& object, const std::string& parent, SceneFacts& facts, std::string& why) {
+    std::string name;
+    const json* components = object.is_object() ? ListOf(object, "components") : nullptr;
+    const json* children = object.is_object() ? ListOf(object, "children") : nullptr;
+    if (!components || !children || !TextOf(object, "name", name)) {
+        why = "an object under \"" + parent + "\" is not an object with a name, components and children";
+        return false;
+    }
+    std::string path = parent.empty() ? name : parent + "/" + name;
+    for (const json& c : *components) {
+        std::string type, source;
+        if (!c.is_object() || !TextOf(c, "type", type) || !TextOf(c, "source", source)) {
+            why = "a component of \"" + path + "\" has a type or source that is not a text";
+            return false;
+        }
+        if (type == "Flowchart" && !source.empty())
+            facts.sources.push_back(source);
         if (type == "RepeterManager" || type == "ContinueMenu")
             facts.endPanels.insert(path);
     }
-    for (const json& child : object.value("children", json::array()))
-        Collect(child, path, facts);
+    for (const json& child : *children)
+        if (!Collect(child, path, facts, why))
+            return false;
+    return true;
+}
+
+// A scene's story files and end panels; none, with why, when the scene does not read.
+std::optional<SceneFacts> ReadScene(const fs::path& content, const std::string& scene, std::string& why) {
+    std::string file = "scenes/" + scene + ".json";
+    auto text = ReadFile(content / file);
+    if (!text) {
+        why = "no scene " + scene;
+        return std::nullopt;
+    }
+    json data = json::parse(*text, nullptr, false);
+    const json* objects = data.is_object() ? ListOf(data, "objects") : nullptr;
+    if (!objects) {
+        why = file + ": expected {\"objects\": [...]}";
+        return std::nullopt;
+    }
+    SceneFacts facts;
+    for (const json& o : *objects)
+        if (!Collect(o, "", facts, why)) {
+            why = file + ": " + why;
+            return std::nullopt;
+        }
+    return facts;
 }
 
 // {$Name} references and tags (<b>, custom tag symbols are authored text too) of a line, sorted.
@@ -133,6 +180,12 @@ std::vector<std::string> ReferencedNames(const std::string& text) {
     for (auto it = std::sregex_iterator(text.begin(), text.end(), ref); it != std::sregex_iterator(); ++it)
         out.push_back((*it)[1].str());
     return out;
+}
+
+toolkit::Step StepOf(const toolkit::Command& c) {
+    toolkit::Step step;
+    c.Successors(step);
+    return step;
 }
 
 void ConditionVariables(const toolkit::Condition* c, std::vector<const toolkit::Variable*>& out) {
@@ -188,9 +241,8 @@ class CarriedValues {
             Add(v->Name(), v->Value());
         for (const auto& b : f.Blocks())
             for (const auto& c : b->CommandList())
-                if (auto* set = dynamic_cast<const toolkit::SetVariable*>(c.get());
-                    set && set->op == toolkit::SetVariable::Op::Assign && !set->value.var)
-                    Add(set->variable->Name(), set->value.literal);
+                if (toolkit::Step step = StepOf(*c); step.sets && step.constant && step.calls.empty())
+                    Add(step.sets->Name(), *step.constant);
     }
     std::vector<toolkit::VariableValue> Of(const toolkit::Variable& v) const {
         std::vector<toolkit::VariableValue> out;
@@ -268,8 +320,11 @@ class Explorer {
         : f_(f), facts_(facts), lines_(lines), carried_(carried), brought_(brought) {
         for (const auto& b : f.Blocks())
             for (const auto& c : b->CommandList())
-                if (auto* m = dynamic_cast<toolkit::Menu*>(c.get()))
-                    menus_.push_back(m);
+                for (const toolkit::Successor& way : StepOf(*c).next)
+                    if (way.kind == toolkit::Successor::Kind::Choice) {
+                        choices_.push_back(way.via);
+                        once_.push_back(way.once);
+                    }
     }
 
     json Run() {
@@ -280,7 +335,7 @@ class Explorer {
         start.stack.push_back({first, 0});
         for (const auto& v : f_.Variables())
             start.values.push_back(v->Value());
-        start.visited.assign(menus_.size(), false);
+        start.visited.assign(choices_.size(), false);
         start.set.assign(f_.Variables().size(), false);
         std::vector<std::string> path;
         Totals t = Bring(start, f_.Variables().begin(), path);
@@ -308,30 +363,30 @@ class Explorer {
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
             back = std::min(back, line(*it));
             for (const auto& c : (*it)->CommandList()) {
-                std::vector<const toolkit::Variable*> vars;
-                if (auto* cond = dynamic_cast<const toolkit::If*>(c.get()))
-                    ConditionVariables(cond->condition.get(), vars);
-                if (auto* m = dynamic_cast<const toolkit::Menu*>(c.get()))
-                    ConditionVariables(m->condition.get(), vars);
-                if (auto* set = dynamic_cast<const toolkit::SetVariable*>(c.get()); set && set->value.var)
-                    vars.push_back(set->value.var);
-                for (const toolkit::Variable* v : vars)
+                toolkit::Step step = StepOf(*c);
+                auto readAt = [&](const toolkit::Variable* v, const toolkit::Command& where) {
                     if (size_t i = VarIndex(v); i != SIZE_MAX)
-                        lastRead_[i] = std::max(lastRead_[i], c->Where().line);
-                if (auto* jump = dynamic_cast<const toolkit::Jump*>(c.get());
-                    jump && jump->target && !jump->target->CommandList().empty())
-                    back = std::min(back, line(jump->target));
-                if (auto* call = dynamic_cast<const toolkit::Call*>(c.get());
-                    call && call->target && !call->target->CommandList().empty())
-                    back = std::min(back, line(call->target));
+                        lastRead_[i] = std::max(lastRead_[i], where.Where().line);
+                };
+                for (const toolkit::Successor& way : step.next) {
+                    std::vector<const toolkit::Variable*> vars;
+                    ConditionVariables(way.when, vars);
+                    for (const toolkit::Variable* v : vars)
+                        readAt(v, way.via ? *way.via : *c);
+                    bool goes = way.kind == toolkit::Successor::Kind::Jump ||
+                                way.kind == toolkit::Successor::Kind::Call;
+                    if (goes && way.block && !way.block->CommandList().empty())
+                        back = std::min(back, line(way.block));
+                }
+                for (const toolkit::Variable* v : step.reads)
+                    readAt(v, *c);
             }
             comeBack_[*it] = back;
         }
         for (const auto& b : f_.Blocks())
             for (const auto& c : b->CommandList())
-                if (auto* inv = dynamic_cast<const toolkit::InvokeMethod*>(c.get());
-                    inv && inv->result && inv->methodName == "GetLanguajeCode")
-                    if (size_t i = VarIndex(inv->result); i != SIZE_MAX)
+                if (toolkit::Step step = StepOf(*c); step.sets && step.calls.ends_with(".GetLanguajeCode"))
+                    if (size_t i = VarIndex(step.sets); i != SIZE_MAX)
                         lastRead_[i] = -1;
     }
 
@@ -353,8 +408,8 @@ class Explorer {
                 continue;
             key += std::to_string(i) + "=" + toolkit::ToText(s.values[i]) + "\x1e";
         }
-        for (size_t i = 0; i < menus_.size(); ++i)
-            if (menus_[i]->hideIfVisited)
+        for (size_t i = 0; i < choices_.size(); ++i)
+            if (once_[i])
                 key += s.visited[i] ? '1' : '0';
         key += s.endPanel ? 'E' : '-';
         return key;
@@ -365,7 +420,7 @@ class Explorer {
     struct Segment {
         enum class Kind { Menu, Values, End } kind = Kind::End;
         int64_t lines = 0;
-        std::vector<toolkit::Menu*> offered;
+        std::vector<toolkit::Successor> offered;
         // Kind::Values: the command whose variable takes each of the values in turn.
         const toolkit::Command* at = nullptr;
         toolkit::Variable* variable = nullptr;
@@ -380,21 +435,17 @@ class Explorer {
                 return i;
         return SIZE_MAX;
     }
-    size_t MenuIndex(const toolkit::Menu* m) const {
-        return static_cast<size_t>(std::find(menus_.begin(), menus_.end(), m) - menus_.begin());
+    size_t ChoiceIndex(const toolkit::Command* choice) const {
+        return static_cast<size_t>(std::find(choices_.begin(), choices_.end(), choice) - choices_.begin());
     }
 
     void Load(const State& s) {
         for (size_t i = 0; i < s.values.size(); ++i)
             f_.Variables()[i]->Set(s.values[i]);
-        for (size_t i = 0; i < menus_.size(); ++i)
-            menus_[i]->visited = s.visited[i];
     }
     void Save(State& s) const {
         for (size_t i = 0; i < s.values.size(); ++i)
             s.values[i] = f_.Variables()[i]->Value();
-        for (size_t i = 0; i < menus_.size(); ++i)
-            s.visited[i] = menus_[i]->visited;
     }
 
     std::string Where(const toolkit::Command& c) const {
@@ -414,16 +465,23 @@ class Explorer {
         if (i != SIZE_MAX)
             s.set[i] = true;
     }
-    bool Test(State& s, const toolkit::If& c) {
+    // Whether a way's condition holds, reading its variables; outcome: the condition counts towards those
+    // that never change.
+    bool Holds(State& s, const toolkit::Successor& way, bool outcome) {
+        if (!way.when)
+            return true;
         std::vector<const toolkit::Variable*> vars;
-        ConditionVariables(c.condition.get(), vars);
+        ConditionVariables(way.when, vars);
         for (const toolkit::Variable* v : vars)
-            Read(s, v, c);
-        bool holds = c.condition->Evaluate();
+            Read(s, v, *way.via);
+        bool holds = way.when->Evaluate();
         // The language is walked in the authored one only; its conditions pick labels, not the story.
         bool onLanguage = std::any_of(vars.begin(), vars.end(), [&](auto* v) { return IsLanguage(v); });
-        if (!onLanguage)
-            (holds ? outcomes_[&c].first : outcomes_[&c].second) = true;
+        if (outcome && !onLanguage) {
+            Outcome& o = outcomes_[way.via];
+            o.condition = way.when;
+            (holds ? o.held : o.failed) = true;
+        }
         return holds;
     }
 
@@ -447,158 +505,107 @@ class Explorer {
                 s.stack.pop_back();
                 continue;
             }
-            toolkit::Command* c = commands[fr.index].get();
-            size_t next = fr.index + 1;
-            if (auto* elseIf = dynamic_cast<toolkit::ElseIf*>(c)) {
-                next = elseIf->endIndex + 1;
-            } else if (auto* cond = dynamic_cast<toolkit::If*>(c)) {
-                if (!Test(s, *cond)) {
-                    size_t i = cond->nextClause;
-                    next = cond->endIndex + 1;
-                    while (i < commands.size()) {
-                        toolkit::Command* clause = commands[i].get();
-                        if (auto* ei = dynamic_cast<toolkit::ElseIf*>(clause)) {
-                            if (Test(s, *ei)) {
-                                next = i + 1;
-                                break;
-                            }
-                            i = ei->nextClause;
-                        } else if (dynamic_cast<toolkit::Else*>(clause)) {
-                            next = i + 1;
-                            break;
-                        } else {
-                            break;
-                        }
-                    }
-                }
-            } else if (auto* otherwise = dynamic_cast<toolkit::Else*>(c)) {
-                next = otherwise->endIndex + 1;
-            } else if (auto* end = dynamic_cast<toolkit::End*>(c)) {
-                next = end->jumpTo == SIZE_MAX ? fr.index + 1 : end->jumpTo;
-            } else if (auto* menu = dynamic_cast<toolkit::Menu*>(c)) {
-                for (size_t i : menu->choices) {
-                    auto* choice = static_cast<toolkit::Menu*>(commands[i].get());
-                    std::vector<const toolkit::Variable*> vars;
-                    ConditionVariables(choice->condition.get(), vars);
-                    for (const toolkit::Variable* v : vars)
-                        Read(s, v, *choice);
-                    if (choice->IsOffered())
-                        seg.offered.push_back(choice);
-                }
-                if (!seg.offered.empty()) {
-                    seg.kind = Segment::Kind::Menu;
-                    return seg;
-                }
-                next = menu->afterIndex;
-            } else if (auto* jump = dynamic_cast<toolkit::Jump*>(c)) {
-                fr = {jump->target, 0};
-                continue;
-            } else if (auto* call = dynamic_cast<toolkit::Call*>(c)) {
-                fr.index = next;
-                s.stack.push_back({call->target, 0});
-                continue;
-            } else if (dynamic_cast<toolkit::Stop*>(c)) {
-                s.stack.clear();
-                continue;
-            } else if (dynamic_cast<toolkit::Return*>(c)) {
-                s.stack.pop_back();
-                continue;
-            } else if (auto* set = dynamic_cast<toolkit::SetVariable*>(c)) {
-                Apply(s, *set);
-            } else if (auto* invoke = dynamic_cast<toolkit::InvokeMethod*>(c)) {
-                if (Invoke(s, *invoke, path, seg))
-                    return seg;
-            } else if (auto* input = dynamic_cast<SetVariableFromInput*>(c)) {
-                if (input->Variable) {
-                    seg.kind = Segment::Kind::Values;
-                    seg.at = input;
-                    seg.variable = input->Variable;
-                    seg.values = Samples(*input->Variable, lines_, input->Where().line);
-                    seg.how = "typed";
-                    return seg;
-                }
-            } else if (dynamic_cast<toolkit::LoadScene*>(c)) {
-                s.stack.clear();
-                seg.proper = true;
-                return seg;
-            } else if (auto* active = dynamic_cast<toolkit::SetActive*>(c)) {
-                for (const std::string& panel : facts_.endPanels)
-                    if (active->activeState &&
-                        (active->targetObject == panel || active->targetObject.starts_with(panel + "/")))
-                        s.endPanel = true;
-            } else if (auto* say = dynamic_cast<toolkit::Say*>(c)) {
+            const toolkit::Command* c = commands[fr.index].get();
+            toolkit::Step step = StepOf(*c);
+            if (step.text && !step.choice) {
                 ++seg.lines;
-                reachedLines_.insert(say);
-                for (const std::string& name : ReferencedNames(say->storyText))
+                reachedLines_.insert(c);
+                for (const std::string& name : ReferencedNames(step.text->GetStandardText()))
                     if (const toolkit::Variable* v = f_.GetVariable(name))
                         Read(s, v, *c);
             }
-            s.stack.back().index = next;
+            for (const toolkit::Variable* v : step.reads)
+                Read(s, v, *c);
+            if (!step.calls.empty()) {
+                if (Invoke(s, *c, step, path, seg))
+                    return seg;
+            } else if (step.sets && step.value) {
+                step.sets->Set(step.value());
+                Wrote(s, step.sets);
+            } else if (step.sets) {
+                seg.kind = Segment::Kind::Values;
+                seg.at = c;
+                seg.variable = step.sets;
+                seg.values = Samples(*step.sets, lines_, c->Where().line);
+                seg.how = "typed";
+                return seg;
+            }
+            if (!step.object.empty())
+                for (const std::string& panel : facts_.endPanels)
+                    if (step.active && (step.object == panel || step.object.starts_with(panel + "/")))
+                        s.endPanel = true;
+            for (const toolkit::Successor& way : step.next)
+                if (way.kind == toolkit::Successor::Kind::Choice) {
+                    std::vector<const toolkit::Variable*> vars;
+                    ConditionVariables(way.when, vars);
+                    for (const toolkit::Variable* v : vars)
+                        Read(s, v, *way.via);
+                }
+            for (const toolkit::Successor& way : step.next)
+                if (way.kind == toolkit::Successor::Kind::Choice &&
+                    !(way.once && s.visited[ChoiceIndex(way.via)]) && (!way.when || way.when->Evaluate()))
+                    seg.offered.push_back(way);
+            if (!seg.offered.empty()) {
+                seg.kind = Segment::Kind::Menu;
+                return seg;
+            }
+            const toolkit::Successor* way = nullptr;
+            for (const toolkit::Successor& w : step.next)
+                if (w.kind != toolkit::Successor::Kind::Choice && Holds(s, w, true)) {
+                    way = &w;
+                    break;
+                }
+            switch (way ? way->kind : toolkit::Successor::Kind::Return) {
+                case toolkit::Successor::Kind::Next:
+                case toolkit::Successor::Kind::Choice:
+                    fr.index = way->index;
+                    break;
+                case toolkit::Successor::Kind::Jump:
+                    fr = {way->block, 0};
+                    break;
+                case toolkit::Successor::Kind::Call:
+                    fr.index = way->index;
+                    s.stack.push_back({way->block, 0});
+                    break;
+                case toolkit::Successor::Kind::Return:
+                    s.stack.pop_back();
+                    break;
+                case toolkit::Successor::Kind::Stop:
+                    s.stack.clear();
+                    break;
+                case toolkit::Successor::Kind::Leave:
+                    s.stack.clear();
+                    seg.proper = true;
+                    return seg;
+            }
         }
         loops_.insert(Where(*s.stack.back().block->CommandList().front()));
         return seg;
     }
 
-    void Apply(State& s, const toolkit::SetVariable& set) {
-        toolkit::Variable* v = set.variable;
-        if (set.value.var)
-            Read(s, set.value.var, set);
-        const toolkit::VariableValue& operand = set.value.Get();
-        switch (set.op) {
-            case toolkit::SetVariable::Op::Assign:
-                v->Set(operand);
-                break;
-            case toolkit::SetVariable::Op::Toggle:
-                Read(s, v, set);
-                v->Set(!v->BoolValue());
-                break;
-            case toolkit::SetVariable::Op::Add:
-            case toolkit::SetVariable::Op::Subtract: {
-                Read(s, v, set);
-                double sign = set.op == toolkit::SetVariable::Op::Add ? 1 : -1;
-                if (v->Kind() == toolkit::VariableKind::String)
-                    v->Set(v->StringValue() + toolkit::ToText(operand));
-                else if (v->Kind() == toolkit::VariableKind::Integer)
-                    v->Set(v->IntValue() + static_cast<int>(sign) * std::get<int>(operand));
-                else
-                    v->Set(v->FloatValue() +
-                           static_cast<float>(sign) * (std::holds_alternative<int>(operand)
-                                                           ? static_cast<float>(std::get<int>(operand))
-                                                           : std::get<float>(operand)));
-                break;
-            }
-        }
-        Wrote(s, v);
-    }
-
     // Answers a call as the game would; true when it ends the chapter or when its answer is one of several
     // (the language), which seg then lists.
-    bool Invoke(State& s, const toolkit::InvokeMethod& c, const std::vector<std::string>& path,
-                Segment& seg) {
-        std::string method = c.typeName + "." + c.methodName;
-        std::string argument;
-        if (c.argument) {
-            if (c.argument->var)
-                Read(s, c.argument->var, c);
-            argument = toolkit::ToText(c.argument->Get());
-        }
+    bool Invoke(State& s, const toolkit::Command& c, const toolkit::Step& step,
+                const std::vector<std::string>& path, Segment& seg) {
+        const std::string& method = step.calls;
+        std::string argument = step.argument ? toolkit::ToText(step.argument->Get()) : std::string();
         if (method == "ChapterManager.UnlockArchivement") {
             Unlock(argument, path);
         } else if (method == "ChapterManager.ChangeScene") {
             s.stack.clear();
             return true;
-        } else if (c.result && method == "ChapterManager.GetLanguajeCode") {
+        } else if (step.sets && method == "ChapterManager.GetLanguajeCode") {
             seg.kind = Segment::Kind::Values;
             seg.at = &c;
-            seg.variable = c.result;
+            seg.variable = step.sets;
             seg.values = {std::string(), std::string("english"), std::string("portuguese"),
                           std::string("thai")};
             seg.how = "language";
             return true;
-        } else if (c.result) {
+        } else if (step.sets) {
             if (method == "ChapterManager.GetUserName")
-                c.result->Set(std::string(kPlayerName));
-            Wrote(s, c.result);
+                step.sets->Set(std::string(kPlayerName));
+            Wrote(s, step.sets);
         }
         return false;
     }
@@ -643,12 +650,13 @@ class Explorer {
                 deadEnds_.push_back(path);
         } else if (seg.kind == Segment::Kind::Menu) {
             bool first = true;
-            for (toolkit::Menu* choice : seg.offered) {
-                reachedChoices_.insert(choice);
+            for (const toolkit::Successor& choice : seg.offered) {
+                reachedChoices_.insert(choice.via);
                 State next = s;
-                next.visited[MenuIndex(choice)] = true;
-                next.stack.back().index = choice->CommandIndex() + 1;
-                path.push_back(choice->ParentBlock().BlockName() + ": " + choice->text);
+                next.visited[ChoiceIndex(choice.via)] = true;
+                next.stack.back().index = choice.index;
+                path.push_back(choice.via->ParentBlock().BlockName() + ": " +
+                               StepOf(*choice.via).text->GetStandardText());
                 Add(t, Walk(next, path, depth + 1), first);
                 path.pop_back();
                 first = false;
@@ -691,15 +699,14 @@ class Explorer {
             if (!reachedBlocks_.contains(b.get()))
                 blocks.push_back(b->BlockName());
             for (const auto& c : b->CommandList()) {
-                if (auto* m = dynamic_cast<toolkit::Menu*>(c.get()); m && !reachedChoices_.contains(m))
-                    choices.push_back(Where(*m) + ": " + m->text);
-                if (auto* say = dynamic_cast<toolkit::Say*>(c.get());
-                    say && !reachedLines_.contains(say) && reachedBlocks_.contains(b.get()))
-                    lines.push_back(Where(*say) + ": " + say->storyText);
-                if (auto* inv = dynamic_cast<toolkit::InvokeMethod*>(c.get());
-                    inv && inv->typeName == "ChapterManager" && inv->methodName == "UnlockArchivement" &&
-                    inv->argument)
-                    unlocks.insert(toolkit::ToText(inv->argument->Get()));
+                toolkit::Step step = StepOf(*c);
+                if (step.text && step.choice && !reachedChoices_.contains(c.get()))
+                    choices.push_back(Where(*c) + ": " + step.text->GetStandardText());
+                if (step.text && !step.choice && !reachedLines_.contains(c.get()) &&
+                    reachedBlocks_.contains(b.get()))
+                    lines.push_back(Where(*c) + ": " + step.text->GetStandardText());
+                if (step.calls == "ChapterManager.UnlockArchivement" && step.argument)
+                    unlocks.insert(toolkit::ToText(step.argument->Get()));
             }
         }
         r["unreachedBlocks"] = blocks;
@@ -707,10 +714,10 @@ class Explorer {
         r["unreachedLines"] = lines;
         json always = json::array(), never = json::array();
         for (const auto& [c, seen] : outcomes_) {
-            if (seen.first && !seen.second)
-                always.push_back(Where(*c) + ": " + c->condition->Describe());
-            if (!seen.first && seen.second)
-                never.push_back(Where(*c) + ": " + c->condition->Describe());
+            if (seen.held && !seen.failed)
+                always.push_back(Where(*c) + ": " + seen.condition->Describe());
+            if (!seen.held && seen.failed)
+                never.push_back(Where(*c) + ": " + seen.condition->Describe());
         }
         r["alwaysTrue"] = always;
         r["neverTrue"] = never;
@@ -735,14 +742,20 @@ class Explorer {
     const CarriedValues& carried_;
     const std::set<const toolkit::Variable*>& brought_;
     std::set<const toolkit::Variable*> globalsReadFirst_;
-    std::vector<toolkit::Menu*> menus_;
+    /// Every choice, and whether it is hidden once taken.
+    std::vector<const toolkit::Command*> choices_;
+    std::vector<bool> once_;
     std::vector<int> lastRead_;
     std::map<const toolkit::Block*, int> comeBack_;
     std::unordered_map<std::string, Totals> totals_;
     std::set<const toolkit::Block*> reachedBlocks_;
-    std::set<const toolkit::Menu*> reachedChoices_;
-    std::set<const toolkit::Say*> reachedLines_;
-    std::map<const toolkit::If*, std::pair<bool, bool>> outcomes_;
+    std::set<const toolkit::Command*> reachedChoices_;
+    std::set<const toolkit::Command*> reachedLines_;
+    struct Outcome {
+        const toolkit::Condition* condition = nullptr;
+        bool held = false, failed = false;
+    };
+    std::map<const toolkit::Command*, Outcome> outcomes_;
     std::set<std::string> readBeforeSet_;
     std::set<std::string> loops_;
     std::map<std::string, std::vector<std::string>> witness_;
@@ -771,26 +784,29 @@ json CheckTranslations(const toolkit::Flowchart& f, const fs::path& content, boo
             }
         }
     };
-    for (const auto& b : f.Blocks())
-        for (const auto& c : b->CommandList())
-            if (auto* l = dynamic_cast<const toolkit::Localizable*>(c.get());
-                l && !l->GetStandardText().empty())
-                check(l->GetStringId(), l->GetStandardText());
-    for (const auto& ch : f.Characters())
-        check("CHAR." + ch->id, ch->NameText());
+    // The commands' texts, then the characters' names, which lead the list.
+    const auto& texts = f.LocalizedTexts();
+    size_t names = f.Characters().size();
+    for (size_t i = names; i < texts.size(); ++i)
+        if (!texts[i].authored.empty())
+            check(texts[i].id, texts[i].authored);
+    for (size_t i = 0; i < names; ++i)
+        check(texts[i].id, texts[i].authored);
     return {{"missing", missing}, {"differ", differ}};
 }
 
-// The chapters that the menu offers: the scenes of the chapter catalogue.
-std::vector<std::string> Chapters(const fs::path& content) {
+// The chapters that the menu offers: the scenes of the chapter catalogue, read as the game reads it; none,
+// with why, when it does not read.
+std::optional<std::vector<std::string>> Chapters(engine::Assets& assets, std::string& why) {
+    auto catalogue = std::dynamic_pointer_cast<ChapterScriptables>(assets.Load(kCatalogue, why));
+    if (!catalogue) {
+        why = why.empty() ? std::string(kCatalogue) + ": not a chapter catalogue" : why;
+        return std::nullopt;
+    }
     std::vector<std::string> out;
-    auto text = ReadFile(content / "data" / "Chapters.json");
-    if (!text)
-        return out;
-    json catalogue = json::parse(*text, nullptr, false);
-    for (const json& entry : catalogue.value("Chapter", json::array()))
-        if (entry.value("isAvailable", true) && entry.contains("chapterName"))
-            out.push_back(entry["chapterName"].get<std::string>());
+    for (const ChapterData& entry : catalogue->Chapter)
+        if (entry.isAvailable && !entry.chapterName.empty())
+            out.push_back(entry.chapterName);
     return out;
 }
 
@@ -818,9 +834,14 @@ int RunExplore(const CommandLine& cl) {
     options.settingsPath = ":memory:";
     engine::Engine engine(options, std::make_unique<engine::NullBackend>());
     const fs::path content = options.content;
-    std::vector<std::string> scenes =
-        cl.arguments[0] == "all" ? Chapters(content) : std::vector<std::string>{cl.arguments[0]};
     std::string why;
+    std::optional<std::vector<std::string>> chapters = Chapters(engine.GetAssets(), why);
+    if (!chapters) {
+        std::cerr << "velbrin: " << why << "\n";
+        return 1;
+    }
+    std::vector<std::string> scenes =
+        cl.arguments[0] == "all" ? *chapters : std::vector<std::string>{cl.arguments[0]};
     std::unique_ptr<engine::TextMeasure> measure = engine::LoadTextMeasure(why);
     if (!measure) {
         std::cerr << "velbrin: cannot measure text: " << why << "\n";
@@ -833,12 +854,13 @@ int RunExplore(const CommandLine& cl) {
     }
     CarriedValues carried;
     std::vector<std::unique_ptr<toolkit::Flowchart>> known;
-    for (const std::string& scene : Chapters(content)) {
-        SceneFacts facts;
-        if (auto text = ReadFile(content / "scenes" / (scene + ".json")))
-            for (const json& o : json::parse(*text, nullptr, false).value("objects", json::array()))
-                Collect(o, "", facts);
-        for (const std::string& source : facts.sources)
+    for (const std::string& scene : *chapters) {
+        std::optional<SceneFacts> facts = ReadScene(content, scene, why);
+        if (!facts) {
+            std::cerr << "velbrin: " << why << "\n";
+            return 1;
+        }
+        for (const std::string& source : facts->sources)
             if (auto story = ReadFile(content / source)) {
                 auto& f = *known.emplace_back(std::make_unique<toolkit::Flowchart>());
                 f.source = source;
@@ -851,14 +873,16 @@ int RunExplore(const CommandLine& cl) {
     bool failed = false;
     size_t states = 0;
     for (const std::string& scene : scenes) {
-        auto text = ReadFile(content / "scenes" / (scene + ".json"));
-        if (!text) {
+        if (!fs::exists(content / "scenes" / (scene + ".json"))) {
             std::cerr << "velbrin: no scene " << scene << "\n";
             return 2;
         }
-        SceneFacts facts;
-        for (const json& o : json::parse(*text, nullptr, false).value("objects", json::array()))
-            Collect(o, "", facts);
+        std::optional<SceneFacts> read = ReadScene(content, scene, why);
+        if (!read) {
+            std::cerr << "velbrin: " << why << "\n";
+            return 1;
+        }
+        const SceneFacts& facts = *read;
         for (const std::string& source : facts.sources) {
             auto story = ReadFile(content / source);
             toolkit::Flowchart f;

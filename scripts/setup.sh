@@ -3,17 +3,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# What the game builds with; the rest is installed only for the command that needs it.
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-          libbox2d-dev libcli11-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libthai-dev libharfbuzz-dev libpng-dev
-          libfontconfig-dev libsndfile1-dev libvorbis-dev
-          fonts-thai-tlwg fonts-dejavu-core fonts-noto-color-emoji fontconfig clang-format clang-tidy libgtest-dev libbenchmark-dev xvfb xauth
-          librsvg2-bin imagemagick abcmidi fluidsynth fluid-soundfont-gm vorbis-tools sox)
+          libbox2d-dev libcli11-dev libspdlog-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libthai-dev libpng-dev
+          libfontconfig-dev libsndfile1-dev libvorbis-dev fonts-thai-tlwg fonts-dejavu-core fontconfig)
 say() { echo "setup: $*"; }
 
 say "checking the Debian packages the game builds with"
+# The tests, the benchmarks and the style checks; TESTS=0 (./play) builds the game alone.
+if [[ ${TESTS:-1} == 1 ]]; then
+    packages+=(libgtest-dev libbenchmark-dev clang-format clang-tidy)
+fi
 # The content tools (tools/): pictures from SVG, sounds, music from ABC notation. Only for changing content.
 if [[ ${CONTENT_TOOLS:-0} == 1 ]]; then
-    packages+=(librsvg2-bin sox abcmidi fluidsynth fluid-soundfont-gm vorbis-tools bc)
+    packages+=(librsvg2-bin imagemagick sox abcmidi fluidsynth fluid-soundfont-gm vorbis-tools bc)
 fi
 # The fuzz build needs clang and its libFuzzer.
 if [[ ${FUZZ:-0} == 1 ]]; then

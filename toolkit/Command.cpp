@@ -2,6 +2,7 @@
 
 #include "toolkit/Block.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/Successors.h"
 
 namespace toolkit {
 
@@ -21,6 +22,10 @@ void Command::StopParentBlock() {
 
 bool Command::IsExecuting() const {
     return block_ && block_->GetState() == Block::State::Waiting && block_->ActiveIndex() == index_;
+}
+
+void Command::Successors(Step& step) const {
+    step.next.push_back({Successor::Kind::Next, index_ + 1});
 }
 
 Flowchart& Command::GetFlowchart() const {

@@ -12,6 +12,7 @@ namespace toolkit {
 class Block;
 class Flowchart;
 struct CommandInfo;
+struct Step;
 
 /// A colour of 0..255 per channel, as the flowchart listing shows a command's button.
 struct Color32 {
@@ -41,6 +42,9 @@ class Command {
     /// The story file's # identifier of the line, which stays when lines around it change; empty when the
     /// line has none.
     virtual std::string_view LineId() const { return {}; }
+    /// Where the story can go from here and what the command reads and sets on the way, for walks of the
+    /// story that do not play it. The default goes on to the next command.
+    virtual void Successors(Step& step) const;
 
     /// Goes on to the next command of the block.
     void Continue();

@@ -116,7 +116,7 @@ Character& Flowchart::AddCharacter(std::string id) {
 
 bool Flowchart::ExecuteBlock(Block& block, size_t commandIndex) {
     if (block.IsExecuting()) {
-        engine::Log::Info("Block \"" + block.BlockName() + "\" of " + storyFile_ + " is already running");
+        engine::Log::Warning("Block \"" + block.BlockName() + "\" of " + storyFile_ + " is already running");
         return false;
     }
     block.caller_ = nullptr;
@@ -127,7 +127,7 @@ bool Flowchart::ExecuteBlock(Block& block, size_t commandIndex) {
 bool Flowchart::ExecuteBlock(const std::string& blockName) {
     Block* block = FindBlock(blockName);
     if (!block) {
-        engine::Log::Info("No block \"" + blockName + "\" in " + storyFile_);
+        engine::Log::Warning("No block \"" + blockName + "\" in " + storyFile_);
         return false;
     }
     return ExecuteBlock(*block);
@@ -135,7 +135,7 @@ bool Flowchart::ExecuteBlock(const std::string& blockName) {
 
 bool Flowchart::CallBlock(Block& callee, Block& caller, size_t resumeIndex) {
     if (callee.IsExecuting()) {
-        engine::Log::Info("Block \"" + callee.BlockName() + "\" of " + storyFile_ + " is already running");
+        engine::Log::Warning("Block \"" + callee.BlockName() + "\" of " + storyFile_ + " is already running");
         return false;
     }
     callee.caller_ = &caller;
@@ -290,8 +290,8 @@ void Flowchart::Pump() {
             continue;
         }
         if (++steps > kMaxStepsPerPump) {
-            engine::Log::Info("Block \"" + block->BlockName() + "\" of " + storyFile_ +
-                              " runs in a loop that never waits; the story stops");
+            engine::Log::Warning("Block \"" + block->BlockName() + "\" of " + storyFile_ +
+                                 " runs in a loop that never waits; the story stops");
             StopAllBlocks();
             break;
         }
@@ -350,8 +350,8 @@ std::string Flowchart::Where(const Command& command) const {
 }
 
 void Flowchart::Fail(Command& command, const std::string& why) {
-    engine::Log::Info(Where(command) + ": " + why + "; block \"" + command.ParentBlock().BlockName() +
-                      "\" stops");
+    engine::Log::Warning(Where(command) + ": " + why + "; block \"" + command.ParentBlock().BlockName() +
+                         "\" stops");
     command.StopParentBlock();
 }
 
@@ -369,7 +369,7 @@ void Flowchart::OnLoad() {
     }
     std::ifstream in(*file, std::ios::binary);
     if (!in) {
-        engine::Log::Info("Story file " + source + " could not be read");
+        engine::Log::Warning("Story file " + source + " could not be read");
         return;
     }
     std::stringstream text;
@@ -377,7 +377,7 @@ void Flowchart::OnLoad() {
     auto problems = LoadStory(text.str(), &assets);
     ReadGlobals(GetServices().GetSettings());
     if (!problems.empty())
-        engine::Log::Info(
+        engine::Log::Warning(
             FormatError(source, problems.front()) +
             (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
 }
@@ -414,7 +414,7 @@ void Flowchart::ReadLanguage() {
     engine::Value code;
     if (!target || !engine::InvokeMethod(*target, *type, languageFrom.substr(dot + 1), {}, &code) ||
         !std::holds_alternative<std::string>(code)) {
-        engine::Log::Info("The story's language could not be read from " + languageFrom);
+        engine::Log::Warning("The story's language could not be read from " + languageFrom);
         return;
     }
     Localization::SetActiveLanguage(std::get<std::string>(code));

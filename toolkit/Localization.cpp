@@ -53,10 +53,10 @@ void Localization::Apply(Flowchart& flowchart) {
         std::string why;
         auto file = StringTable::FileOf(services->GetAssets().Root(), flowchart.localizationId);
         if (!file)
-            engine::Log::Info(StringTable::PathOf(flowchart.localizationId) +
-                              ": refused, the path leaves the content folder");
+            engine::Log::Warning(StringTable::PathOf(flowchart.localizationId) +
+                                 ": refused, the path leaves the content folder");
         else if (std::filesystem::exists(*file) && !table.Read(*file, why))
-            engine::Log::Info(StringTable::PathOf(flowchart.localizationId) + ": " + why);
+            engine::Log::Warning(StringTable::PathOf(flowchart.localizationId) + ": " + why);
     }
     flowchart.ApplyTexts([&](const std::string& id, const std::string& authored) -> const std::string& {
         const std::string* translated = code.empty() ? nullptr : table.Find(id, code);

@@ -183,7 +183,7 @@ void SaveMenu::Load() {
 }
 
 void SaveMenu::StartOver(const std::string& why) {
-    engine::Log::Info(why + "; the chapter starts from its beginning");
+    engine::Log::Warning(why + "; the chapter starts from its beginning");
     Restart();
 }
 

@@ -1,13 +1,13 @@
 // Capítulo 2: La llamada. A week of rehearsals, a quarrel, a riddle on a dead phone line.
 @flowchart c2
 @start Inicio
-@character Adriana color=#E0604F portraits=neutral,happy,sad,angry,surprised art=story/art/characters/adriana
-@character Mateo color=#3D7CC9 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/mateo
-@character Lucia name="Lucía" color=#35A372 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/lucia
-@character Tomi color=#8E5CC2 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/tomi
-@character Bruno color=#A23B4A portraits=neutral,happy,sad,angry,surprised art=story/art/characters/bruno
-@character Faustino name="Don Faustino" color=#9C7452 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/faustino
-@character Voz name="???" color=#B8C4D6
+@character Adriana color=#6C1D13 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/adriana
+@character Mateo color=#1B3B61 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/mateo
+@character Lucia name="Lucía" color=#15412D portraits=neutral,happy,sad,angry,surprised art=story/art/characters/lucia
+@character Tomi color=#4B296E portraits=neutral,happy,sad,angry,surprised art=story/art/characters/tomi
+@character Bruno color=#64252E portraits=neutral,happy,sad,angry,surprised art=story/art/characters/bruno
+@character Faustino name="Don Faustino" color=#483626 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/faustino
+@character Voz name="???" color=#2D3A4E
 @var PlayerName = ""
 @var global BandName = ""
 @var global Instrument = ""
@@ -262,6 +262,8 @@ if $Believer
   @Say character=Tomi: Tú vienes, ¿no, {$PlayerName}? Tú crees. Tú lo entiendes.   #c2.119
 else
   @Say character=Tomi: Tú vienes, {$PlayerName}. Así, cuando lo oigas, me pedirás perdón.   #c2.120
+@active Backgrounds/Bg-FaroNoche false
+@active Backgrounds/Bg-AlmacenNoche true
 : Don Faustino duerme abajo. Os escondéis en el almacén con una linterna y una bolsa de patatas.   #c2.121
 : A las doce en punto no suena el piano. Suena otra cosa.   #c2.122
 @sound story/audio/sfx/telefono_viejo.ogg
@@ -336,7 +338,7 @@ else
 -> Ruptura
 
 == Irse
-@active Backgrounds/Bg-FaroNoche false
+@active Backgrounds/Bg-AlmacenNoche false
 @active Backgrounds/Bg-Paseo true
 @music story/audio/music/atardecer.ogg fade=2
 @ambience story/audio/ambience/olas.ogg
@@ -349,7 +351,7 @@ else
 -> Ruptura
 
 == Ruptura
-@active Backgrounds/Bg-FaroNoche false
+@active Backgrounds/Bg-AlmacenNoche false
 @active Backgrounds/Bg-Paseo false
 @active Backgrounds/Bg-Almacen true
 @hide Faustino

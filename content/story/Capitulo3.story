@@ -1,12 +1,12 @@
 // Capítulo 3: El concierto. The festival day, a secret, a dead amplifier, a night on the pier.
 @flowchart c3
 @start Inicio
-@character Adriana color=#E0604F portraits=neutral,happy,sad,angry,surprised art=story/art/characters/adriana
-@character Mateo color=#3D7CC9 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/mateo
-@character Lucia name="Lucía" color=#35A372 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/lucia
-@character Tomi color=#8E5CC2 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/tomi
-@character Bruno color=#A23B4A portraits=neutral,happy,sad,angry,surprised art=story/art/characters/bruno
-@character Faustino name="Don Faustino" color=#9C7452 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/faustino
+@character Adriana color=#6C1D13 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/adriana
+@character Mateo color=#1B3B61 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/mateo
+@character Lucia name="Lucía" color=#15412D portraits=neutral,happy,sad,angry,surprised art=story/art/characters/lucia
+@character Tomi color=#4B296E portraits=neutral,happy,sad,angry,surprised art=story/art/characters/tomi
+@character Bruno color=#64252E portraits=neutral,happy,sad,angry,surprised art=story/art/characters/bruno
+@character Faustino name="Don Faustino" color=#483626 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/faustino
 @var PlayerName = ""
 @var global BandName = ""
 @var global Instrument = ""
@@ -35,7 +35,7 @@ $LastKiss = false
 if $BandName == ""
   : La banda todavía no tiene nombre. ¿Cómo se llama?   #c3.202
   call AskBandName
-@active Backgrounds/Bg-Playa true
+@active Backgrounds/Bg-Dormitorio true
 @music story/audio/music/verano.ogg fade=1
 @ambience story/audio/ambience/olas.ogg
 : Sábado. El día del Festival de la Marea. El sol entra por la persiana antes que el despertador.   #c3.001
@@ -58,6 +58,8 @@ if $BandName == ""
 -> Desayuno
 
 == Desayuno
+@active Backgrounds/Bg-Dormitorio false
+@active Backgrounds/Bg-Paseo true
 : Bajas a la calle con una tostada en la boca. El pueblo huele a algodón de azúcar y a gasolina de generadores.   #c3.012
 : Cada farola lleva un cartel del festival. Abajo, en letra pequeñita: {$BandName}.   #c3.013
 : Alguien ha dibujado una ballena al lado. Tomi.   #c3.014
@@ -70,6 +72,8 @@ if $BandName == ""
 -> Secreto
 
 == Secreto
+@active Backgrounds/Bg-Paseo false
+@active Backgrounds/Bg-Playa true
 @show Adriana sad at=center
 : Adriana te espera sentada en la arena, abrazada a las rodillas. Hoy no lleva la trenza.   #c3.021
 if $Late

@@ -1,11 +1,11 @@
 // Especial: Navidad en el faro. Adriana comes back for Christmas; Marina's music box waits for its code.
 @flowchart sp1
 @start Inicio
-@character Adriana color=#E0604F portraits=neutral,happy,sad,angry,surprised art=story/art/characters/adriana
-@character Mateo color=#3D7CC9 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/mateo
-@character Lucia name="Lucía" color=#35A372 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/lucia
-@character Tomi color=#8E5CC2 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/tomi
-@character Faustino name="Don Faustino" color=#9C7452 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/faustino
+@character Adriana color=#6C1D13 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/adriana
+@character Mateo color=#1B3B61 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/mateo
+@character Lucia name="Lucía" color=#15412D portraits=neutral,happy,sad,angry,surprised art=story/art/characters/lucia
+@character Tomi color=#4B296E portraits=neutral,happy,sad,angry,surprised art=story/art/characters/tomi
+@character Faustino name="Don Faustino" color=#483626 portraits=neutral,happy,sad,angry,surprised art=story/art/characters/faustino
 @var PlayerName = ""
 @var global BandName = ""
 @var global KnowsMarina = false
@@ -86,7 +86,7 @@ if $BandName == ""
 
 == Faro
 @active Backgrounds/Bg-Paseo false
-@active Backgrounds/Bg-FaroNavidad true
+@active Backgrounds/Bg-AlmacenNavidad true
 @music story/audio/music/navidad.ogg fade=2
 @hide Mateo
 @hide Adriana
@@ -146,7 +146,9 @@ Lucia (happy): Qué casualidad, ¿verdad? Qué casualidad tan grande. Yo no he h
 @music story/audio/music/misterio.ogg fade=2
 @show Faustino neutral at=right
 @active World/Prop-cajamusica true
-: Más tarde, Don Faustino os llama a su cuarto. Sobre la mesa hay una caja de madera con un candado de cuatro números.   #sp1.065
+@active Backgrounds/Bg-AlmacenNavidad false
+@active Backgrounds/Bg-SalaRedonda true
+: Más tarde, Don Faustino os sube a la sala redonda. Sobre el piano de Marina hay una caja con un candado de cuatro números.   #sp1.065
 @Say character=Faustino: La caja de música de Marina. Quiero que suene en el concierto. Pero nunca supe la combinación.   #sp1.066
 @show Faustino sad at=right fade=0
 @Say character=Faustino: He probado su cumpleaños, el mío, el día de la boda... Nada. Marina era así. Le gustaban los secretos.   #sp1.067
@@ -190,6 +192,8 @@ call ChapterManager.UnlockArchivement CgkImtuyQupDHqcbur
 -> Concierto
 
 == Concierto
+@active Backgrounds/Bg-SalaRedonda false
+@active Backgrounds/Bg-ConciertoFaro true
 @hide Faustino
 @active World/Prop-cajamusica false
 @music story/audio/music/navidad.ogg fade=2

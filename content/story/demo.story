@@ -1,6 +1,6 @@
 // Una tarde de cometas en la colina de Velbrin: la muestra que recorre cada orden de la historia.
 @flowchart demo
-@character Mira name="Mira" color=#1F4E85 portraits=neutral,happy art=story/art/mira
+@character Mira name="Mira" color=#173B64 portraits=neutral,happy art=story/art/mira
 @var PlayerName = ""
 @var lang = ""
 @var kiteName = ""

@@ -87,7 +87,7 @@ std::shared_ptr<Asset> Assets::Load(std::string_view path, std::string& error) {
 }
 
 void Assets::LogFailure(std::string_view path, const std::string& error) {
-    Log::Info(error.empty() ? std::string(path) + ": not an asset of the expected type" : error);
+    Log::Warning(error.empty() ? std::string(path) + ": not an asset of the expected type" : error);
 }
 
 }  // namespace engine

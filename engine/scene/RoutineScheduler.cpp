@@ -34,9 +34,9 @@ void RoutineScheduler::Step(Entry& e, double now, uint64_t frame) {
         try {
             std::rethrow_exception(h.promise().failure);
         } catch (const std::exception& ex) {
-            Log::Info(std::string("Routine stopped by an error: ") + ex.what());
+            Log::Warning(std::string("Routine stopped by an error: ") + ex.what());
         } catch (...) {
-            Log::Info("Routine stopped by an error");
+            Log::Warning("Routine stopped by an error");
         }
         it->stopped = true;
         return;

@@ -9,7 +9,7 @@ namespace engine {
 bool InvokeBinding(const EventBinding& b) {
     SceneObject* target = b.target.Get();
     if (!target) {
-        Log::Info("Event binding " + b.type + "." + b.method + " has no target");
+        Log::Warning("Event binding " + b.type + "." + b.method + " has no target");
         return false;
     }
     const TypeInfo* type = TypeRegistry::Get().Find(b.type);
@@ -22,7 +22,7 @@ bool InvokeBinding(const EventBinding& b) {
             break;
         }
     }
-    Log::Info("Event binding " + b.type + "." + b.method + " not found on " + target->name);
+    Log::Warning("Event binding " + b.type + "." + b.method + " not found on " + target->name);
     return false;
 }
 

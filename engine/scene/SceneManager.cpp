@@ -65,7 +65,8 @@ std::filesystem::path SceneManager::SceneFile(std::string_view name) const {
 
 std::shared_ptr<AsyncOperation> SceneManager::Request(std::string_view name, int index, LoadMode mode) {
     if (index < 0 || index >= static_cast<int>(build_.size()) || build_[index].empty()) {
-        Log::Info("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build list");
+        Log::Warning("Scene '" + std::string(name) +
+                     "' couldn't be loaded because it is not in the build list");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();

@@ -177,7 +177,7 @@ void Write(sqlite3* db, std::string_view key, T value) {
                       "INSERT INTO entries (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = "
                       "excluded.value");
     if (s.Bind(1, key).Bind(2, value).Step() != SQLITE_DONE)
-        Log::Info("Settings: could not store " + std::string(key) + ": " + sqlite3_errmsg(db));
+        Log::Warning("Settings: could not store " + std::string(key) + ": " + sqlite3_errmsg(db));
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ std::string FileUri(const std::filesystem::path& file, const char* query) {
 }
 
 void Say(const SqliteFileRules& rules, const std::string& trouble, const std::string& end) {
-    Log::Info(rules.subject + " " + trouble + "; " + end);
+    Log::Warning(rules.subject + " " + trouble + "; " + end);
 }
 
 Outcome OpenFile(const std::filesystem::path& file, const SqliteFileRules& rules, sqlite3*& db,
@@ -186,8 +186,8 @@ sqlite3* MoveAside(const std::filesystem::path& file, const SqliteFileRules& rul
         if (std::filesystem::exists(from, ec))
             std::filesystem::rename(from, to, ec);
     }
-    Log::Info(rules.subject + " was " + state + "; moved aside to " + aside.filename().string() + ", " +
-              rules.startedAfresh);
+    Log::Warning(rules.subject + " was " + state + "; moved aside to " + aside.filename().string() + ", " +
+                 rules.startedAfresh);
     sqlite3* db = nullptr;
     std::string why;
     if (OpenFile(file, rules, db, why) == Outcome::Open)

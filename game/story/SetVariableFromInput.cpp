@@ -12,6 +12,7 @@
 #include "game/story/InputDialog.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/Successors.h"
 
 namespace {
 
@@ -137,6 +138,11 @@ void SetVariableFromInput::OnEnter() {
     dialog->InitializeInputField(
         Label, Placeholder,
         engine::Delegate<void(std::string)>::Bind<&SetVariableFromInput::OnInputSubmit>(this));
+}
+
+void SetVariableFromInput::Successors(toolkit::Step& step) const {
+    Command::Successors(step);
+    step.sets = Variable;
 }
 
 void SetVariableFromInput::OnStopExecuting() {

@@ -16,6 +16,8 @@ class SetVariableFromInput : public toolkit::Command {
     std::string Placeholder;
 
     void OnEnter() override;
+    /// Sets Variable to what the player types.
+    void Successors(toolkit::Step& step) const override;
     /// The story stopped while waiting (a load, a restart, the scene's end): the dialog closes and a late
     /// answer is dropped.
     void OnStopExecuting() override;

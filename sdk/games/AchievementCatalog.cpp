@@ -40,9 +40,9 @@ void AchievementCatalog::OnLoaded() {
         for (const AchievementDefinition& k : kept)
             seen = seen || k.id == a.id;
         if (a.id.empty())
-            engine::Log::Info(path + ": an achievement without an identifier is left out");
+            engine::Log::Warning(path + ": an achievement without an identifier is left out");
         else if (seen)
-            engine::Log::Info(path + ": the achievement " + a.id + " is defined twice; the first counts");
+            engine::Log::Warning(path + ": the achievement " + a.id + " is defined twice; the first counts");
         else
             kept.push_back(std::move(a));
     }

@@ -74,8 +74,8 @@ bool AchievementStore::Report(std::string_view id, double progress) {
                                   "INSERT INTO achievements (id, progress) VALUES (?, ?) "
                                   "ON CONFLICT(id) DO UPDATE SET progress = excluded.progress");
     if (write.Bind(1, id).Bind(2, progress).Step() != SQLITE_DONE) {
-        engine::Log::Info("Game services: could not store the progress of " + std::string(id) + ": " +
-                          sqlite3_errmsg(db_));
+        engine::Log::Warning("Game services: could not store the progress of " + std::string(id) + ": " +
+                             sqlite3_errmsg(db_));
         return false;
     }
     return before < kComplete && progress >= kComplete;

@@ -86,7 +86,7 @@ void PlayGamesPlatform::ReportProgress(const std::string& achievementId, double 
         bool known = catalog->Find(achievementId) != nullptr;
         // A mistyped identifier in a chapter would otherwise go unnoticed.
         if (!known)
-            engine::Log::Info("Game services: this game has no achievement \"" + achievementId + "\"");
+            engine::Log::Warning("Game services: this game has no achievement \"" + achievementId + "\"");
         bool accepted = authenticated_ && known;
         bool unlockedNow = accepted && store->Report(achievementId, progress);
         if (unlockedNow)

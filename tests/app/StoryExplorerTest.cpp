@@ -68,16 +68,26 @@ class StoryExplorerTest : public testing::Test {
     }
     void TearDown() override { fs::remove_all(content_); }
 
-    std::pair<int, nlohmann::json> Explore() {
+    struct Run {
+        int status;
+        std::string out, err;
+    };
+    Run ExploreText(const std::string& what = "T") {
         CommandLine cl;
-        cl.arguments = {"T"};
+        cl.arguments = {what};
         cl.json = true;
         cl.options.content = content_;
-        std::stringstream out;
-        std::streambuf* old = std::cout.rdbuf(out.rdbuf());
+        std::stringstream out, err;
+        std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
+        std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
         int status = RunExplore(cl);
-        std::cout.rdbuf(old);
-        return {status, nlohmann::json::parse(out.str())};
+        std::cout.rdbuf(oldOut);
+        std::cerr.rdbuf(oldErr);
+        return {status, out.str(), err.str()};
+    }
+    std::pair<int, nlohmann::json> Explore() {
+        Run run = ExploreText();
+        return {run.status, nlohmann::json::parse(run.out)};
     }
 
     fs::path content_;
@@ -97,6 +107,38 @@ TEST_F(StoryExplorerTest, FindsDeadEndsUnreachedBlocksWitnessesAndTranslations) 
     EXPECT_EQ(t["translations"]["missing"], nlohmann::json::parse(R"(["t.003 thai"])"));
     EXPECT_EQ(t["translations"]["differ"], nlohmann::json::parse(R"(["t.003 portuguese: Oi."])"));
     EXPECT_EQ(t["overflows"], nlohmann::json::array());
+}
+
+// A catalogue or scene that does not read is named in one line, and the walk does not start.
+TEST_F(StoryExplorerTest, DamagedCatalogueOrSceneGivesAnErrorLine) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"data/Chapters.json", R"({"type": "ChapterScriptables", "Chapter": [{"chapterName": 5}]})",
+         "data/Chapters.json"},
+        {"data/Chapters.json", R"({"type": "ChapterScriptables", "Chapter": [)", "data/Chapters.json"},
+        {"scenes/T.json", R"({"objects": [{"name": 5}]})", "scenes/T.json: an object under"},
+        {"scenes/T.json",
+         R"({"objects": [{"name": "F", "components": [{"type": "Flowchart", "source": 7}]}]})",
+         "scenes/T.json: a component of \"F\""},
+        {"scenes/T.json", R"({"objects": [{"name": "F", "components": 3}]})",
+         "scenes/T.json: an object under"},
+        {"scenes/T.json", "[1, 2]", "scenes/T.json: expected {\"objects\": [...]}"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Write(content_ / c.file, c.text);
+        for (const char* what : {"T", "all"}) {
+            Run run = ExploreText(what);
+            EXPECT_EQ(run.status, 1) << c.text;
+            EXPECT_EQ(run.out, "") << c.text;
+            EXPECT_TRUE(run.err.starts_with(std::string("velbrin: ") + c.error)) << c.text << "\n" << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
+    }
 }
 
 // A global variable starts with what an earlier chapter left: where the chapter reads it first, every value

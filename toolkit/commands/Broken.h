@@ -13,6 +13,7 @@ class Broken : public Command {
     std::string problem;
 
     void OnEnter() override;
+    void Successors(Step& step) const override;
     std::string GetSummary() const override { return problem; }
     Color32 GetButtonColor() const override { return {255, 120, 120, 255}; }
 };

@@ -2,6 +2,7 @@
 
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/Successors.h"
 
 namespace toolkit {
 
@@ -16,6 +17,10 @@ const auto registration =
 void Call::OnEnter() {
     if (!GetFlowchart().CallBlock(*target, ParentBlock(), CommandIndex() + 1))
         Continue();
+}
+
+void Call::Successors(Step& step) const {
+    step.next.push_back({.kind = Successor::Kind::Call, .index = CommandIndex() + 1, .block = target});
 }
 
 std::string Call::GetSummary() const {

@@ -10,6 +10,7 @@ class Call : public Command {
     Block* target = nullptr;
 
     void OnEnter() override;
+    void Successors(Step& step) const override;
     std::string GetSummary() const override;
     Color32 GetButtonColor() const override { return {253, 253, 150, 255}; }
 };

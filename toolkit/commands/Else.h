@@ -10,6 +10,7 @@ class Else : public Command {
     size_t endIndex = 0;
 
     void OnEnter() override { Continue(endIndex + 1); }
+    void Successors(Step& step) const override;
     Color32 GetButtonColor() const override { return {253, 253, 150, 255}; }
 };
 

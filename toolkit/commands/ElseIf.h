@@ -8,6 +8,7 @@ namespace toolkit {
 class ElseIf : public If {
   public:
     void OnEnter() override { Continue(endIndex + 1); }
+    void Successors(Step& step) const override;
 };
 
 }  // namespace toolkit

@@ -13,6 +13,7 @@ class End : public Command {
     size_t jumpTo = SIZE_MAX;
 
     void OnEnter() override { jumpTo == SIZE_MAX ? Continue() : Continue(jumpTo); }
+    void Successors(Step& step) const override;
     Color32 GetButtonColor() const override { return {253, 253, 150, 255}; }
 };
 

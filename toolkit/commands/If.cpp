@@ -3,6 +3,7 @@
 #include "toolkit/Block.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/Successors.h"
 #include "toolkit/commands/Else.h"
 #include "toolkit/commands/ElseIf.h"
 #include "toolkit/commands/End.h"
@@ -62,6 +63,48 @@ void If::EnterChain(size_t index) {
         }
     }
     Continue(endIndex + 1);
+}
+
+void If::Successors(Step& step) const {
+    using Kind = Successor::Kind;
+    if (!condition) {
+        step.next.push_back({.kind = Kind::Return});
+        return;
+    }
+    step.next.push_back(
+        {.kind = Kind::Next, .index = CommandIndex() + 1, .when = condition.get(), .via = this});
+    auto& commands = ParentBlock().CommandList();
+    for (size_t index = nextClause; index < commands.size();) {
+        const Command* clause = commands[index].get();
+        if (auto* elseIf = dynamic_cast<const ElseIf*>(clause)) {
+            if (!elseIf->condition) {
+                step.next.push_back({.kind = Kind::Return, .via = elseIf});
+                return;
+            }
+            step.next.push_back(
+                {.kind = Kind::Next, .index = index + 1, .when = elseIf->condition.get(), .via = elseIf});
+            index = elseIf->nextClause;
+        } else if (dynamic_cast<const Else*>(clause)) {
+            step.next.push_back({.kind = Kind::Next, .index = index + 1, .via = clause});
+            return;
+        } else {
+            break;
+        }
+    }
+    step.next.push_back({.kind = Kind::Next, .index = endIndex + 1});
+}
+
+void ElseIf::Successors(Step& step) const {
+    step.next.push_back({.kind = Successor::Kind::Next, .index = endIndex + 1});
+}
+
+void Else::Successors(Step& step) const {
+    step.next.push_back({.kind = Successor::Kind::Next, .index = endIndex + 1});
+}
+
+void End::Successors(Step& step) const {
+    step.next.push_back(
+        {.kind = Successor::Kind::Next, .index = jumpTo == SIZE_MAX ? CommandIndex() + 1 : jumpTo});
 }
 
 void If::Unreadable() {

@@ -17,6 +17,8 @@ class If : public Command {
     size_t endIndex = 0;
 
     void OnEnter() override;
+    /// The clauses of the chain in order, each with its condition, then the way past the chain's end.
+    void Successors(Step& step) const override;
     std::string GetSummary() const override;
     Color32 GetButtonColor() const override { return {253, 253, 150, 255}; }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Services.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/Successors.h"
 
 namespace toolkit {
 
@@ -74,6 +75,15 @@ void InvokeMethod::OnEnter() {
         }
     }
     Continue();
+}
+
+void InvokeMethod::Successors(Step& step) const {
+    Command::Successors(step);
+    step.calls = typeName + "." + methodName;
+    step.argument = argument ? &*argument : nullptr;
+    if (argument && argument->var)
+        step.reads.push_back(argument->var);
+    step.sets = result;
 }
 
 std::string InvokeMethod::GetSummary() const {

@@ -21,6 +21,7 @@ class InvokeMethod : public Command {
     Variable* result = nullptr;
 
     void OnEnter() override;
+    void Successors(Step& step) const override;
     std::string GetSummary() const override;
     Color32 GetButtonColor() const override { return {235, 191, 217, 255}; }
 };

@@ -2,6 +2,7 @@
 
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/Successors.h"
 
 namespace toolkit {
 
@@ -12,6 +13,10 @@ const auto registration = RegisterCommand<Jump>(
 
 void Jump::OnEnter() {
     GetFlowchart().JumpToBlock(ParentBlock(), *target);
+}
+
+void Jump::Successors(Step& step) const {
+    step.next.push_back({.kind = Successor::Kind::Jump, .block = target});
 }
 
 std::string Jump::GetSummary() const {

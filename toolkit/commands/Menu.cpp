@@ -7,6 +7,7 @@
 #include "toolkit/CustomTag.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/MenuDialog.h"
+#include "toolkit/Successors.h"
 
 namespace toolkit {
 
@@ -37,14 +38,30 @@ void Menu::OnEnter() {
             Continue(choice->CommandIndex() + 1);
         });
         if (!added)
-            engine::Log::Info(GetFlowchart().Where(*choice) + ": the menu has room for " +
-                              std::to_string(dialog->buttons.size()) + " choices; this one is not offered");
+            engine::Log::Warning(GetFlowchart().Where(*choice) + ": the menu has room for " +
+                                 std::to_string(dialog->buttons.size()) +
+                                 " choices; this one is not offered");
     }
     if (dialog->OptionCount() == 0) {
         Continue(afterIndex);
         return;
     }
     dialog->Show();
+}
+
+void Menu::Successors(Step& step) const {
+    step.text = this;
+    step.choice = true;
+    auto& commands = ParentBlock().CommandList();
+    for (size_t index : choices) {
+        auto* choice = static_cast<const Menu*>(commands[index].get());
+        step.next.push_back({.kind = Successor::Kind::Choice,
+                             .index = index + 1,
+                             .when = choice->condition.get(),
+                             .via = choice,
+                             .once = choice->hideIfVisited});
+    }
+    step.next.push_back({.kind = Successor::Kind::Next, .index = afterIndex});
 }
 
 void Menu::OnStopExecuting() {

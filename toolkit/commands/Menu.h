@@ -28,6 +28,8 @@ class Menu : public Command, public Localizable {
     bool visited = false;
 
     void OnEnter() override;
+    /// The first choice: each choice of the menu, then the way on when none is offered.
+    void Successors(Step& step) const override;
     void OnReset() override { visited = false; }
     void OnStopExecuting() override;
     int GetSavedState(bool) const override { return visited ? 1 : 0; }

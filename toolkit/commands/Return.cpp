@@ -2,6 +2,7 @@
 
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/Successors.h"
 
 namespace toolkit {
 
@@ -18,6 +19,14 @@ const auto stopType = RegisterCommand<Stop>({.name = "Stop",
 
 void Return::OnEnter() {
     GetFlowchart().FinishBlock(ParentBlock());
+}
+
+void Return::Successors(Step& step) const {
+    step.next.push_back({.kind = Successor::Kind::Return});
+}
+
+void Stop::Successors(Step& step) const {
+    step.next.push_back({.kind = Successor::Kind::Stop});
 }
 
 void Stop::OnEnter() {

@@ -8,6 +8,7 @@ namespace toolkit {
 class Return : public Command {
   public:
     void OnEnter() override;
+    void Successors(Step& step) const override;
     Color32 GetButtonColor() const override { return {253, 253, 150, 255}; }
 };
 
@@ -15,6 +16,7 @@ class Return : public Command {
 class Stop : public Command {
   public:
     void OnEnter() override;
+    void Successors(Step& step) const override;
     Color32 GetButtonColor() const override { return {253, 253, 150, 255}; }
 };
 

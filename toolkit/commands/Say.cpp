@@ -5,6 +5,7 @@
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/SayDialog.h"
+#include "toolkit/Successors.h"
 
 namespace toolkit {
 
@@ -49,6 +50,11 @@ void Say::OnEnter() {
     dialog->SetCharacterImage(portrait);
     dialog->Say(GetFlowchart().LineText(storyText), !extendPrevious, waitForClick, fadeWhenDone,
                 stopVoiceover, waitForVO, voiceOverClip, [this] { Continue(); });
+}
+
+void Say::Successors(Step& step) const {
+    Command::Successors(step);
+    step.text = this;
 }
 
 void Say::OnStopExecuting() {

@@ -37,6 +37,7 @@ class Say : public Command, public Localizable {
 
     void OnEnter() override;
     void OnStopExecuting() override;
+    void Successors(Step& step) const override;
     void OnReset() override { executionCount = 0; }
     std::string GetSummary() const override;
     int GetSavedState(bool executing) const override {

@@ -9,6 +9,7 @@
 #include "toolkit/Flowchart.h"
 #include "toolkit/SayDialog.h"
 #include "toolkit/StorySession.h"
+#include "toolkit/Successors.h"
 
 namespace toolkit {
 
@@ -93,6 +94,16 @@ void LoadScene::OnEnter() {
     }
     scenes.LoadScene(sceneName);
     Continue();
+}
+
+void LoadScene::Successors(Step& step) const {
+    step.next.push_back({.kind = Successor::Kind::Leave});
+}
+
+void SetActive::Successors(Step& step) const {
+    Command::Successors(step);
+    step.object = targetObject;
+    step.active = activeState;
 }
 
 void SetActive::OnEnter() {

@@ -36,6 +36,7 @@ class LoadScene : public Command {
     std::string sceneName;
 
     void OnEnter() override;
+    void Successors(Step& step) const override;
     std::string GetSummary() const override { return sceneName; }
     Color32 GetButtonColor() const override { return {235, 191, 217, 255}; }
 };
@@ -47,6 +48,7 @@ class SetActive : public Command {
     bool activeState = true;
 
     void OnEnter() override;
+    void Successors(Step& step) const override;
     std::string GetSummary() const override;
     Color32 GetButtonColor() const override { return {235, 191, 217, 255}; }
 };

@@ -1,6 +1,7 @@
 #include "toolkit/commands/SetVariable.h"
 
 #include "toolkit/CommandRegistry.h"
+#include "toolkit/Successors.h"
 
 namespace toolkit {
 
@@ -38,6 +39,16 @@ VariableValue Combined(const Variable& v, SetVariable::Op op, const VariableValu
 void SetVariable::OnEnter() {
     variable->Set(Combined(*variable, op, value.Get()));
     Continue();
+}
+
+void SetVariable::Successors(Step& step) const {
+    Command::Successors(step);
+    step.sets = variable;
+    step.value = [this] { return Combined(*variable, op, value.Get()); };
+    if (value.var)
+        step.reads.push_back(value.var);
+    else if (op == Op::Assign)
+        step.constant = value.literal;
 }
 
 std::string SetVariable::GetSummary() const {

@@ -15,6 +15,7 @@ class SetVariable : public Command {
     Operand value;
 
     void OnEnter() override;
+    void Successors(Step& step) const override;
     std::string GetSummary() const override;
     Color32 GetButtonColor() const override { return {253, 253, 150, 255}; }
 };

@@ -99,24 +99,41 @@ portrait bruno    '#edc29b' '#cf9f78' '#a23b4a' '#3a1a20' '#3a6b4f' quiff  '#d9b
 portrait faustino '#d9a57e' '#b7825c' '#9c7452' '#5e4430' '#4a5a6a' old    '#ece8e0' '#24304a'
 portrait player   '#ebbe98' '#cc9c78' '#f2c14e' '#8a6a1e' '#4a3a2a' short  '#6f6f6f' '#6f6f6f'
 
-# The player's figure, turned by dragging on stage, in three layers: the body, the band's star on the shirt and
-# the hair alone in light grey, which the game tints with the stored hair colour.
+# The player's figure, turned by dragging on stage: the menu's character (tools/menu/svg: her face, eyes,
+# mouth and own hair) on a body in her knitted sweater, in three layers: the body, the band's star pinned on
+# the sweater and the hair alone in greys, which the game tints with the stored hair colour.
 figure() {
     echo "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='900' viewBox='0 0 400 900'>"
     echo "$1"
     echo "</svg>"
 }
-figure "<rect x='140' y='560' width='50' height='300' rx='22' fill='#35506e'/><rect x='210' y='560' width='50' height='300' rx='22' fill='#35506e'/>
-<ellipse cx='160' cy='866' rx='44' ry='20' fill='#f4f0ea'/><ellipse cx='236' cy='866' rx='44' ry='20' fill='#f4f0ea'/>
-<path d='M 110 300 Q 120 250 200 246 Q 280 250 290 300 L 300 600 L 100 600 Z' fill='#f2c14e'/>
-<path d='M 112 310 L 70 520 Q 68 548 92 548 L 134 360 Z' fill='#ebbe98'/><path d='M 288 310 L 330 520 Q 332 548 308 548 L 266 360 Z' fill='#ebbe98'/>
-<rect x='180' y='200' width='40' height='60' rx='14' fill='#cc9c78'/>
-<ellipse cx='200' cy='140' rx='74' ry='86' fill='#ebbe98'/>
-<ellipse cx='174' cy='146' rx='9' ry='11' fill='$ink'/><ellipse cx='226' cy='146' rx='9' ry='11' fill='$ink'/>
-<path d='M 178 184 Q 200 200 222 184' stroke='$ink' stroke-width='5' fill='none' stroke-linecap='round'/>" >"$work/body.svg"
-figure "<path d='M 122 150 Q 116 48 200 44 Q 284 48 278 150 Q 268 100 232 88 Q 190 110 146 112 Q 130 126 122 150 Z' fill='#e6e6e6'/>
-<path d='M 150 80 Q 200 58 250 70' stroke='#ffffff' stroke-width='6' fill='none'/>" >"$work/hair.svg"
-figure "<path d='M 200 360 L 214 398 L 254 398 L 222 422 L 234 460 L 200 436 L 166 460 L 178 422 L 146 398 L 186 398 Z' fill='#e0604f'/>" >"$work/star.svg"
+# A menu picture's drawing without its <svg> lines, its ids given the prefix P so that pictures can share a file.
+menu_art() {
+    sed -e '1d' -e '$d' -e "s/id=\"\([a-z]*\)\"/id=\"$2\1\"/g" -e "s/url(#\([a-z]*\))/url(#$2\1)/g" \
+        "tools/menu/svg/$1.svg"
+}
+# The menu's head canvas (400 x 440, the neck at its centre) at nine tenths, the head's top at y 77.
+head_canvas() { echo "<svg x='20' y='50' width='360' height='396' viewBox='0 0 400 440'>$1</svg>"; }
+line='#5a3a32'
+figure "<defs><linearGradient id='knit' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='#f6a7b8'/><stop offset='1' stop-color='#e47f98'/></linearGradient>
+<linearGradient id='jeans' x1='0' y1='0' x2='1' y2='0'><stop offset='0' stop-color='#4a6c98'/><stop offset='1' stop-color='#2f4a70'/></linearGradient>
+<linearGradient id='neck' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='#e8b896'/><stop offset='1' stop-color='#f8d9bf'/></linearGradient></defs>
+<path d='M 140 580 L 134 850 L 190 850 L 198 600 Z' fill='url(#jeans)' stroke='$line' stroke-width='4' stroke-linejoin='round'/>
+<path d='M 202 600 L 210 850 L 266 850 L 260 580 Z' fill='url(#jeans)' stroke='$line' stroke-width='4' stroke-linejoin='round'/>
+<path d='M 160 620 L 164 840 M 236 620 L 240 840' stroke='#22385a' stroke-width='3' opacity='0.6'/>
+<path d='M 122 848 Q 120 878 160 880 L 196 880 Q 200 856 190 846 Z' fill='#f4f0ea' stroke='$line' stroke-width='4'/>
+<path d='M 278 848 Q 280 878 240 880 L 204 880 Q 200 856 210 846 Z' fill='#f4f0ea' stroke='$line' stroke-width='4'/>
+<rect x='178' y='196' width='44' height='70' rx='8' fill='url(#neck)' stroke='$line' stroke-width='3'/>
+<path d='M 112 300 Q 136 262 178 256 Q 200 276 222 256 Q 264 262 288 300 L 306 598 Q 200 618 94 598 Z' fill='url(#knit)' stroke='$line' stroke-width='4' stroke-linejoin='round'/>
+<path d='M 178 256 Q 200 290 222 256 Q 216 280 200 286 Q 184 280 178 256 Z' fill='#fff3f0' stroke='$line' stroke-width='3'/>
+<g stroke='#d56a86' stroke-width='3' fill='none' opacity='0.7'><path d='M 136 360 Q 200 374 264 360'/><path d='M 128 420 Q 200 436 272 420'/><path d='M 120 480 Q 200 498 280 480'/><path d='M 108 560 Q 200 580 292 560'/></g>
+<circle cx='200' cy='330' r='6' fill='#fff3f0' stroke='$line' stroke-width='2'/><circle cx='200' cy='400' r='6' fill='#fff3f0' stroke='$line' stroke-width='2'/>
+<path d='M 116 296 Q 84 308 78 356 L 64 540 Q 78 554 96 542 L 112 380 Z' fill='url(#knit)' stroke='$line' stroke-width='4' stroke-linejoin='round'/>
+<path d='M 284 296 Q 316 308 322 356 L 336 540 Q 322 554 304 542 L 288 380 Z' fill='url(#knit)' stroke='$line' stroke-width='4' stroke-linejoin='round'/>
+<ellipse cx='80' cy='556' rx='19' ry='17' fill='#f6d3b6' stroke='$line' stroke-width='3'/><ellipse cx='320' cy='556' rx='19' ry='17' fill='#f6d3b6' stroke='$line' stroke-width='3'/>
+$(head_canvas "$(menu_art face f)$(menu_art eyes e)$(menu_art mouth m)")" >"$work/body.svg"
+figure "$(head_canvas "$(menu_art hair h)$(menu_art hair_tips t)")" >"$work/hair.svg"
+figure "<path d='M 250 330 L 257 349 L 277 349 L 261 361 L 267 380 L 250 368 L 233 380 L 239 361 L 223 349 L 243 349 Z' fill='#e0604f' stroke='#8a2a24' stroke-width='2'/>" >"$work/star.svg"
 rsvg-convert -w 400 -h 900 "$work/body.svg" -o "$out/player/figure.png"
 rsvg-convert -w 400 -h 900 "$work/star.svg" -o "$out/player/figure_star.png"
 rsvg-convert -w 400 -h 900 "$work/hair.svg" -o "$out/player/figure_hair.png"
