@@ -10,9 +10,10 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-i
 say() { echo "setup: $*"; }
 
 say "checking the Debian packages the game builds with"
-# The tests, the benchmarks and the style checks; TESTS=0 (./play) builds the game alone.
+# The tests, the benchmarks and the style checks (Neovim is the editor that talks to `velbrin lsp` in a test);
+# TESTS=0 (./play) builds the game alone.
 if [[ ${TESTS:-1} == 1 ]]; then
-    packages+=(libgtest-dev libbenchmark-dev clang-format clang-tidy)
+    packages+=(libgtest-dev libbenchmark-dev clang-format clang-tidy neovim)
 fi
 # The content tools (tools/): pictures from SVG, sounds, music from ABC notation. Only for changing content.
 if [[ ${CONTENT_TOOLS:-0} == 1 ]]; then

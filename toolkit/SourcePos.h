@@ -16,7 +16,7 @@ struct StoryError {
     std::string message;
 };
 
-/// "FILE:LINE:COL: MESSAGE".
+/// "FILE:LINE:COL: error: MESSAGE", as editors and build tools read it.
 std::string FormatError(const std::string& file, const StoryError& error);
 
 }  // namespace toolkit

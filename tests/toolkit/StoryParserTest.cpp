@@ -52,42 +52,46 @@ TEST(StoryParser, BadSourcesNameLineAndColumn) {
     };
     // The header takes lines 1 to 5.
     const Case cases[] = {
-        {"== Start\nLai: Hola.\n", "t:7:1: unknown character \"Lai\""},
-        {"== Start\n-> Ensallo\n", "t:7:4: jump to a missing block \"Ensallo\""},
-        {"== Start\n$tries = \"tres\"\n", "t:7:10: $tries is integer, \"tres\" is string"},
-        {"== Start\n$nope = 1\n", "t:7:1: unknown variable $nope (declare it with @var above the blocks)"},
-        {"== Start\n@frobnicate 3\n", "t:7:1: unknown command @frobnicate"},
-        {"== Start\nif $tries\n: x\n", "t:7:1: expected an indented body below"},
-        {"== Start\nif $tries > \"a\"\n  : x\n", "t:7:4: cannot compare integer with string"},
-        {"== Start\n  : a\n    : b\n", "t:8:5: unexpected indentation: 4 spaces, expected 2"},
-        {"== Start\nLia (sad): Hola.\n", "t:7:6: Lia has no portrait \"sad\""},
-        {"== Start\n: a  #x\n: b  #x\n", "t:8:6: line identifier #x is used twice"},
-        {"== Start\n$tries toggle\n", "t:7:8: only a boolean toggles; $tries is integer"},
-        {"== Start\nelse\n  : a\n", "t:7:1: else without an if above it at the same depth"},
+        {"== Start\nLai: Hola.\n", "t:7:1: error: unknown character \"Lai\""},
+        {"== Start\n-> Ensallo\n", "t:7:4: error: jump to a missing block \"Ensallo\""},
+        {"== Start\n$tries = \"tres\"\n", "t:7:10: error: $tries is integer, \"tres\" is string"},
+        {"== Start\n$nope = 1\n",
+         "t:7:1: error: unknown variable $nope (declare it with @var above the blocks)"},
+        {"== Start\n@frobnicate 3\n", "t:7:1: error: unknown command @frobnicate"},
+        {"== Start\nif $tries\n: x\n", "t:7:1: error: expected an indented body below"},
+        {"== Start\nif $tries > \"a\"\n  : x\n", "t:7:4: error: cannot compare integer with string"},
+        {"== Start\n  : a\n    : b\n", "t:8:5: error: unexpected indentation: 4 spaces, expected 2"},
+        {"== Start\nLia (sad): Hola.\n", "t:7:6: error: Lia has no portrait \"sad\""},
+        {"== Start\n: a  #x\n: b  #x\n", "t:8:6: error: line identifier #x is used twice"},
+        {"== Start\n$tries toggle\n", "t:7:8: error: only a boolean toggles; $tries is integer"},
+        {"== Start\nelse\n  : a\n", "t:7:1: error: else without an if above it at the same depth"},
         {": early\n== Start\n",
-         "t:6:1: expected a directive (@character, @var, @tag, @flowchart, @start) or a block heading (== "
+         "t:6:1: error: expected a directive (@character, @var, @tag, @flowchart, @start) or a block heading "
+         "(== "
          "Name)"},
-        {"== Start\n\tLia: x\n", "t:7:1: indent with spaces, not tabs"},
-        {"== Start\n@wait \"1\n", "t:7:7: this quotation mark is not closed"},
-        {"== Start\n? ¿Vienes?\n: no choices\n", "t:7:1: expected choices (* ...) below the question"},
-        {"== Start\ncall Nowhere\n", "t:7:6: call of a missing block \"Nowhere\""},
-        {"== Start\ncall NoSuchType.Method\n", "t:7:6: no component type \"NoSuchType\""},
-        {"== Start\n== Start\n", "t:7:4: a block named \"Start\" is already there"},
-        {"@character Teo color=#GG0000\n== Start\n", "t:6:16: expected a colour #RRGGBB"},
-        {"== Start\n@show Lia at=lft\n", "t:7:11: at: expected left, center or right, not \"lft\""},
-        {"== Start\n@wait soon\n", "t:7:7: duration: expected a number, not \"soon\""},
-        {"== Start\n@show Lia sad\n", "t:7:11: portrait: Lia has no portrait \"sad\""},
-        {"== Start\n@music a.ogg speed=2\n", "t:7:14: @Play Music has no setting \"speed\""},
+        {"== Start\n\tLia: x\n", "t:7:1: error: indent with spaces, not tabs"},
+        {"== Start\n@wait \"1\n", "t:7:7: error: this quotation mark is not closed"},
+        {"== Start\n? ¿Vienes?\n: no choices\n", "t:7:1: error: expected choices (* ...) below the question"},
+        {"== Start\ncall Nowhere\n", "t:7:6: error: call of a missing block \"Nowhere\""},
+        {"== Start\ncall NoSuchType.Method\n", "t:7:6: error: no component type \"NoSuchType\""},
+        {"== Start\n== Start\n", "t:7:4: error: a block named \"Start\" is already there"},
+        {"@character Teo color=#GG0000\n== Start\n", "t:6:16: error: expected a colour #RRGGBB"},
+        {"== Start\n@show Lia at=lft\n", "t:7:11: error: at: expected left, center or right, not \"lft\""},
+        {"== Start\n@wait soon\n", "t:7:7: error: duration: expected a number, not \"soon\""},
+        {"== Start\n@show Lia sad\n", "t:7:11: error: portrait: Lia has no portrait \"sad\""},
+        {"== Start\n@music a.ogg speed=2\n", "t:7:14: error: @Play Music has no setting \"speed\""},
         // Commands that story files write in a syntax of their own, and commands without what they need.
-        {"== Start\n@Jump\n", "t:7:1: @Jump is not written with @: write -> BLOCK"},
-        {"== Start\n@Call\n", "t:7:1: @Call is not written with @: write call BLOCK"},
-        {"== Start\n@If\n", "t:7:1: @If is not written with @: write if CONDITION above an indented body"},
-        {"== Start\n@Set Variable\n", "t:7:1: @Set Variable is not written with @: write $NAME = VALUE"},
-        {"== Start\n@Menu\n", "t:7:1: @Menu is not written with @: write * TEXT for each choice"},
-        {"== Start\n@music\n", "t:7:1: @Play Music needs \"musicClip\""},
-        {"== Start\n@show\n", "t:7:1: @Show Character needs \"character\""},
-        {"== Start\n@active Canvas/Panel\n", "t:7:1: @Set Active needs \"activeState\""},
-        {"== Start\n@trigger Kite\n", "t:7:1: @Set Anim Trigger needs \"parameterName\""},
+        {"== Start\n@Jump\n", "t:7:1: error: @Jump is not written with @: write -> BLOCK"},
+        {"== Start\n@Call\n", "t:7:1: error: @Call is not written with @: write call BLOCK"},
+        {"== Start\n@If\n",
+         "t:7:1: error: @If is not written with @: write if CONDITION above an indented body"},
+        {"== Start\n@Set Variable\n",
+         "t:7:1: error: @Set Variable is not written with @: write $NAME = VALUE"},
+        {"== Start\n@Menu\n", "t:7:1: error: @Menu is not written with @: write * TEXT for each choice"},
+        {"== Start\n@music\n", "t:7:1: error: @Play Music needs \"musicClip\""},
+        {"== Start\n@show\n", "t:7:1: error: @Show Character needs \"character\""},
+        {"== Start\n@active Canvas/Panel\n", "t:7:1: error: @Set Active needs \"activeState\""},
+        {"== Start\n@trigger Kite\n", "t:7:1: error: @Set Anim Trigger needs \"parameterName\""},
     };
     for (const Case& c : cases) {
         auto problems = Problems(std::string(kHeader) + c.body);
@@ -104,10 +108,11 @@ TEST(StoryParser, OneMistakeGivesOneError) {
     };
     const Case cases[] = {
         {"== Start\n? Q\n  * A\n      : a\n   * B\n      : b\n  * C\n      : c\n: after\n",
-         {"t:10:4: unexpected indentation: 3 spaces, expected 2"}},
-        {"== Start\n: a\n  : b\n  : c\n: d\n", {"t:8:3: unexpected indentation: 2 spaces, expected 0"}},
+         {"t:10:4: error: unexpected indentation: 3 spaces, expected 2"}},
+        {"== Start\n: a\n  : b\n  : c\n: d\n",
+         {"t:8:3: error: unexpected indentation: 2 spaces, expected 0"}},
         {"== Start\n? ¿Vienes?\n  - Sí.\n      -> Start\n  - No.\n      : Vale.\n: after\n",
-         {"t:7:1: expected choices (* ...) below the question"}},
+         {"t:7:1: error: expected choices (* ...) below the question"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Problems(std::string(kHeader) + c.body), c.problems) << c.body;
@@ -129,16 +134,17 @@ TEST(StoryParser, DeepNestingIsRefusedWithAClearMessage) {
     };
     const Case cases[] = {
         {"== Start\nif " + repeat("(", 30000) + "$tries" + repeat(")", 30000) + "\n  : x\n",
-         "t:7:68: " + tooDeep},
-        {"== Start\nif " + repeat("not ", 100000) + "$together\n  : x\n", "t:7:260: " + tooDeep},
-        {"== Start\nif $together" + repeat(" and $together", 100000) + "\n  : x\n", "t:7:910: " + tooDeep},
+         "t:7:68: error: " + tooDeep},
+        {"== Start\nif " + repeat("not ", 100000) + "$together\n  : x\n", "t:7:260: error: " + tooDeep},
+        {"== Start\nif $together" + repeat(" and $together", 100000) + "\n  : x\n",
+         "t:7:910: error: " + tooDeep},
         {[&] {
              std::string body = "== Start\n";
              for (int i = 0; i < 3000; ++i)
                  body += std::string(static_cast<size_t>(i), ' ') + "if $together\n";
              return body + std::string(3000, ' ') + ": x\n";
          }(),
-         "t:71:65: bodies nest at most 64 deep"},
+         "t:71:65: error: bodies nest at most 64 deep"},
     };
     for (const Case& c : cases) {
         auto problems = Problems(std::string(kHeader) + c.body);

@@ -36,9 +36,10 @@ void BestTimeRecorder::Record() {
         return;
     }
     PuzzleRecords records(GetServices());
-    if (records.Record(picture->ListIndex, timer->elapsedSeconds)) {
+    int pieces = picture->Count();
+    if (records.Record(picture->ListIndex, pieces, timer->elapsedSeconds)) {
         label->text = LanguageManager::GetText(GetServices(), "puzzle_new_best");
         return;
     }
-    label->text = records.BestText(picture->ListIndex);
+    label->text = records.BestText(picture->ListIndex, pieces);
 }

@@ -6,6 +6,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
+#include "engine/settings/Settings.h"
+#include "game/puzzle/core/PuzzleLevel.h"
 #include "game/puzzle/view/GalleryAnimator.h"
 #include "game/puzzle/view/GalleryItemView.h"
 #include "game/puzzle/view/GalleryViewHolderCodec.h"
@@ -93,7 +96,7 @@ void Gallery::SelectImage() {
     if (Position >= ItemCount())
         return;
     const GalleryData& entry = (*dataList)[Position];
-    gameSprites->List = entry.Tiles;
+    gameSprites->List = entry.TilesFor(PuzzleLevel::Chosen(GetServices().GetSettings()));
     gameSprites->ListIndex = Position;
 }
 

@@ -9,6 +9,17 @@ namespace {
 
 const auto registered = engine::Reflect<GalleryData>("GalleryData")
                             .Field("Image", &GalleryData::Image)
-                            .Field("Tiles", &GalleryData::Tiles);
+                            .Field("Tiles", &GalleryData::Tiles)
+                            .Field("Tiles16", &GalleryData::Tiles16)
+                            .Field("Tiles25", &GalleryData::Tiles25)
+                            .Field("Tiles36", &GalleryData::Tiles36);
 
 }  // namespace
+
+const GalleryData::TileList& GalleryData::TilesFor(int pieces) const {
+    const TileList* level = pieces == 16   ? &Tiles16
+                            : pieces == 25 ? &Tiles25
+                            : pieces == 36 ? &Tiles36
+                                           : &Tiles;
+    return (*level)->size() == static_cast<size_t>(pieces) ? *level : Tiles;
+}

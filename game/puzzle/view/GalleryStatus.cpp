@@ -2,7 +2,10 @@
 
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
+#include "engine/settings/Settings.h"
 #include "engine/ui/Text.h"
+#include "game/puzzle/core/PuzzleLevel.h"
 #include "game/puzzle/view/Gallery.h"
 #include "game/puzzle/view/PuzzleRecords.h"
 
@@ -19,16 +22,18 @@ const auto registered = engine::Reflect<GalleryStatus>("GalleryStatus")
 
 void GalleryStatus::OnUpdate() {
     int at = gallery->Position;
-    if (at == shown_)
+    int pieces = PuzzleLevel::Chosen(GetServices().GetSettings());
+    if (at == shown_ && pieces == shownPieces_)
         return;
     shown_ = at;
+    shownPieces_ = pieces;
     int count = gallery->ItemCount();
     counter->text = std::to_string(at + 1) + " / " + std::to_string(count);
     PuzzleRecords records(GetServices());
-    std::string best = records.BestText(at);
+    std::string best = records.BestText(at, pieces);
     if (!best.empty())
         counter->text += "   \u00b7   " + best;
-    doneMark->SetActive(records.IsDone(at));
+    doneMark->SetActive(records.IsDone(at, pieces));
     previous->SetActive(at > 0);
     next->SetActive(at < count - 1);
 }

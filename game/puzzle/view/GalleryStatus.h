@@ -7,7 +7,7 @@
 class Gallery;
 
 /// What the player needs around the gallery's picture: where they are ("4 / 6"), whether they have finished
-/// this picture and their best time on it, and the arrows only where they lead somewhere.
+/// this picture at the chosen level and their best time on it, and the arrows only where they lead somewhere.
 class GalleryStatus : public engine::Behaviour {
   public:
     engine::Ref<::Gallery> gallery;
@@ -21,4 +21,5 @@ class GalleryStatus : public engine::Behaviour {
 
   private:
     int shown_ = -1;
+    int shownPieces_ = 0;
 };

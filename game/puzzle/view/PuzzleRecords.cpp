@@ -4,16 +4,25 @@
 
 #include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
+#include "game/puzzle/core/PuzzleLevel.h"
 #include "game/start/LanguageManager.h"
 
 namespace {
 
-std::string BestKey(int picture) {
-    return "puzzle_best_" + std::to_string(picture);
+// The first level keeps the keys of the time when it was the only one.
+std::string Key(const char* what, int picture, int pieces) {
+    std::string key = std::string(what) + std::to_string(picture);
+    if (pieces != PuzzleLevel::kPieces[0])
+        key += "_" + std::to_string(pieces);
+    return key;
 }
 
-std::string DoneKey(int picture) {
-    return "puzzle_done_" + std::to_string(picture);
+std::string BestKey(int picture, int pieces) {
+    return Key("puzzle_best_", picture, pieces);
+}
+
+std::string DoneKey(int picture, int pieces) {
+    return Key("puzzle_done_", picture, pieces);
 }
 
 }  // namespace
@@ -22,22 +31,22 @@ engine::Settings& PuzzleRecords::Stored() const {
     return services_.GetSettings();
 }
 
-std::optional<int> PuzzleRecords::BestTime(int picture) const {
-    if (!Stored().HasKey(BestKey(picture)))
+std::optional<int> PuzzleRecords::BestTime(int picture, int pieces) const {
+    if (!Stored().HasKey(BestKey(picture, pieces)))
         return std::nullopt;
-    return Stored().GetInt(BestKey(picture));
+    return Stored().GetInt(BestKey(picture, pieces));
 }
 
-bool PuzzleRecords::IsDone(int picture) const {
-    return Stored().GetInt(DoneKey(picture)) == 1;
+bool PuzzleRecords::IsDone(int picture, int pieces) const {
+    return Stored().GetInt(DoneKey(picture, pieces)) == 1;
 }
 
-bool PuzzleRecords::Record(int picture, int seconds) const {
-    Stored().SetInt(DoneKey(picture), 1);
-    std::optional<int> best = BestTime(picture);
+bool PuzzleRecords::Record(int picture, int pieces, int seconds) const {
+    Stored().SetInt(DoneKey(picture, pieces), 1);
+    std::optional<int> best = BestTime(picture, pieces);
     if (best && *best <= seconds)
         return false;
-    Stored().SetInt(BestKey(picture), seconds);
+    Stored().SetInt(BestKey(picture, pieces), seconds);
     return true;
 }
 
@@ -48,8 +57,8 @@ std::string PuzzleRecords::Format(int seconds) {
     return text;
 }
 
-std::string PuzzleRecords::BestText(int picture) const {
-    std::optional<int> best = BestTime(picture);
+std::string PuzzleRecords::BestText(int picture, int pieces) const {
+    std::optional<int> best = BestTime(picture, pieces);
     if (!best)
         return "";
     std::string text = LanguageManager::GetText(services_, "puzzle_best");

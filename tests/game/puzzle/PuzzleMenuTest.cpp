@@ -7,7 +7,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Text.h"
+#include "game/puzzle/core/LevelChooser.h"
+#include "game/puzzle/core/MatchedPuzzleCounter.h"
 #include "game/puzzle/core/MenuController.h"
+#include "game/puzzle/core/Puzzle.h"
+#include "game/puzzle/core/Slot.h"
 #include "game/puzzle/core/SpriteList.h"
 #include "game/puzzle/view/Gallery.h"
 #include "game/puzzle/view/GalleryDataList.h"
@@ -97,4 +102,36 @@ TEST(PuzzleMenu, TheWayBackFromAGameOpensTheGalleryOnThePictureJustPlayed) {
     EXPECT_EQ(gallery->Position, 3);
     EXPECT_EQ(gallery->ViewHolder->Current->Renderer().sprite,
               (*m.e->GetAssets().Load<GalleryDataList>("puzzle/data/Gallery.json"))[3].Image);
+}
+
+TEST(PuzzleMenu, TheChosenLevelIsKeptAndTheBoardHasItsPieces) {
+    Menu m;
+    m.Controller().HelpHide();
+    auto& chooser = *m.Find("LevelButton")->GetComponent<LevelChooser>();
+    EXPECT_EQ(chooser.label->text, "9 pieces");
+    chooser.Next();
+    chooser.Next();
+    EXPECT_EQ(chooser.label->text, "25 pieces");
+    m.Reload();
+    EXPECT_EQ(m.Find("LevelButton")->GetComponent<LevelChooser>()->label->text, "25 pieces");
+    m.Find("Gallery")->GetComponent<Gallery>()->SlideLeft();
+    m.e.Frames(30);
+    m.Controller().Play();
+    m.e.Frames(2);
+    auto pictures = m.e->GetAssets().Load<GalleryDataList>("puzzle/data/Gallery.json");
+    EXPECT_EQ(m.e->GetAssets().Load<SpriteList>("puzzle/data/ChosenPuzzle.json")->List,
+              (*pictures)[1].Tiles25);
+    std::vector<Puzzle*> pieces = m.e->GetScenes().FindObjectsOfType<Puzzle>();
+    std::vector<Slot*> slots = m.e->GetScenes().FindObjectsOfType<Slot>();
+    ASSERT_EQ(pieces.size(), 25u);
+    ASSERT_EQ(slots.size(), 25u);
+    for (int i = 0; i < 25; ++i) {
+        EXPECT_EQ(slots[i]->Index, i);
+        EXPECT_EQ(pieces[i]->Index, i);
+        EXPECT_EQ(pieces[i]->Sprite(), (*(*pictures)[1].Tiles25)[i]);
+    }
+    // Rows from the top, left to right.
+    EXPECT_LT(slots[0]->GetTransform().Position().x, slots[4]->GetTransform().Position().x);
+    EXPECT_GT(slots[4]->GetTransform().Position().y, slots[5]->GetTransform().Position().y);
+    EXPECT_EQ(m.e->GetScenes().FindObjectOfType<MatchedPuzzleCounter>()->puzzleCount, 25);
 }

@@ -11,9 +11,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "game/puzzle/core/Puzzle.h"
 #include "game/puzzle/core/Slot.h"
+#include "game/puzzle/core/SpriteList.h"
+#include "game/puzzle/view/GalleryDataList.h"
 #include "support/TestEngine.h"
 
 using testing_support::TestEngine;
@@ -30,9 +33,14 @@ struct Game {
     std::vector<Puzzle*> pieces;
     std::vector<Slot*> slots;
 
-    Game(engine::Vec2 screen, uint64_t seed)
-        : e({}, {.content = std::filesystem::current_path() / "content"}, screen) {
+    explicit Game(engine::Vec2 screen)
+        : e({}, {.content = std::filesystem::current_path() / "content"}, screen) {}
+    /// A new game of the first picture at the level of that many pieces, its pieces scattered.
+    void Start(uint64_t seed, int level = 9) {
         e->GetDevice().Seed(seed);
+        auto gallery = e->GetAssets().Load<GalleryDataList>("puzzle/data/Gallery.json");
+        e->GetAssets().Load<SpriteList>("puzzle/data/ChosenPuzzle.json")->List =
+            (*gallery)[0].TilesFor(level);
         e->GetScenes().LoadScene("PuzzleGame");
         e.Frames(2);
         camera = engine::Camera::Main(e->GetServices());
@@ -93,50 +101,58 @@ struct Game {
 // Random drops onto slots (right, wrong or turned), onto the tray, onto other pieces and past the screen's
 // edges, some in quick succession: once the pieces have come to rest none lies on another or leaves the
 // screen.
+// Each level on every shape; the first, where the tray is the most crowded, over 200 seeds.
 TEST(RestingPieces, NoDropSequenceLeavesAPieceOnAnotherOrOffTheScreen) {
-    for (engine::Vec2 screen : kShapes) {
-        for (uint64_t seed = 1; seed <= 200; ++seed) {
-            Game g(screen, seed);
-            std::mt19937 rng(static_cast<unsigned>(seed));
-            auto pick = [&rng](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
-            auto real = [&rng](float lo, float hi) {
-                return std::uniform_real_distribution<float>(lo, hi)(rng);
-            };
-            for (int drop = 0; drop < 8; ++drop) {
-                std::vector<Puzzle*> free;
-                for (Puzzle* p : g.pieces)
-                    if (Game::Resting(*p))
-                        free.push_back(p);
-                if (free.empty())
-                    break;
-                Puzzle& piece = *free[pick(free.size())];
-                engine::Vec2 to;
-                float kind = real(0.0f, 1.0f);
-                if (kind < 0.5f) {
-                    to = g.ScreenOf(g.slots[pick(g.slots.size())]->GetTransform().Position());
-                } else if (kind < 0.75f) {
-                    Puzzle& other = *free[pick(free.size())];
-                    to = g.ScreenOf(other.GetTransform().Position());
-                } else {
-                    to = {real(-40.0f, screen.x + 40), real(-40.0f, screen.y + 40)};
+    struct Level {
+        int pieces;
+        uint64_t seeds;
+    };
+    for (Level level : {Level{9, 200}, Level{16, 40}, Level{25, 20}, Level{36, 20}})
+        for (engine::Vec2 screen : kShapes) {
+            Game g(screen);
+            for (uint64_t seed = 1; seed <= level.seeds; ++seed) {
+                g.Start(seed, level.pieces);
+                std::mt19937 rng(static_cast<unsigned>(seed));
+                auto pick = [&rng](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+                auto real = [&rng](float lo, float hi) {
+                    return std::uniform_real_distribution<float>(lo, hi)(rng);
+                };
+                for (int drop = 0; drop < 12; ++drop) {
+                    std::vector<Puzzle*> free;
+                    for (Puzzle* p : g.pieces)
+                        if (Game::Resting(*p))
+                            free.push_back(p);
+                    if (free.empty())
+                        break;
+                    Puzzle& piece = *free[pick(free.size())];
+                    engine::Vec2 to;
+                    float kind = real(0.0f, 1.0f);
+                    if (kind < 0.5f) {
+                        to = g.ScreenOf(g.slots[pick(g.slots.size())]->GetTransform().Position());
+                    } else if (kind < 0.75f) {
+                        Puzzle& other = *free[pick(free.size())];
+                        to = g.ScreenOf(other.GetTransform().Position());
+                    } else {
+                        to = {real(-40.0f, screen.x + 40), real(-40.0f, screen.y + 40)};
+                    }
+                    g.Drag(piece, to);
+                    g.Seconds(real(0.0f, 0.8f));
                 }
-                g.Drag(piece, to);
-                g.Seconds(real(0.0f, 0.8f));
+                g.Seconds(1);
+                std::vector<std::string> problems = g.Problems(screen);
+                EXPECT_TRUE(problems.empty()) << level.pieces << " pieces on " << screen.x << "x" << screen.y
+                                              << " seed " << seed << ": " << testing::PrintToString(problems);
             }
-            g.Seconds(1);
-            std::vector<std::string> problems = g.Problems(screen);
-            EXPECT_TRUE(problems.empty()) << screen.x << "x" << screen.y << " seed " << seed << ": "
-                                          << testing::PrintToString(problems);
         }
-    }
 }
 
 // With every other piece resting in the tray, a piece dropped on a wrong slot comes back elsewhere than where
 // it was picked up, on every shape.
 TEST(RestingPieces, AWrongDropLandsAwayFromWhereThePieceWasPickedUp) {
     for (engine::Vec2 screen : kShapes) {
+        Game g(screen);
         for (uint64_t seed = 1; seed <= 5; ++seed) {
-            Game g(screen, seed);
+            g.Start(seed);
             for (Puzzle* piece : g.pieces) {
                 engine::Vec3 from = piece->GetTransform().Position();
                 Slot& wrong = *g.slots[(piece->Index + 1) % g.slots.size()];
