@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
 #include "app/Harness.h"
+#include "app/LanguageServer.h"
 #include "app/Localise.h"
 #include "app/NewChapter.h"
 #include "app/Play.h"
@@ -45,6 +46,8 @@ constexpr VelbrinCommand kCommands[] = {
     {"explore", "SCENE|all",
      "walk every path of a chapter's flowcharts: dead ends, unreached blocks, achievements, translations",
      RunExplore},
+    {"lsp", "", "the Language Server Protocol for .story files over standard input and output, for editors",
+     RunLsp},
 };
 
 }  // namespace

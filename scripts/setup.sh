@@ -6,13 +6,15 @@ cd "$(dirname "$0")/.."
 # What the game builds with; the rest is installed only for the command that needs it.
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
           libbox2d-dev libcli11-dev libspdlog-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libthai-dev libpng-dev
-          libfontconfig-dev libsndfile1-dev libvorbis-dev fonts-thai-tlwg fonts-dejavu-core fontconfig)
+          libfontconfig-dev libsndfile1-dev libvorbis-dev fonts-thai-tlwg fonts-dejavu-core fonts-noto-color-emoji
+          espeak-ng fontconfig)
 say() { echo "setup: $*"; }
 
 say "checking the Debian packages the game builds with"
-# The tests, the benchmarks and the style checks; TESTS=0 (./play) builds the game alone.
+# The tests, the benchmarks and the style checks (Neovim is the editor that talks to `velbrin lsp` in a test);
+# TESTS=0 (./play) builds the game alone.
 if [[ ${TESTS:-1} == 1 ]]; then
-    packages+=(libgtest-dev libbenchmark-dev clang-format clang-tidy)
+    packages+=(libgtest-dev libbenchmark-dev clang-format clang-tidy neovim)
 fi
 # The content tools (tools/): pictures from SVG, sounds, music from ABC notation. Only for changing content.
 if [[ ${CONTENT_TOOLS:-0} == 1 ]]; then
