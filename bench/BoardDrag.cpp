@@ -1,5 +1,6 @@
-// A frame of a generated 10 x 10 board while a piece is dragged back and forth across it: the engine's frame
-// loop with physics, input routing and the board's listeners, and the heap allocations of such a frame.
+// A frame of a board while a piece is dragged back and forth across it: the engine's frame loop with physics,
+// input routing and the board's listeners, and the heap allocations of such a frame. Two boards: a generated
+// one of 10 x 10, and the game's own scene at its hardest level of 6 x 6.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,7 +11,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
+#include "game/puzzle/core/SpriteList.h"
+#include "game/puzzle/view/GalleryDataList.h"
 #include "support/BenchEngine.h"
 #include "support/CountingAllocator.h"
 
@@ -99,6 +103,39 @@ std::string TileList() {
     return list + "]}";
 }
 
+// Takes the piece and sweeps the pointer over the rectangle of the two world corners, one frame a move.
+void SweepWhileDragging(benchmark::State& state, engine::Engine& e, const char* pieceName,
+                        engine::Vec3 corner, engine::Vec3 opposite) {
+    engine::Camera& camera = *engine::Camera::Main(e.GetServices());
+    engine::SceneObject& piece = *e.GetScenes().Find(pieceName);
+    engine::Vec3 start = camera.WorldToScreenPoint(piece.GetTransform().Position());
+    engine::Input& input = e.GetInput();
+    input.Inject({.kind = engine::InputEvent::Kind::PointerDown, .position = {start.x, start.y}});
+    e.Frame();
+    input.Inject({.kind = engine::InputEvent::Kind::PointerMove, .position = {start.x + 20, start.y}});
+    e.Frame();
+
+    // The pointer sweeps over the whole board, so that overlaps begin and end and the highlight moves.
+    engine::Vec3 low = camera.WorldToScreenPoint(corner);
+    engine::Vec3 high = camera.WorldToScreenPoint(opposite);
+    auto dragFrame = [&](uint64_t frame) {
+        float t = static_cast<float>(frame % 600) / 600.0f;
+        float x = low.x + (high.x - low.x) * (0.5f + 0.5f * std::sin(t * 6.2831853f * 3));
+        float y = low.y + (high.y - low.y) * t;
+        input.Inject({.kind = engine::InputEvent::Kind::PointerMove, .position = {x, y}});
+        e.Frame();
+    };
+    // One whole sweep first: the buffers that overlaps and queries keep grow to their size once.
+    for (uint64_t frame = 0; frame < 600; ++frame)
+        dragFrame(frame);
+    uint64_t before = counting::allocations.load();
+    uint64_t frames = 0;
+    for (auto _ : state)
+        dragFrame(frames++);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(counting::allocations.load() - before) / static_cast<double>(frames);
+}
+
 void BM_BoardFrameDuringDrag(benchmark::State& state) {
     BenchEngine e({{"build.json", R"({"scenes": ["Board"]})"},
                    {"scenes/Board.json", BoardScene()},
@@ -112,36 +149,29 @@ void BM_BoardFrameDuringDrag(benchmark::State& state) {
     for (int i = 0; i < 90; ++i)
         e->Frame();
 
-    engine::Camera& camera = *engine::Camera::Main(e->GetServices());
-    engine::SceneObject& piece = *e->GetScenes().Find("Piece-57");
-    engine::Vec3 start = camera.WorldToScreenPoint(piece.GetTransform().Position());
-    engine::Input& input = e->GetInput();
-    input.Inject({.kind = engine::InputEvent::Kind::PointerDown, .position = {start.x, start.y}});
-    e->Frame();
-    input.Inject({.kind = engine::InputEvent::Kind::PointerMove, .position = {start.x + 20, start.y}});
-    e->Frame();
-
-    // The pointer sweeps over the whole board, so that overlaps begin and end and the highlight glides.
-    engine::Vec3 low = camera.WorldToScreenPoint({Column(0), Row(kSide * kSide - 1), 0});
-    engine::Vec3 high = camera.WorldToScreenPoint({Column(kSide - 1), Row(0), 0});
-    auto dragFrame = [&](uint64_t frame) {
-        float t = static_cast<float>(frame % 600) / 600.0f;
-        float x = low.x + (high.x - low.x) * (0.5f + 0.5f * std::sin(t * 6.2831853f * 3));
-        float y = low.y + (high.y - low.y) * t;
-        input.Inject({.kind = engine::InputEvent::Kind::PointerMove, .position = {x, y}});
-        e->Frame();
-    };
-    // One whole sweep first: the buffers that overlaps and queries keep grow to their size once.
-    for (uint64_t frame = 0; frame < 600; ++frame)
-        dragFrame(frame);
-    uint64_t before = counting::allocations.load();
-    uint64_t frames = 0;
-    for (auto _ : state)
-        dragFrame(frames++);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(counting::allocations.load() - before) / static_cast<double>(frames);
+    SweepWhileDragging(state, *e, "Piece-57", {Column(0), Row(kSide * kSide - 1), 0},
+                       {Column(kSide - 1), Row(0), 0});
 }
 BENCHMARK(BM_BoardFrameDuringDrag)->Unit(benchmark::kMicrosecond);
+
+// The game's board scene with the first picture's 36 pieces, on a phone held upright.
+void BM_GameBoardOf36FrameDuringDrag(benchmark::State& state) {
+    engine::EngineOptions options;
+    options.content = VELBRIN_CONTENT_DIR;
+    options.settingsPath = ":memory:";
+    options.frameDuration = 1.0f / 60.0f;
+    engine::Engine e(options, std::make_unique<engine::NullBackend>(engine::Vec2{720, 1280}));
+    e.GetDevice().Seed(3);
+    auto gallery = e.GetAssets().Load<GalleryDataList>("puzzle/data/Gallery.json");
+    e.GetAssets().Load<SpriteList>("puzzle/data/ChosenPuzzle.json")->List = (*gallery)[0].TilesFor(36);
+    e.GetScenes().LoadScene("PuzzleGame");
+    for (int i = 0; i < 90; ++i)
+        e.Frame();
+    engine::SceneManager& scenes = e.GetScenes();
+    SweepWhileDragging(state, e, "Piece-20", scenes.Find("Slot-30")->GetTransform().Position(),
+                       scenes.Find("Slot-5")->GetTransform().Position());
+}
+BENCHMARK(BM_GameBoardOf36FrameDuringDrag)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

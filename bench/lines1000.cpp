@@ -1,6 +1,7 @@
 // A flowchart of 1,000 say lines (speakers, a substituted name, rich-text and custom tags) played in skip
 // mode through the real frame loop: one line written per frame, as a player skipping sees it. Prints
-// microseconds and heap allocations per line once warm. With --cold VELBRIN it also times `VELBRIN run` from
+// microseconds and heap allocations per line once warm; drawn, also the floor of a line's frame measured in
+// the same run and the ratio to it. With --cold VELBRIN it also times `VELBRIN run` from
 // its start to the first written line of the sample scene. Usage: lines1000 [--draw] [--content DIR] [--cold
 // PATH]   (--draw: SDL's offscreen renderer at 720 x 1280)
 #include <chrono>
@@ -20,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/Settings.h"
 #include "support/CountingAllocator.h"
+#include "support/DrawnFloor.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/StoryEvents.h"
 #include "toolkit/StorySession.h"
@@ -98,10 +100,14 @@ int main(int argc, char** argv) {
     auto settings =
         std::filesystem::temp_directory_path() / ("lines1000-" + std::to_string(::getpid()) + ".db");
     std::unique_ptr<engine::Backend> backend;
-    if (draw)
-        backend = engine::MakeSdlBackend({.width = 720, .height = 1280, .offscreen = true, .sound = false});
-    else
+    engine::SdlBackend* drawn = nullptr;
+    if (draw) {
+        auto sdl = engine::MakeSdlBackend({.width = 720, .height = 1280, .offscreen = true, .sound = false});
+        drawn = sdl.get();
+        backend = std::move(sdl);
+    } else {
         backend = std::make_unique<engine::NullBackend>();
+    }
     if (!backend) {
         std::fprintf(stderr, "lines1000: no drawing backend\n");
         return 1;
@@ -121,18 +127,23 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "lines1000: the story does not parse\n");
             return 1;
         }
-        auto play = [&](int lines) {
+        DrawnFloor floor(drawn);
+        auto play = [&](int lines, bool sampled) {
             written = 0;
             flowchart->ExecuteBlock("Lines");
-            for (int frame = 0; written < lines && frame < 4 * kLines; ++frame)
+            for (int frame = 0; written < lines && frame < 4 * kLines; ++frame) {
                 e.Frame();
+                if (sampled && frame % 20 == 19)
+                    floor.Sample();
+            }
             flowchart->StopAllBlocks();
         };
-        play(kLines);  // warm: every glyph, texture and buffer has been made once
+        play(kLines, false);  // warm: every glyph, texture and buffer has been made once
         uint64_t allocationsBefore = counting::allocations.load();
         auto start = std::chrono::steady_clock::now();
-        play(kLines);
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        play(kLines, true);
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - floor.Spent();
         uint64_t allocations = counting::allocations.load() - allocationsBefore;
         if (written < kLines) {
             std::fprintf(stderr, "lines1000: only %d lines were written\n", written);
@@ -141,6 +152,7 @@ int main(int argc, char** argv) {
         std::printf("lines1000%s: %d lines skipped: %.1f us per line, %.1f heap allocations per line\n",
                     draw ? " --draw" : "", written, seconds * 1e6 / kLines,
                     static_cast<double>(allocations) / kLines);
+        floor.Print("lines1000", seconds / kLines, "line");
         toolkit::StoryEvents::LineWritten().Remove(counter);
     }
     std::filesystem::remove(settings);

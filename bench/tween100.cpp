@@ -1,8 +1,8 @@
 // N sprites (100 unless --sprites says otherwise), each gliding through the Interpolator with an ease-in-out
 // curve towards a random target and taking a new target when it arrives, run through the real frame loop in
 // frames of 1/60 s. Prints the microseconds per frame and per sprite, and the heap allocations per frame once
-// warm. Usage: tween100 [--draw] [--sprites N] [--content DIR]   (--draw: on SDL's offscreen renderer at 720
-// x 1280)
+// warm; drawn, also the floor of a frame measured in the same run and the ratio to it. Usage: tween100
+// [--draw] [--sprites N] [--content DIR]   (--draw: on SDL's offscreen renderer at 720 x 1280)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,6 +30,7 @@
 #include "engine/scene/Services.h"
 #include "game/puzzle/view/Interpolator.h"
 #include "support/CountingAllocator.h"
+#include "support/DrawnFloor.h"
 
 namespace {
 
@@ -103,10 +104,14 @@ int main(int argc, char** argv) {
     auto settings =
         std::filesystem::temp_directory_path() / ("tween100-" + std::to_string(::getpid()) + ".db");
     std::unique_ptr<engine::Backend> backend;
-    if (draw)
-        backend = engine::MakeSdlBackend({.width = 720, .height = 1280, .offscreen = true, .sound = false});
-    else
+    engine::SdlBackend* drawn = nullptr;
+    if (draw) {
+        auto sdl = engine::MakeSdlBackend({.width = 720, .height = 1280, .offscreen = true, .sound = false});
+        drawn = sdl.get();
+        backend = std::move(sdl);
+    } else {
         backend = std::make_unique<engine::NullBackend>();
+    }
     if (!backend) {
         std::fprintf(stderr, "tween100: no drawing backend\n");
         return 1;
@@ -133,11 +138,16 @@ int main(int argc, char** argv) {
         for (int i = 0; i < std::max(120, frames / 16); ++i)
             e.Frame();
 
+        DrawnFloor floor(drawn);
         uint64_t allocationsBefore = counting::allocations.load();
         auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < frames; ++i)
+        for (int i = 0; i < frames; ++i) {
             e.Frame();
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (i % 100 == 99)
+                floor.Sample();
+        }
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - floor.Spent();
         uint64_t allocations = counting::allocations.load() - allocationsBefore;
 
         std::printf(
@@ -145,6 +155,7 @@ int main(int argc, char** argv) {
             "allocations per frame\n",
             draw ? " --draw" : "", sprites, frames, seconds * 1e6 / frames, seconds * 1e9 / frames / sprites,
             static_cast<double>(allocations) / frames);
+        floor.Print("tween100", seconds / frames, "frame");
         if (!tile)
             status = 1;
     }

@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 # What the game builds with; the rest is installed only for the command that needs it.
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
           libbox2d-dev libcli11-dev libspdlog-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libthai-dev libpng-dev
-          libfontconfig-dev libsndfile1-dev libvorbis-dev fonts-thai-tlwg fonts-dejavu-core fontconfig)
+          libfontconfig-dev libsndfile1-dev libvorbis-dev fonts-thai-tlwg fonts-dejavu-core fonts-noto-color-emoji
+          espeak-ng fontconfig)
 say() { echo "setup: $*"; }
 
 say "checking the Debian packages the game builds with"

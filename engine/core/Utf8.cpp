@@ -69,6 +69,16 @@ void Append(std::string& out, char32_t cp) {
     }
 }
 
+bool IsValid(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        size_t at = i;
+        // A replacement that read other bytes than U+FFFD's own marks a broken sequence.
+        if (Next(text, i) == kReplacement && text.substr(at, i - at) != "\xEF\xBF\xBD")
+            return false;
+    }
+    return true;
+}
+
 std::string Repaired(std::string_view text) {
     std::string out;
     out.reserve(text.size());

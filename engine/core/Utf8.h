@@ -12,6 +12,8 @@ namespace engine::utf8 {
 /// a broken sequence is one U+FFFD).
 char32_t Next(std::string_view text, size_t& i);
 void Append(std::string& out, char32_t codePoint);
+/// Whether the text is well-formed UTF-8 throughout.
+bool IsValid(std::string_view text);
 /// The text with each broken sequence replaced by U+FFFD, as Next reads it; well-formed text as it is.
 std::string Repaired(std::string_view text);
 /// Number of code points.

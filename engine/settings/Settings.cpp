@@ -147,8 +147,11 @@ float Settings::GetFloat(std::string_view key, float fallback) const {
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
     SqliteStatement s(Db(), "SELECT value FROM entries WHERE key = ? AND typeof(value) = 'text'");
+    if (!s.Bind(1, key).Row())
+        return std::string(fallback);
     // Another program, or an older build, may have stored bytes that are not UTF-8.
-    return s.Bind(1, key).Row() ? utf8::Repaired(s.Text(0)) : std::string(fallback);
+    std::string text = s.Text(0);
+    return utf8::IsValid(text) ? text : utf8::Repaired(text);
 }
 
 std::string Settings::FormatFloat(float value) {

@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/EventTranslator.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/FrameBlitter.h"
+#include "engine/backend/sdl/FrameFloor.h"
 #include "engine/backend/sdl/OnDemandOutput.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/backend/sdl/TextPainter.h"
@@ -37,6 +38,7 @@ struct SdlBackend::Parts {
     std::unique_ptr<AudioOutput> audio;
     ThaiWordBreaker thai;
     FontLibrary fonts;
+    FrameFloor floor;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextPainter> text;
     std::unique_ptr<FrameBlitter> blitter;
@@ -83,11 +85,11 @@ SdlBackend::SdlBackend(const WindowOptions& options) : parts_(std::make_unique<P
         SDL_StopTextInput();
     SDL_Surface* memory = p.video->Memory();
     p.textures = std::make_unique<TextureCache>(p.video->Renderer(), memory != nullptr);
-    p.text = std::make_unique<TextPainter>(p.video->Renderer(), p.fonts, p.thai);
+    p.text = std::make_unique<TextPainter>(p.video->Renderer(), p.fonts, p.thai, p.floor);
     if (memory)
         p.blitter = std::make_unique<FrameBlitter>(p.video->Renderer(), memory);
-    p.world = std::make_unique<WorldPainter>(p.video->Renderer(), *p.textures, p.blitter.get());
-    p.ui = std::make_unique<UiPainter>(p.video->Renderer(), *p.textures, *p.text);
+    p.world = std::make_unique<WorldPainter>(p.video->Renderer(), *p.textures, p.blitter.get(), p.floor);
+    p.ui = std::make_unique<UiPainter>(p.video->Renderer(), *p.textures, *p.text, p.floor);
 }
 
 SdlBackend::~SdlBackend() {
@@ -137,10 +139,13 @@ void SdlBackend::Present(Engine& engine) {
 
     Camera* camera = Camera::Main(engine.GetServices());
     p.video->Begin();
-    if (camera)
+    p.floor.Begin();
+    if (camera) {
         p.world->Draw(engine, *camera, p.video->Height());
-    else
+    } else {
         p.video->Clear({0, 0, 0, 1});
+        p.floor.Cleared();
+    }
     p.ui->Draw(engine, p.video->Height());
     std::optional<SDL_Rect> caret = p.ui->CaretRect();
     SetTextInput(caret.has_value());
@@ -149,6 +154,13 @@ void SdlBackend::Present(Engine& engine) {
     p.video->Show();
     p.text->EndFrame();
     p.textures->EndFrame();
+}
+
+SdlBackend::Floor SdlBackend::MeasureFloor(int repeats) {
+    Parts& p = *parts_;
+    if (!p.video)
+        return {};
+    return {p.floor.Measure(p.video->Width(), p.video->Height(), repeats), p.floor.PixelsDrawn()};
 }
 
 bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string& error) {

@@ -39,6 +39,13 @@ class SdlBackend : public Backend {
 
     /// The last presented frame.
     FramePixels ReadFrame();
+    /// The floor of the last presented frame: seconds that clearing it (where it was cleared) and a plain
+    /// copy of each of its pictures' pixels take on this machine, the mean of repeats; with the pixels drawn.
+    struct Floor {
+        double seconds = 0;
+        long long pixels = 0;
+    };
+    Floor MeasureFloor(int repeats);
     /// Queues a mouse button or motion as the platform delivers it: window pixels from the upper left.
     void PushMouse(PointerAction action, int x, int y);
     /// Queues a touch as the platform delivers it: position 0..1 across the window from the upper left.

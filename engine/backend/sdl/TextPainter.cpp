@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/FrameFloor.h"
 #include "engine/backend/sdl/ThaiWordBreaker.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ Uint8 Channel(float v) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, ThaiWordBreaker& thai)
-    : renderer_(renderer), fonts_(fonts), thai_(thai) {}
+TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, ThaiWordBreaker& thai, FrameFloor& floor)
+    : renderer_(renderer), floor_(floor), fonts_(fonts), thai_(thai) {}
 
 TextPainter::~TextPainter() {
     for (auto& [key, run] : runs_)
@@ -74,6 +75,7 @@ void TextPainter::Draw(std::span<const StyledText> spans, const TextStyle& base,
                         static_cast<int>(std::lround(baseline - fonts_.Ascent(run.style))), drawn.width,
                         drawn.height};
             SDL_RenderCopy(renderer_, drawn.texture, nullptr, &to);
+            floor_.Drew(to);
         }
     }
 }

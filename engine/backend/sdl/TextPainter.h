@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class FrameFloor;
+
 class FontLibrary;
 class ThaiWordBreaker;
 
@@ -28,7 +30,8 @@ struct TextBox {
 /// used.
 class TextPainter {
   public:
-    TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, ThaiWordBreaker& thai);
+    /// floor: told of every run drawn (not owned).
+    TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, ThaiWordBreaker& thai, FrameFloor& floor);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
@@ -59,6 +62,7 @@ class TextPainter {
     SDL_Surface* Render(const TextLayout::Run& run, SDL_Color colour);
 
     SDL_Renderer* renderer_;
+    FrameFloor& floor_;
     FontLibrary& fonts_;
     ThaiWordBreaker& thai_;
     uint64_t frame_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/FrameFloor.h"
 #include "engine/backend/sdl/TextPainter.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/runtime/Engine.h"
@@ -46,8 +47,8 @@ int PixelSize(float size) {
 
 }  // namespace
 
-UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextPainter& text)
-    : renderer_(renderer), textures_(textures), text_(text) {}
+UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextPainter& text, FrameFloor& floor)
+    : renderer_(renderer), floor_(floor), textures_(textures), text_(text) {}
 
 void UiPainter::Draw(Engine& engine, int height) {
     caret_.reset();
@@ -84,6 +85,7 @@ void UiPainter::DrawImage(const Image& image, int height) {
         SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
                                Channel(color.a));
         SDL_RenderFillRectF(renderer_, &dst);
+        floor_.Drew(dst);
         return;
     }
     const TextureCache::Entry& entry = textures_.Get(*image.sprite);
@@ -104,6 +106,7 @@ void UiPainter::DrawImage(const Image& image, int height) {
     if (const TextureCache::Entry* baked = plain ? nullptr : textures_.Baked(*image.sprite, look)) {
         TextureCache::Tint(*baked, {1, 1, 1, color.a});
         SDL_RenderCopy(renderer_, baked->texture, nullptr, &whole);
+        floor_.Drew(whole);
         return;
     }
     TextureCache::Tint(entry, color);
@@ -112,8 +115,10 @@ void UiPainter::DrawImage(const Image& image, int height) {
         NineSlice(src, border, borderScale, dst, patches_);
     else
         patches_.push_back({src, dst});
-    for (const Patch& p : patches_)
+    for (const Patch& p : patches_) {
         SDL_RenderCopyF(renderer_, entry.texture, &p.src, &p.dst);
+        floor_.Drew(p.dst);
+    }
 }
 
 void UiPainter::DrawText(const Text& text, int height) {
@@ -200,6 +205,7 @@ void UiPainter::DrawCaret(const InputField& field, const TextLayout& layout, con
     SDL_SetRenderDrawColor(renderer_, Channel(style.color.r), Channel(style.color.g), Channel(style.color.b),
                            Channel(style.color.a));
     SDL_RenderFillRect(renderer_, &rect);
+    floor_.Drew(rect);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Engine;
+class FrameFloor;
 class Image;
 class InputField;
 class RichText;
@@ -22,7 +23,8 @@ class TextureCache;
 /// front, with the caret of the input field being edited.
 class UiPainter {
   public:
-    UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextPainter& text);
+    /// floor: told of every part drawn (not owned).
+    UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextPainter& text, FrameFloor& floor);
     void Draw(Engine& engine, int height);
     /// Where the caret of the field being edited was drawn (SDL pixels), for the platform's text input.
     std::optional<SDL_Rect> CaretRect() const { return caret_; }
@@ -35,6 +37,7 @@ class UiPainter {
                    Vec2 align, int height);
 
     SDL_Renderer* renderer_;
+    FrameFloor& floor_;
     TextureCache& textures_;
     TextPainter& text_;
     std::vector<const InputField*> editing_;

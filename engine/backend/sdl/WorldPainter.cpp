@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/backend/sdl/FrameBlitter.h"
+#include "engine/backend/sdl/FrameFloor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -90,8 +91,9 @@ Facing OnScreen(const Transform& t) {
 
 }  // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures, FrameBlitter* blitter)
-    : renderer_(renderer), textures_(textures), blitter_(blitter) {}
+WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures, FrameBlitter* blitter,
+                           FrameFloor& floor)
+    : renderer_(renderer), floor_(floor), textures_(textures), blitter_(blitter) {}
 
 WorldPainter::Shadow WorldPainter::ShadowOf(Engine& engine, int height) const {
     const RenderSettings& settings = engine.GetRender();
@@ -234,6 +236,7 @@ bool WorldPainter::CoversScreen(int height) const {
 }
 
 void WorldPainter::Clear(Color color) {
+    floor_.Cleared();
     if (blitter_) {
         blitter_->Clear(color);
         return;
@@ -254,6 +257,7 @@ void WorldPainter::DrawLayer(const Layer& layer, SDL_FPoint offset, Color tint) 
             dst.x = 2 * pivot.x - (dst.x + dst.w);
         if (layer.flipY)
             dst.y = 2 * pivot.y - (dst.y + dst.h);
+        floor_.Drew(dst);
         if (layer.angle == 0 && flip == 0 && blitter_) {
             std::optional<SDL_Point> at = Unstretched(patch.src, dst);
             if (at && blitter_->Copy(*layer.texture, patch.src, *at, tint))

@@ -12,6 +12,7 @@ namespace engine {
 class Camera;
 class Engine;
 class FrameBlitter;
+class FrameFloor;
 class Renderer;
 class SpriteRenderer;
 
@@ -21,7 +22,8 @@ class SpriteRenderer;
 class WorldPainter {
   public:
     /// blitter: where the frame is in memory, draws what it can past the renderer; may be null.
-    WorldPainter(SDL_Renderer* renderer, TextureCache& textures, FrameBlitter* blitter);
+    /// floor: told of every part drawn and of the clear (not owned).
+    WorldPainter(SDL_Renderer* renderer, TextureCache& textures, FrameBlitter* blitter, FrameFloor& floor);
     void Draw(Engine& engine, const Camera& camera, int height);
 
   private:
@@ -65,6 +67,7 @@ class WorldPainter {
     void DrawShadow(const Layer& layer, const Shadow& shadow);
 
     SDL_Renderer* renderer_;
+    FrameFloor& floor_;
     TextureCache& textures_;
     FrameBlitter* blitter_;
     int screenWidth_ = 0;

@@ -55,6 +55,8 @@ TEST(Utf8, DecodesWellFormedTextAndReplacesEachBrokenSequenceOnce) {
 }
 
 TEST(Utf8, RepairedTextReplacesOnlyWhatIsNotUtf8) {
+    EXPECT_TRUE(engine::utf8::IsValid("Kit \xF0\x9F\x98\xBA \xEF\xBF\xBD"));
+    EXPECT_FALSE(engine::utf8::IsValid("Kit \xED\xA0\x80"));
     EXPECT_EQ(engine::utf8::Repaired("Kit \xF0\x9F\x98\xBA"), "Kit \xF0\x9F\x98\xBA");
     EXPECT_EQ(engine::utf8::Repaired("Kit\xC0\xAF!"), "Kit\xEF\xBF\xBD\xEF\xBF\xBD!");
     EXPECT_EQ(engine::utf8::Repaired("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
