@@ -85,6 +85,8 @@ struct Parser {
             ->option_text("0..1")
             ->check(Checked("needs a number from 0 to 1", IsFill));
         app.add_flag("--json", cl.json, "explore: a machine-readable report");
+        app.add_flag("--deep", cl.deep,
+                     "check: decode every picture in full (by default only their headers)");
         app.add_flag("--version", cl.version, "the build's version, as the menu shows it");
         app.add_option("--signin", signIn, "how sign-ins to the game service end (default ok)")
             ->option_text("ok|fail|never")

@@ -28,6 +28,8 @@ struct CommandLine {
     bool version = false;
     /// explore: a machine-readable report.
     bool json = false;
+    /// check: every picture decoded in full, not only its header.
+    bool deep = false;
     /// Why the command line was refused; empty when it was not.
     std::string error;
 
