@@ -48,7 +48,8 @@ std::optional<engine::Key> KeyNamed(const std::string& name) {
     static const std::pair<const char*, engine::Key> kKeys[] = {
         {"space", engine::Key::Space}, {"return", engine::Key::Return},       {"escape", engine::Key::Escape},
         {"left", engine::Key::Left},   {"right", engine::Key::Right},         {"up", engine::Key::Up},
-        {"down", engine::Key::Down},   {"backspace", engine::Key::Backspace}, {"tab", engine::Key::Tab}};
+        {"down", engine::Key::Down},   {"backspace", engine::Key::Backspace}, {"tab", engine::Key::Tab},
+        {"v", engine::Key::V}};
     for (auto& [n, k] : kKeys)
         if (name == n)
             return k;
@@ -386,7 +387,7 @@ constexpr HarnessCommand kCommands[] = {
     {"drag", "NAME DX DY [STEPS]", "drag the object by DX, DY pixels in STEPS frames (default 10)", Drag},
     {"dragto", "NAME TARGET [STEPS]", "drag the object onto another", DragTo},
     {"type", "NAME [TEXT]", "type into the input field on the object and end the edit", Type},
-    {"key", "KEY", "press a key: space return escape left right up down backspace tab", Key},
+    {"key", "KEY", "press a key: space return escape left right up down backspace tab v", Key},
     {"wheel", "N", "turn the mouse wheel N notches (-20..20), positive away from the player", Wheel},
     {"call", "TYPE.METHOD [ARG]", "call a public method of the first active component of TYPE", Call},
     {"screenshot", "FILE", "draw the frame to FILE, inside the --screenshots folder", Screenshot},

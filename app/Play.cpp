@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "game/story/DevelopmentOnly.h"
+#include "game/story/SelfVoicing.h"
 
 namespace {
 
@@ -239,6 +240,7 @@ int Play(const CommandLine& cl) {
     // From here on every line, as it comes, with its time and level.
     engine::Log::WriteToStandardError();
     engine::Engine engine(cl.options, std::move(backend));
+    SelfVoicing::aloud = true;
     if (DevelopmentOnly::IsDevelopmentBuild())
         WarningLine::AddTo(engine);
     if (cl.adsFill)

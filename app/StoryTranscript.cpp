@@ -1,6 +1,7 @@
 #include "app/StoryTranscript.h"
 
 #include "app/Harness.h"
+#include "game/story/SelfVoicing.h"
 #include "toolkit/StoryEvents.h"
 
 namespace {
@@ -24,13 +25,17 @@ StoryTranscript::StoryTranscript(Harness& harness) : harness_(harness) {
     });
     input_ = decltype(input_)::Closure(
         [this](const std::string& label) { harness_.Line("input: " + OneLine(label)); });
+    speak_ = decltype(speak_)::Closure(
+        [this](const std::string& text) { harness_.Line("speak: " + OneLine(text)); });
     toolkit::StoryEvents::LineWritten().Add(line_);
     toolkit::StoryEvents::MenuShown().Add(menu_);
     toolkit::StoryEvents::InputOpened().Add(input_);
+    SelfVoicing::Spoken().Add(speak_);
 }
 
 StoryTranscript::~StoryTranscript() {
     toolkit::StoryEvents::LineWritten().Remove(line_);
     toolkit::StoryEvents::MenuShown().Remove(menu_);
     toolkit::StoryEvents::InputOpened().Remove(input_);
+    SelfVoicing::Spoken().Remove(speak_);
 }

@@ -8,7 +8,7 @@
 class Harness;
 
 /// Writes what the story shows into a scripted run's transcript: "say: NAME: TEXT", "menu: N: TEXT",
-/// "input: LABEL".
+/// "input: LABEL", and what self-voicing speaks: "speak: TEXT".
 class StoryTranscript {
   public:
     explicit StoryTranscript(Harness& harness);
@@ -21,4 +21,5 @@ class StoryTranscript {
     engine::Delegate<void(const std::string&, const std::string&)> line_;
     engine::Delegate<void(const std::vector<std::string>&)> menu_;
     engine::Delegate<void(const std::string&)> input_;
+    engine::Delegate<void(const std::string&)> speak_;
 };

@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 # What the game builds with; the rest is installed only for the command that needs it.
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
           libbox2d-dev libcli11-dev libspdlog-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libthai-dev libpng-dev
-          libfontconfig-dev libsndfile1-dev libvorbis-dev fonts-thai-tlwg fonts-dejavu-core fontconfig)
+          libfontconfig-dev libsndfile1-dev libvorbis-dev fonts-thai-tlwg fonts-dejavu-core fonts-noto-color-emoji
+          espeak-ng fontconfig)
 say() { echo "setup: $*"; }
 
 say "checking the Debian packages the game builds with"
@@ -18,6 +19,15 @@ fi
 # The content tools (tools/): pictures from SVG, sounds, music from ABC notation. Only for changing content.
 if [[ ${CONTENT_TOOLS:-0} == 1 ]]; then
     packages+=(librsvg2-bin imagemagick sox abcmidi fluidsynth fluid-soundfont-gm vorbis-tools bc)
+fi
+# The web build (./play --web, ./test --web) needs only Debian's emscripten and what builds the libraries from
+# Debian's sources; its test, Chromium and node's package manager (for a DevTools-protocol client).
+if [[ ${WEB:-0} == 1 ]]; then
+    packages=(emscripten dpkg-dev tcl cmake ninja-build pkg-config fontconfig fonts-thai-tlwg libthai-data brotli)
+    if [[ ${WEB_TEST:-0} == 1 ]]; then
+        packages+=(chromium)
+        command -v npm >/dev/null || packages+=(npm)
+    fi
 fi
 # The fuzz build needs clang and its libFuzzer.
 if [[ ${FUZZ:-0} == 1 ]]; then
@@ -33,6 +43,10 @@ if ((${#missing[@]})); then
     $sudo apt-get update -qq
     say "installing ${#missing[@]} packages, a few minutes on a fresh machine: ${missing[*]}"
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+if [[ ${WEB:-0} == 1 ]]; then
+    exec scripts/web/build.sh
 fi
 
 # SANITIZE=1, TSAN=1 and FUZZ=1 build in folders of their own, without the benchmarks; TARGETS limits what is

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "toolkit/SourcePos.h"
 
@@ -38,6 +39,9 @@ class Command {
     /// the command is where its block stands, and will be entered again when the save is loaded.
     virtual int GetSavedState(bool executing) const { return 0 * executing; }
     virtual void SetSavedState(int) {}
+    /// The story file's # identifier of the line, which stays when lines around it change; empty when the
+    /// line has none.
+    virtual std::string_view LineId() const { return {}; }
     /// Where the story can go from here and what the command reads and sets on the way, for walks of the
     /// story that do not play it. The default goes on to the next command.
     virtual void Successors(Step& step) const;

@@ -23,8 +23,8 @@
 #include "toolkit/Localization.h"
 #include "toolkit/SayDialog.h"
 #include "toolkit/StoryPreferences.h"
-#include "toolkit/StorySave.h"
 #include "toolkit/StorySession.h"
+#include "toolkit/StoryState.h"
 
 namespace toolkit {
 
@@ -64,13 +64,6 @@ std::vector<Flowchart*> SceneFlowcharts(engine::SceneManager& scenes) {
 std::string ActiveSceneName(engine::SceneManager& scenes) {
     engine::Scene* s = scenes.ActiveScene();
     return s ? s->Name() : std::string();
-}
-
-const nlohmann::json* SavedFlowchart(const StorySave::Game& game, const Flowchart& f) {
-    for (auto& saved : game.flowcharts)
-        if (saved["id"] == f.localizationId)
-            return &saved;
-    return nullptr;
 }
 
 std::string Seconds(float s) {
@@ -140,15 +133,15 @@ std::string SaveMenu::SaveKey() const {
 void SaveMenu::Save() {
     engine::SceneManager& scenes = GetServices().GetScenes();
     StorySession& session = StorySession::Of(GetServices());
-    StorySave::Game game{.scene = ActiveSceneName(scenes), .history = session.History().Entries()};
+    StoryState state{.scene = ActiveSceneName(scenes), .history = session.History().Entries()};
     for (Flowchart* f : SceneFlowcharts(scenes))
-        game.flowcharts.push_back(StorySave::Capture(*f));
+        state.flowcharts.push_back(StoryState::Capture(*f));
     // The line on the box is written again when the save is loaded, and goes into the history then.
     SayDialog* dialog = session.sayDialog.Get();
-    if (dialog && dialog->LineInHistory() && !game.history.empty())
-        game.history.pop_back();
+    if (dialog && dialog->LineInHistory() && !state.history.empty())
+        state.history.pop_back();
     engine::Settings& settings = GetServices().GetSettings();
-    settings.SetString(SaveKey(), StorySave::Write(game));
+    settings.SetString(SaveKey(), state.Write());
     session.Read().Store();
     Message("saved");
 }
@@ -160,28 +153,32 @@ void SaveMenu::Load() {
         Message("no_save");
         return;
     }
+    engine::SceneManager& scenes = GetServices().GetScenes();
+    std::vector<Flowchart*> flowcharts = SceneFlowcharts(scenes);
     std::string why;
-    std::optional<StorySave::Game> game = StorySave::Read(settings.GetString(key), why);
-    if (!game) {
+    std::optional<StoryState> state = StoryState::Read(settings.GetString(key), why);
+    if (!state) {
         StartOver("The save under " + key + " is damaged");
         return;
     }
-    engine::SceneManager& scenes = GetServices().GetScenes();
     std::string scene = ActiveSceneName(scenes);
-    if (game->scene != scene) {
-        StartOver("The save under " + key + " belongs to " + game->scene + ", not to " + scene);
+    if (state->scene != scene) {
+        StartOver("The save under " + key + " belongs to " + state->scene + ", not to " + scene);
         return;
     }
-    std::vector<std::pair<Flowchart*, const nlohmann::json*>> restored;
-    for (Flowchart* f : SceneFlowcharts(scenes))
-        if (const nlohmann::json* saved = SavedFlowchart(*game, *f))
-            restored.emplace_back(f, saved);
-    for (auto& [f, saved] : restored)
-        if (!StorySave::Restore(*f, *saved, why)) {
+    for (Flowchart* f : flowcharts) {
+        const FlowchartState* saved = state->Find(f->localizationId);
+        StoryState::Fit fit = saved ? StoryState::Apply(*saved, *f, why) : StoryState::Fit::Exact;
+        if (fit == StoryState::Fit::None) {
             StartOver("The save of " + f->localizationId + " does not fit the story (" + why + ")");
             return;
         }
-    StorySession::Of(GetServices()).History().Replace(std::move(game->history));
+        if (fit == StoryState::Fit::Earlier)
+            engine::Log::Info(
+                "The save of " + f->localizationId +
+                ": its line is no longer in the story; it goes on at the nearest line above it");
+    }
+    StorySession::Of(GetServices()).History().Replace(std::move(state->history));
     Message("loaded");
 }
 

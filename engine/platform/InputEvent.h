@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class Key { None, Space, Return, Escape, Left, Right, Up, Down, Backspace, Tab };
+/// V: the key that players of story games know for self-voicing.
+enum class Key { None, Space, Return, Escape, Left, Right, Up, Down, Backspace, Tab, V };
 
 /// One event from the platform, in screen pixels from the lower left corner.
 struct InputEvent {

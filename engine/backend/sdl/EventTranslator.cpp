@@ -25,6 +25,8 @@ Key KeyOf(SDL_Keycode code) {
             return Key::Backspace;
         case SDLK_TAB:
             return Key::Tab;
+        case SDLK_v:
+            return Key::V;
         default:
             return Key::None;
     }

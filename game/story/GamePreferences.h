@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Settings;
+class Text;
+}  // namespace engine
+namespace toolkit {
+class SayDialog;
+class StoryPreferences;
+}  // namespace toolkit
+
+/// The player's preferences for reading, kept in the settings store: text speed, the auto-forward delay,
+/// what skip passes, the text size (the dialogue box grows with it), a high-contrast dialogue box, the
+/// language (the story keeps its place and goes on in the new one) and self-voicing. Each value label shows
+/// the stored value; the buttons beside it change it at once.
+class GamePreferences : public engine::Behaviour {
+  public:
+    static constexpr const char* kTextSizeKey = "text_size";
+    static constexpr const char* kHighContrastKey = "high_contrast";
+    static constexpr int kSmallestTextSize = 100, kLargestTextSize = 200;
+
+    engine::Ref<engine::Text> speedValue;
+    engine::Ref<engine::Text> delayValue;
+    engine::Ref<engine::Text> skipValue;
+    engine::Ref<engine::Text> sizeValue;
+    engine::Ref<engine::Text> contrastValue;
+    engine::Ref<engine::Text> languageValue;
+    engine::Ref<engine::Text> voicingValue;
+
+    /// Percent, 100..200.
+    static int TextSize(engine::Settings& store);
+    static bool HighContrast(engine::Settings& store);
+
+    void OnEnable() override;
+    void OnUpdate() override;
+
+    void SlowerText();
+    void FasterText();
+    void ShorterDelay();
+    void LongerDelay();
+    void CycleSkip();
+    void SmallerText();
+    void LargerText();
+    void ToggleContrast();
+    void NextLanguage();
+    void ToggleSelfVoicing();
+
+    /// The labels again, from the store.
+    void Refresh();
+
+  private:
+    /// The dialogue box as its template made it, before any text size or contrast.
+    struct BoxLook {
+        float storySize = 0, nameSize = 0, panelHeight = 0;
+        engine::Color storyColour, nameColour, panelColour, plateColour;
+    };
+    toolkit::StoryPreferences& Prefs() const;
+    /// Sizes and colours the dialogue box as the store says.
+    void Style(toolkit::SayDialog& dialog);
+    void ApplyLanguage(const std::string& language);
+
+    engine::Ref<toolkit::SayDialog> styled_;
+    BoxLook look_;
+    int styledSize_ = 0;
+    bool styledContrast_ = false;
+};
