@@ -30,6 +30,12 @@ struct CommandLine {
     bool json = false;
     /// check: every picture decoded in full, not only its header.
     bool deep = false;
+    /// explore: every line, choice and branch once, instead of every path.
+    bool quick = false;
+    /// explore: pending translations fail too.
+    bool strict = false;
+    /// explore: the states the walk may keep before it stops.
+    int64_t maxStates = 1'000'000;
     /// Why the command line was refused; empty when it was not.
     std::string error;
 
