@@ -90,6 +90,7 @@ struct Parser {
         app.add_option("--max-states", cl.maxStates, "explore: the states a walk may keep (default 1000000)")
             ->option_text("N")
             ->check(CLI::Range(int64_t{1}, int64_t{1'000'000'000}));
+        app.add_flag("--watch", cl.watch, "play: reload a story file when it is saved, at the same line");
         app.add_flag("--version", cl.version, "the build's version, as the menu shows it");
         app.add_option("--signin", signIn, "how sign-ins to the game service end (default ok)")
             ->option_text("ok|fail|never")

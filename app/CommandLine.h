@@ -24,6 +24,8 @@ struct CommandLine {
     /// How the game-service stand-in's sign-ins end.
     std::optional<games::SignInOutcome> signIn;
     bool help = false;
+    /// play --watch: reload a story file when it is saved.
+    bool watch = false;
     /// --version: print the build's version, as the menu shows it.
     bool version = false;
     /// explore: a machine-readable report.
