@@ -234,6 +234,8 @@ async function chapterOne(page, lines) {
   await tap(page, 'Option1', 1500);
   const after = await waitLine(lines, /^say: /, 10000, before);
   check('the choice leads on', !!after, after || '');
+  const audio = await page.evaluate(() => FS.analyzePath('/content/story/audio/music').exists);
+  check("the chapters' sound and music arrived after the first screen", audio);
   await tap(page, 'Save', 1000);
   check('the save reaches the browser store', await flushed(page));
   return after;
