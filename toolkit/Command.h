@@ -38,6 +38,11 @@ class Command {
     /// the command is where its block stands, and will be entered again when the save is loaded.
     virtual int GetSavedState(bool executing) const { return 0 * executing; }
     virtual void SetSavedState(int) {}
+    /// Where a loaded save that stands on this command goes on: here, or earlier when what came before
+    /// belongs on screen with it.
+    virtual size_t ResumeIndex() { return CommandIndex(); }
+    /// A save that stands here writes the line before it again when it is loaded.
+    virtual bool ResumesAtPrevious() const { return false; }
     /// Where the story can go from here and what the command reads and sets on the way, for walks of the
     /// story that do not play it. The default goes on to the next command.
     virtual void Successors(Step& step) const;

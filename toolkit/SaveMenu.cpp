@@ -73,6 +73,15 @@ const nlohmann::json* SavedFlowchart(const StorySave::Game& game, const Flowchar
     return nullptr;
 }
 
+// A question whose choices are offered: a save made now asks it again when loaded.
+bool AsksAgain(engine::SceneManager& scenes) {
+    for (Flowchart* f : SceneFlowcharts(scenes))
+        for (auto& b : f->Blocks())
+            if (Command* active = b->ActiveCommand(); active && active->ResumesAtPrevious())
+                return true;
+    return false;
+}
+
 std::string Seconds(float s) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%.1f s", s);
@@ -137,7 +146,7 @@ std::string SaveMenu::SaveKey() const {
     return std::string("story_save_") + ActiveSceneName(GetServices().GetScenes());
 }
 
-void SaveMenu::Save() {
+std::string SaveMenu::Snapshot() const {
     engine::SceneManager& scenes = GetServices().GetScenes();
     StorySession& session = StorySession::Of(GetServices());
     StorySave::Game game{.scene = ActiveSceneName(scenes), .history = session.History().Entries()};
@@ -145,11 +154,14 @@ void SaveMenu::Save() {
         game.flowcharts.push_back(StorySave::Capture(*f));
     // The line on the box is written again when the save is loaded, and goes into the history then.
     SayDialog* dialog = session.sayDialog.Get();
-    if (dialog && dialog->LineInHistory() && !game.history.empty())
+    if (((dialog && dialog->LineInHistory()) || AsksAgain(scenes)) && !game.history.empty())
         game.history.pop_back();
-    engine::Settings& settings = GetServices().GetSettings();
-    settings.SetString(SaveKey(), StorySave::Write(game));
     session.Read().Store();
+    return StorySave::Write(game);
+}
+
+void SaveMenu::Save() {
+    GetServices().GetSettings().SetString(SaveKey(), Snapshot());
     Message("saved");
 }
 
@@ -160,17 +172,22 @@ void SaveMenu::Load() {
         Message("no_save");
         return;
     }
+    if (Apply(settings.GetString(key), "The save under " + key))
+        Message("loaded");
+}
+
+bool SaveMenu::Apply(const std::string& text, const std::string& what) {
     std::string why;
-    std::optional<StorySave::Game> game = StorySave::Read(settings.GetString(key), why);
+    std::optional<StorySave::Game> game = StorySave::Read(text, why);
     if (!game) {
-        StartOver("The save under " + key + " is damaged");
-        return;
+        StartOver(what + " is damaged");
+        return false;
     }
     engine::SceneManager& scenes = GetServices().GetScenes();
     std::string scene = ActiveSceneName(scenes);
     if (game->scene != scene) {
-        StartOver("The save under " + key + " belongs to " + game->scene + ", not to " + scene);
-        return;
+        StartOver(what + " belongs to " + game->scene + ", not to " + scene);
+        return false;
     }
     std::vector<std::pair<Flowchart*, const nlohmann::json*>> restored;
     for (Flowchart* f : SceneFlowcharts(scenes))
@@ -179,10 +196,10 @@ void SaveMenu::Load() {
     for (auto& [f, saved] : restored)
         if (!StorySave::Restore(*f, *saved, why)) {
             StartOver("The save of " + f->localizationId + " does not fit the story (" + why + ")");
-            return;
+            return false;
         }
     StorySession::Of(GetServices()).History().Replace(std::move(game->history));
-    Message("loaded");
+    return true;
 }
 
 void SaveMenu::StartOver(const std::string& why) {
