@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "toolkit/SourcePos.h"
 
@@ -43,6 +44,9 @@ class Command {
     virtual size_t ResumeIndex() { return CommandIndex(); }
     /// A save that stands here writes the line before it again when it is loaded.
     virtual bool ResumesAtPrevious() const { return false; }
+    /// The story file's # identifier of the line, which stays when lines around it change; empty when the
+    /// line has none.
+    virtual std::string_view LineId() const { return {}; }
     /// Where the story can go from here and what the command reads and sets on the way, for walks of the
     /// story that do not play it. The default goes on to the next command.
     virtual void Successors(Step& step) const;
@@ -88,6 +92,12 @@ class Localizable {
     virtual std::string GetDescription() const = 0;
     /// Unique within its flowchart.
     virtual std::string GetStringId() const = 0;
+    /// A second text read with the first, translated under GetStringId() + kHintSuffix: the placeholder of an
+    /// input field. Empty: none.
+    virtual std::string GetHintText() const { return {}; }
+    virtual void SetHintText(const std::string&) {}
+
+    static constexpr const char* kHintSuffix = ".placeholder";
 };
 
 }  // namespace toolkit

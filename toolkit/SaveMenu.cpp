@@ -23,8 +23,8 @@
 #include "toolkit/Localization.h"
 #include "toolkit/SayDialog.h"
 #include "toolkit/StoryPreferences.h"
-#include "toolkit/StorySave.h"
 #include "toolkit/StorySession.h"
+#include "toolkit/StoryState.h"
 
 namespace toolkit {
 
@@ -64,13 +64,6 @@ std::vector<Flowchart*> SceneFlowcharts(engine::SceneManager& scenes) {
 std::string ActiveSceneName(engine::SceneManager& scenes) {
     engine::Scene* s = scenes.ActiveScene();
     return s ? s->Name() : std::string();
-}
-
-const nlohmann::json* SavedFlowchart(const StorySave::Game& game, const Flowchart& f) {
-    for (auto& saved : game.flowcharts)
-        if (saved["id"] == f.localizationId)
-            return &saved;
-    return nullptr;
 }
 
 // A question whose choices are offered: a save made now asks it again when loaded.
@@ -149,15 +142,15 @@ std::string SaveMenu::SaveKey() const {
 std::string SaveMenu::Snapshot() const {
     engine::SceneManager& scenes = GetServices().GetScenes();
     StorySession& session = StorySession::Of(GetServices());
-    StorySave::Game game{.scene = ActiveSceneName(scenes), .history = session.History().Entries()};
+    StoryState state{.scene = ActiveSceneName(scenes), .history = session.History().Entries()};
     for (Flowchart* f : SceneFlowcharts(scenes))
-        game.flowcharts.push_back(StorySave::Capture(*f));
+        state.flowcharts.push_back(StoryState::Capture(*f));
     // The line on the box is written again when the save is loaded, and goes into the history then.
     SayDialog* dialog = session.sayDialog.Get();
-    if (((dialog && dialog->LineInHistory()) || AsksAgain(scenes)) && !game.history.empty())
-        game.history.pop_back();
+    if (((dialog && dialog->LineInHistory()) || AsksAgain(scenes)) && !state.history.empty())
+        state.history.pop_back();
     session.Read().Store();
-    return StorySave::Write(game);
+    return state.Write();
 }
 
 void SaveMenu::Save() {
@@ -177,28 +170,32 @@ void SaveMenu::Load() {
 }
 
 bool SaveMenu::Apply(const std::string& text, const std::string& what) {
+    engine::SceneManager& scenes = GetServices().GetScenes();
+    std::vector<Flowchart*> flowcharts = SceneFlowcharts(scenes);
     std::string why;
-    std::optional<StorySave::Game> game = StorySave::Read(text, why);
-    if (!game) {
+    std::optional<StoryState> state = StoryState::Read(text, why);
+    if (!state) {
         StartOver(what + " is damaged");
         return false;
     }
-    engine::SceneManager& scenes = GetServices().GetScenes();
     std::string scene = ActiveSceneName(scenes);
-    if (game->scene != scene) {
-        StartOver(what + " belongs to " + game->scene + ", not to " + scene);
+    if (state->scene != scene) {
+        StartOver(what + " belongs to " + state->scene + ", not to " + scene);
         return false;
     }
-    std::vector<std::pair<Flowchart*, const nlohmann::json*>> restored;
-    for (Flowchart* f : SceneFlowcharts(scenes))
-        if (const nlohmann::json* saved = SavedFlowchart(*game, *f))
-            restored.emplace_back(f, saved);
-    for (auto& [f, saved] : restored)
-        if (!StorySave::Restore(*f, *saved, why)) {
+    for (Flowchart* f : flowcharts) {
+        const FlowchartState* saved = state->Find(f->localizationId);
+        StoryState::Fit fit = saved ? StoryState::Apply(*saved, *f, why) : StoryState::Fit::Exact;
+        if (fit == StoryState::Fit::None) {
             StartOver("The save of " + f->localizationId + " does not fit the story (" + why + ")");
             return false;
         }
-    StorySession::Of(GetServices()).History().Replace(std::move(game->history));
+        if (fit == StoryState::Fit::Earlier)
+            engine::Log::Info(
+                "The save of " + f->localizationId +
+                ": its line is no longer in the story; it goes on at the nearest line above it");
+    }
+    StorySession::Of(GetServices()).History().Replace(std::move(state->history));
     return true;
 }
 
@@ -368,7 +365,9 @@ void SaveMenu::OnUpdate() {
         return;
     auto& input = GetServices().GetInput();
     bool historyOpen = historyPanel && historyPanel->ActiveSelf();
-    if (input.GetKeyDown(engine::Key::Up) || input.WheelDelta() > 0)
+    // Up that moved the selection (between the answers of a choice) was the choice's.
+    bool up = input.GetKeyDown(engine::Key::Up) && !input.KeyTakenByControl(engine::Key::Up);
+    if (up || input.WheelDelta() > 0)
         historyOpen ? HistoryOlder() : ToggleHistory();
     else if (historyOpen && (input.GetKeyDown(engine::Key::Down) || input.WheelDelta() < 0))
         HistoryNewer();

@@ -3,6 +3,8 @@
 #include "support/TestEngine.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/Localization.h"
+#include "toolkit/StringTable.h"
+#include "toolkit/ToolkitLabels.h"
 #include "toolkit/commands/Say.h"
 
 namespace {
@@ -24,6 +26,47 @@ std::string ThaiLine(const std::string& flowchartId) {
 TEST(Localization, TheStringTableIsReadOnlyFromTheStorysLanguageFolder) {
     EXPECT_EQ(ThaiLine("t"), "หนึ่ง");
     EXPECT_EQ(ThaiLine("../../../outside/pwn"), "uno") << "a table outside the content folder is not read";
+}
+
+const char* kStory =
+    "@flowchart t\n@character Lia name=\"Lía\"\n@var n = 0\n@var name = \"\"\n"
+    "== Start\n$n = 4\n$name = \"Ana\"\ncall Sub\n: tres\n== Sub\nLia [once]: uno\nLia: dos\n";
+
+TEST(Localisation, TranslationsReplaceAuthoredTextsAndComeBackOut) {
+    toolkit::Flowchart f;
+    ASSERT_TRUE(f.LoadStory(kStory, nullptr).empty());
+    toolkit::StringTable table;
+    std::string why;
+    ASSERT_TRUE(table.ReadText("id,description,spanish,thai\nCHAR.Lia,,Lía,ลีอา\nSAY.t.5.Lía,,uno,หนึ่ง\n", why))
+        << why;
+    auto translate = [&](const std::string& id, const std::string& authored) -> const std::string& {
+        const std::string* t = table.Find(id, "thai");
+        return t && !t->empty() ? *t : authored;
+    };
+    f.ApplyTexts(translate);
+    auto& sub = f.FindBlock("Sub")->CommandList();
+    EXPECT_EQ(f.FindCharacter("Lia")->nameText, "ลีอา");
+    EXPECT_EQ(static_cast<toolkit::Say*>(sub[0].get())->storyText, "หนึ่ง");
+    EXPECT_EQ(static_cast<toolkit::Say*>(sub[1].get())->storyText, "dos") << "no translation: authored text";
+    f.ApplyTexts(
+        [](const std::string&, const std::string& authored) -> const std::string& { return authored; });
+    EXPECT_EQ(static_cast<toolkit::Say*>(sub[0].get())->storyText, "uno");
+    EXPECT_EQ(f.FindCharacter("Lia")->nameText, "Lía");
+}
+
+TEST(Localisation, ClosingAPanelAndASettingBeingOffReadDifferentlyInEveryLanguage) {
+    auto find = [](std::string_view key) {
+        for (int i = 0; i < toolkit::kToolkitLabelCount; ++i)
+            if (toolkit::kToolkitLabels[i].key == key)
+                return toolkit::kToolkitLabels[i];
+        ADD_FAILURE() << key;
+        return toolkit::ToolkitLabel{};
+    };
+    toolkit::ToolkitLabel close = find("close"), off = find("off");
+    EXPECT_STRNE(close.spanish, off.spanish);
+    EXPECT_STRNE(close.english, off.english);
+    EXPECT_STRNE(close.portuguese, off.portuguese);
+    EXPECT_STRNE(close.thai, off.thai);
 }
 
 }  // namespace

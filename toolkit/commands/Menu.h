@@ -44,6 +44,7 @@ class Menu : public Command, public Localizable {
     void SetStandardText(const std::string& t) override { text = t; }
     std::string GetDescription() const override { return description; }
     std::string GetStringId() const override;
+    std::string_view LineId() const override { return lineId; }
 
     bool IsOffered() const { return !(hideIfVisited && visited) && (!condition || condition->Evaluate()); }
 };

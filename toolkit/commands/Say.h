@@ -50,6 +50,7 @@ class Say : public Command, public Localizable {
     void SetStandardText(const std::string& text) override { storyText = text; }
     std::string GetDescription() const override { return description; }
     std::string GetStringId() const override;
+    std::string_view LineId() const override { return lineId; }
 
     int executionCount = 0;
 };
