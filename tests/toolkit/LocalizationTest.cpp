@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Assets.h"
 #include "support/TestEngine.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/Localization.h"
@@ -51,6 +52,26 @@ TEST(Localisation, TranslationsReplaceAuthoredTextsAndComeBackOut) {
         [](const std::string&, const std::string& authored) -> const std::string& { return authored; });
     EXPECT_EQ(static_cast<toolkit::Say*>(sub[0].get())->storyText, "uno");
     EXPECT_EQ(f.FindCharacter("Lia")->nameText, "Lía");
+}
+
+}  // namespace
+
+namespace {
+
+// The toolkit's own labels come from the content's table, not from the program: a table of one's own shows.
+TEST(ToolkitLabels, AreReadFromTheContentsLabelTable) {
+    testing_support::TestEngine engine(testing_support::TestEngine::Files{
+        {"Resources/Toolkit/labels.csv",
+         "id,description,spanish,english,thai\nsave,,Guardar ya,Save now,\n"}});
+    auto label = [&](const char* language, const char* key) {
+        toolkit::Localization::SetActiveLanguage(language);
+        std::string text = toolkit::Localization::Label(engine->GetAssets(), key);
+        toolkit::Localization::SetActiveLanguage("");
+        return text;
+    };
+    EXPECT_EQ(label("english", "save"), "Save now");
+    EXPECT_EQ(label("thai", "save"), "Guardar ya") << "a missing translation shows the authored label";
+    EXPECT_EQ(label("english", "load"), "load") << "a missing label shows its key";
 }
 
 }  // namespace
