@@ -349,7 +349,9 @@ void SaveMenu::OnUpdate() {
         return;
     auto& input = GetServices().GetInput();
     bool historyOpen = historyPanel && historyPanel->ActiveSelf();
-    if (input.GetKeyDown(engine::Key::Up) || input.WheelDelta() > 0)
+    // Up that moved the selection (between the answers of a choice) was the choice's.
+    bool up = input.GetKeyDown(engine::Key::Up) && !input.KeyTakenByControl(engine::Key::Up);
+    if (up || input.WheelDelta() > 0)
         historyOpen ? HistoryOlder() : ToggleHistory();
     else if (historyOpen && (input.GetKeyDown(engine::Key::Down) || input.WheelDelta() < 0))
         HistoryNewer();
