@@ -56,18 +56,14 @@ TEST(Localisation, TranslationsReplaceAuthoredTextsAndComeBackOut) {
 }
 
 TEST(Localisation, ClosingAPanelAndASettingBeingOffReadDifferentlyInEveryLanguage) {
-    auto find = [](std::string_view key) {
-        for (int i = 0; i < toolkit::kToolkitLabelCount; ++i)
-            if (toolkit::kToolkitLabels[i].key == key)
-                return toolkit::kToolkitLabels[i];
-        ADD_FAILURE() << key;
-        return toolkit::ToolkitLabel{};
-    };
-    toolkit::ToolkitLabel close = find("close"), off = find("off");
-    EXPECT_STRNE(close.spanish, off.spanish);
-    EXPECT_STRNE(close.english, off.english);
-    EXPECT_STRNE(close.portuguese, off.portuguese);
-    EXPECT_STRNE(close.thai, off.thai);
+    toolkit::StringTable labels;
+    std::string why;
+    ASSERT_TRUE(labels.Read(std::string("content/") + toolkit::kToolkitLabelsPath, why)) << why;
+    for (const char* language : toolkit::Localization::kLanguages) {
+        const std::string *close = labels.Find("close", language), *off = labels.Find("off", language);
+        ASSERT_TRUE(close && off) << language;
+        EXPECT_NE(*close, *off) << language;
+    }
 }
 
 }  // namespace
