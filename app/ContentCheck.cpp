@@ -3,6 +3,7 @@
 #include "app/ChapterCheck.h"
 #include "app/ShownPath.h"
 #include "app/StoryCommands.h"
+#include "app/StoryLint.h"
 
 #include <png.h>
 
@@ -262,6 +263,7 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
     }
     CheckLanguages(content, r);
     r.stories = CheckStories(content, engine.GetAssets(), r.problems);
+    LintStories(content, engine.GetAssets(), r.problems);
     CheckStringTables(content, r);
 
     for (auto& n : r.notes)
