@@ -891,8 +891,14 @@ void StoryParser::Choices(Block& block, size_t& i, size_t end, int depth, int le
     }
     if (choices.empty())
         return;
-    if (errors_.size() > errorsBefore)
-        AddBroken(block, lines_[i], Offset(lines_[i], lines_[i].text), level, errors_[errorsBefore].message);
+    if (errors_.size() > errorsBefore) {
+        // It stands at the first choice, and tells the first problem where it was found.
+        const StoryError& problem = errors_[errorsBefore];
+        auto broken = std::find_if(choices.begin(), choices.end(),
+                                   [&](const auto& c) { return lines_[c.first].number == problem.pos.line; });
+        const Line& at = lines_[broken == choices.end() ? i : broken->first];
+        AddBroken(block, at, Offset(at, at.text), level, problem.message);
+    }
     Menu* first = nullptr;
     std::vector<End*> ends;
     for (auto& [k, choice] : choices) {
