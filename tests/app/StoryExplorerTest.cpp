@@ -175,6 +175,16 @@ TEST_F(StoryExplorerTest, QuickCoversEveryLineChoiceAndBranchAndTheFullWalkStops
                                                       "conditionsBothWays": "20 of 20", "lines": "60 of 60"})"));
     EXPECT_FALSE(t.contains("stopped"));
     EXPECT_LT(t["states"].get<int>(), 10000);
+    // A witness for each line, choice and outcome of a condition: the path that first reached it.
+    EXPECT_EQ(t["witnesses"].size(), 60u + 40u + 40u);
+    int noes = 0;
+    for (const auto& [what, path] : t["witnesses"].items()) {
+        if (what.ends_with(": No 19.")) {
+            EXPECT_EQ(path.back(), "Start: No 19") << what;
+            ++noes;
+        }
+    }
+    EXPECT_EQ(noes, 1);
 
     auto [full, limited] = Explore([](CommandLine& cl) { cl.maxStates = 1000; });
     const nlohmann::json& l = limited["chapters"]["T"];
