@@ -647,8 +647,10 @@ class Explorer {
             return it->second.done ? it->second : Totals{};
         if (limits_.quick && !Fresh(place, facts))
             return Totals{};
-        if (static_cast<int64_t>(totals_.size()) >= limits_.maxStates || bytes_ >= limits_.maxBytes) {
+        if (static_cast<int64_t>(totals_.size()) >= limits_.maxStates || bytes_ >= limits_.maxBytes ||
+            depth >= kMaxDepth) {
             stopped_ = true;
+            tooLong_ = tooLong_ || depth >= kMaxDepth;
             return Totals{};
         }
         bytes_ += key.size() + kEntryBytes;
@@ -773,9 +775,11 @@ class Explorer {
             r["witnesses"] = witnesses_;
         if (stopped_)
             r["stopped"] = "the walk stopped at its limit of " + std::to_string(limits_.maxStates) +
-                           " states or " + std::to_string(limits_.maxBytes >> 20) + " MB, after " +
+                           " states, " + std::to_string(limits_.maxBytes >> 20) + " MB or paths of " +
+                           std::to_string(kMaxDepth) + " choices and answers, after " +
                            std::to_string(totals_.size()) + " states (about " + std::to_string(bytes_ >> 20) +
-                           " MB); the lists cover what it walked";
+                           " MB" + (tooLong_ ? ", a path that long" : "") +
+                           "); the lists cover what it walked";
         r["covered"] = Coverage(blocks.size());
         failed_ = !deadEnds_.empty() || !blocks.empty() || !unreachable.empty() || stopped_;
         return r;
@@ -810,9 +814,11 @@ class Explorer {
     bool failed_ = false;
     // What a kept state or fact costs besides its text: the node of its table.
     static constexpr size_t kEntryBytes = 96;
+    // Each choice or answer on a path is a level of the walk's recursion.
+    static constexpr int kMaxDepth = 1000;
     const Limits& limits_;
     size_t bytes_ = 0;
-    bool stopped_ = false;
+    bool stopped_ = false, tooLong_ = false;
     std::unordered_map<std::string, std::unordered_set<std::string>> seen_;
 };
 

@@ -196,6 +196,22 @@ TEST_F(StoryExplorerTest, QuickCoversEveryLineChoiceAndBranchAndTheFullWalkStops
     EXPECT_NE(l["covered"]["lines"], "60 of 60") << "the first thousand states do not reach every answer";
 }
 
+// A choice that can be taken again and again, with a count read later, makes paths without end.
+TEST_F(StoryExplorerTest, APathWithoutEndStopsTheWalkAtItsLimit) {
+    Write(content_ / "story/t.story",
+          "@flowchart t\n@var n = 0\n== Start\n$n += 1\n? Again?\n  * Yes\n      -> Start\n  * No\n"
+          "      if $n > 1000000\n        : Many.\n      @active Canvas/End true\n");
+    for (bool quick : {false, true}) {
+        auto [status, report] = Explore([quick](CommandLine& cl) { cl.quick = quick; });
+        const nlohmann::json& t = report["chapters"]["T"];
+        EXPECT_EQ(status, 1);
+        ASSERT_TRUE(t.contains("stopped")) << quick;
+        EXPECT_NE(t["stopped"].get<std::string>().find("a path that long"), std::string::npos)
+            << t["stopped"];
+        EXPECT_EQ(t["covered"]["lines"], "1 of 2") << "the question, not the line after a million";
+    }
+}
+
 TEST_F(StoryExplorerTest, PendingTranslationsFailOnlyWhenStrict) {
     Write(content_ / "story/t.story",
           "@flowchart t\n== Start\n: Uno.   #t.001\n: Dos.   #t.009\n@active Canvas/End true\n");
