@@ -548,15 +548,17 @@ void StoryParser::SkipDeeper(size_t& i, size_t end, int depth) {
 void StoryParser::OverIndented(Block& block, size_t& i, size_t end, int depth, int level) {
     const Line& line = lines_[i];
     // What would have fitted: the depth of the line above and of each line it stands under, up to this
-    // sequence's own.
+    // sequence's own (looked for a little way back only, so that a file of such lines stays linear).
     std::string fits;
     int below = line.indent;
-    for (size_t k = i; k-- > 0 && below > depth;) {
+    for (size_t k = i, looked = 0; k-- > 0 && below > depth && looked++ < 256;) {
         if (lines_[k].indent >= below)
             continue;
         below = lines_[k].indent;
         fits += (fits.empty() ? "" : " or ") + std::to_string(below);
     }
+    if (below > depth)
+        fits += (fits.empty() ? "" : " or ") + std::to_string(depth);
     std::string problem =
         "unexpected indentation: " + std::to_string(line.indent) + " spaces, expected " + fits;
     Error(line, Offset(line, line.text), problem);
