@@ -1122,10 +1122,13 @@ std::unique_ptr<Command> StoryParser::Directive(const Line& line, std::string_vi
         }
         bindings.push_back({p, &t});
     }
+    std::string missing;
     for (const CommandParam& p : info->params)
         if (p.required &&
             std::none_of(bindings.begin(), bindings.end(), [&](const Binding& b) { return b.param == &p; }))
-            Error(line, at, "@" + info->name + " needs " + Quote(p.name));
+            missing += (missing.empty() ? "" : " and ") + Quote(p.name);
+    if (!missing.empty())
+        Error(line, at, "@" + info->name + " needs " + missing);
     std::stable_sort(bindings.begin(), bindings.end(),
                      [](const Binding& a, const Binding& b) { return a.param->binder && !b.param->binder; });
     for (const Binding& b : bindings) {
