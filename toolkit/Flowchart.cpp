@@ -67,6 +67,7 @@ void Flowchart::ApplyTexts(
 
 void Flowchart::Clear() {
     StopAllBlocks();
+    rollback_ = StoryRollback();
     blocks_.clear();
     variables_.clear();
     characters_.clear();
@@ -216,6 +217,7 @@ void Flowchart::RestoreBlock(Block& block, size_t commandIndex, Block* caller, s
 
 void Flowchart::Reset(bool resetCommands, bool resetVariables) {
     StopAllBlocks();
+    rollback_.Clear();
     if (resetCommands)
         for (auto& b : blocks_)
             for (auto& c : b->CommandList())
@@ -343,6 +345,13 @@ const std::string& Flowchart::LineText(std::string_view storyText) {
     ApplyCustomTags(taggedLine_, CustomTag::ActiveCustomTags(), line_);
     SubstituteVariables(taggedLine_, line_);
     return line_;
+}
+
+bool Flowchart::StepBack(const engine::Services& services, size_t lines) {
+    for (Flowchart* f : services.GetScenes().FindObjectsOfType<Flowchart>())
+        if (f->rollback_.Depth() >= lines)
+            return f->rollback_.StepBack(*f, lines);
+    return false;
 }
 
 std::string Flowchart::Where(const Command& command) const {

@@ -23,10 +23,15 @@ class StoryHistory {
     const std::vector<Entry>& Entries() const { return entries_; }
     void Replace(std::vector<Entry> entries);
     void Clear() { entries_.clear(); }
+    /// How many entries were ever added, also those gone since.
+    size_t Added() const { return added_; }
+    /// Removes the entries added after Added() was added.
+    void RemoveSince(size_t added);
 
   private:
     void Add(Entry e);
     std::vector<Entry> entries_;
+    size_t added_ = 0;
 };
 
 }  // namespace toolkit

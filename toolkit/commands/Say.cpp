@@ -33,6 +33,7 @@ void Say::OnEnter() {
         Continue();
         return;
     }
+    GetFlowchart().Rollback().Record(GetFlowchart(), GetFlowchart().FindServices());
     ++executionCount;
     const engine::Services& services = GetFlowchart().GetServices();
     if (character)
