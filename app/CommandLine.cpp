@@ -85,6 +85,12 @@ struct Parser {
             ->option_text("0..1")
             ->check(Checked("needs a number from 0 to 1", IsFill));
         app.add_flag("--json", cl.json, "explore: a machine-readable report");
+        app.add_flag("--quick", cl.quick, "explore: every line, choice and branch once, not every path");
+        app.add_flag("--strict", cl.strict, "explore: pending translations fail too");
+        app.add_option("--max-states", cl.maxStates, "explore: the states a walk may keep (default 1000000)")
+            ->option_text("N")
+            ->check(CLI::Range(int64_t{1}, int64_t{1'000'000'000}));
+        app.add_flag("--watch", cl.watch, "play: reload a story file when it is saved, at the same line");
         app.add_flag("--version", cl.version, "the build's version, as the menu shows it");
         app.add_option("--signin", signIn, "how sign-ins to the game service end (default ok)")
             ->option_text("ok|fail|never")

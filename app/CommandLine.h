@@ -24,10 +24,18 @@ struct CommandLine {
     /// How the game-service stand-in's sign-ins end.
     std::optional<games::SignInOutcome> signIn;
     bool help = false;
+    /// play --watch: reload a story file when it is saved.
+    bool watch = false;
     /// --version: print the build's version, as the menu shows it.
     bool version = false;
     /// explore: a machine-readable report.
     bool json = false;
+    /// explore: every line, choice and branch once, instead of every path.
+    bool quick = false;
+    /// explore: pending translations fail too.
+    bool strict = false;
+    /// explore: the states the walk may keep before it stops.
+    int64_t maxStates = 1'000'000;
     /// Why the command line was refused; empty when it was not.
     std::string error;
 

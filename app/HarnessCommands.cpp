@@ -9,6 +9,7 @@
 #include "app/HarnessCommand.h"
 #include "app/LayoutCheck.h"
 #include "app/StoryCommands.h"
+#include "app/StoryReload.h"
 #include "app/UiAccess.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/core/Utf8.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/Settings.h"
+#include "toolkit/Flowchart.h"
 
 namespace {
 
@@ -360,6 +362,16 @@ void CheckLayoutNow(Harness& h, const ScriptArgs&) {
                std::to_string(report.pieces) + " pieces");
 }
 
+void Reload(Harness& h, const ScriptArgs&) {
+    engine::Engine& e = h.GetEngine();
+    auto flowcharts = e.GetScenes().FindObjectsOfType<toolkit::Flowchart>(true);
+    if (flowcharts.empty())
+        throw ScriptError{"no flowchart is loaded"};
+    for (toolkit::Flowchart* f : flowcharts)
+        h.Line("reload " + ReloadStory(*f, e.GetAssets(), e.GetSettings()).said);
+    h.Frames(1);
+}
+
 void Quit(Harness& h, const ScriptArgs&) {
     h.Quit();
 }
@@ -415,6 +427,9 @@ constexpr HarnessCommand kCommands[] = {
     {"screen", "WxH", "the screen size of an undrawn run; scenes loaded later fit it", Screen},
     {"check layout", "", "controls and resting pieces that leave the screen or lie on each other",
      CheckLayoutNow},
+    {"reload", "",
+     "read the loaded flowcharts' story files again and go on at the same block and line (live preview)",
+     Reload},
     {"quit", "", "end the run", Quit},
 };
 

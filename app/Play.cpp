@@ -8,6 +8,7 @@
 #include "app/Backends.h"
 #include "app/GameServices.h"
 #include "app/Harness.h"
+#include "app/StoryReload.h"
 #include "app/WarningLine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/WindowOptions.h"
@@ -241,8 +242,10 @@ int Play(const CommandLine& cl) {
     engine::Log::WriteToStandardError();
     engine::Engine engine(cl.options, std::move(backend));
     SelfVoicing::aloud = true;
-    if (DevelopmentOnly::IsDevelopmentBuild())
+    if (DevelopmentOnly::IsDevelopmentBuild() || cl.watch)
         WarningLine::AddTo(engine);
+    if (cl.watch)
+        StoryWatcher::AddTo(engine);
     if (cl.adsFill)
         SetAdsFill(*cl.adsFill);
     if (cl.signIn)

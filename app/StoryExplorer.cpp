@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -312,12 +313,23 @@ void Add(Totals& t, const Totals& sub, bool first) {
     t.longest = std::max(t.longest, sub.longest);
 }
 
+/// How far a walk may go.
+struct Limits {
+    /// Each line, choice and branch once (a state goes on only where it brings a value that its place has
+    /// not seen), instead of every path.
+    bool quick = false;
+    int64_t maxStates = 1'000'000;
+    /// What the states the walk keeps may take, estimated.
+    size_t maxBytes = size_t{1} << 30;
+};
+
 class Explorer {
   public:
     /// brought: the global variables that the walk tries with every value they can carry in.
     Explorer(toolkit::Flowchart& f, const SceneFacts& facts, const std::vector<std::string>& lines,
-             const CarriedValues& carried, const std::set<const toolkit::Variable*>& brought)
-        : f_(f), facts_(facts), lines_(lines), carried_(carried), brought_(brought) {
+             const CarriedValues& carried, const std::set<const toolkit::Variable*>& brought,
+             const Limits& limits)
+        : f_(f), facts_(facts), lines_(lines), carried_(carried), brought_(brought), limits_(limits) {
         for (const auto& b : f.Blocks())
             for (const auto& c : b->CommandList())
                 for (const toolkit::Successor& way : StepOf(*c).next)
@@ -395,24 +407,24 @@ class Explorer {
         return i != SIZE_MAX && lastRead_[i] < 0;
     }
 
-    std::string KeyOf(const State& s) const {
-        std::string key;
+    // A state is its place (the stack of blocks) and the facts that decide what follows it: the variables
+    // that are read again, the once-only choices taken, the end panel.
+    void Describe(const State& s, std::string& place, std::vector<std::string>& facts) const {
         int back = INT32_MAX;
         for (const Frame& f : s.stack) {
-            key += f.block->BlockName() + ":" + std::to_string(f.index) + "/";
+            place += f.block->BlockName() + ":" + std::to_string(f.index) + "/";
             if (auto it = comeBack_.find(f.block); it != comeBack_.end())
                 back = std::min(back, it->second);
         }
         for (size_t i = 0; i < s.values.size(); ++i) {
             if (lastRead_[i] < back)
                 continue;
-            key += std::to_string(i) + "=" + toolkit::ToText(s.values[i]) + "\x1e";
+            facts.push_back(std::to_string(i) + "=" + toolkit::ToText(s.values[i]) + "\x1e");
         }
         for (size_t i = 0; i < choices_.size(); ++i)
             if (once_[i])
-                key += s.visited[i] ? '1' : '0';
-        key += s.endPanel ? 'E' : '-';
-        return key;
+                facts.push_back(std::string(s.visited[i] ? "+" : "-") + std::to_string(i));
+        facts.push_back(s.endPanel ? "E" : "-");
     }
     bool Failed() const { return failed_; }
 
@@ -634,10 +646,40 @@ class Explorer {
         return t;
     }
 
+    // The quick walk goes on from a place only with a fact, or a pair of facts, that the place has not seen.
+    bool Fresh(const std::string& place, const std::vector<std::string>& facts) {
+        auto [it, first] = seen_.try_emplace(place);
+        bool fresh = first;
+        // Each fact and each pair of facts: a branch may need two of them together.
+        auto see = [&](std::string fact) {
+            size_t bytes = fact.size() + kEntryBytes;
+            if (it->second.insert(std::move(fact)).second) {
+                fresh = true;
+                bytes_ += bytes;
+            }
+        };
+        for (size_t i = 0; i < facts.size(); ++i)
+            for (size_t j = i; j < facts.size(); ++j)
+                see(facts[i] + facts[j]);
+        return fresh;
+    }
+
     Totals Walk(State s, std::vector<std::string>& path, int depth) {
-        std::string key = KeyOf(s);
+        std::string key;
+        std::vector<std::string> facts;
+        Describe(s, key, facts);
+        std::string place = key;
+        for (const std::string& fact : facts)
+            key += fact;
         if (auto it = totals_.find(key); it != totals_.end())
             return it->second.done ? it->second : Totals{};
+        if (limits_.quick && !Fresh(place, facts))
+            return Totals{};
+        if (static_cast<int64_t>(totals_.size()) >= limits_.maxStates || bytes_ >= limits_.maxBytes) {
+            stopped_ = true;
+            return Totals{};
+        }
+        bytes_ += key.size() + kEntryBytes;
         totals_[key] = Totals{};
         Load(s);
         Segment seg = Step(s, path);
@@ -681,6 +723,27 @@ class Explorer {
         t.done = true;
         totals_[key] = t;
         return t;
+    }
+
+    // How much of the story the walk reached.
+    json Coverage(size_t blocksMissed) const {
+        size_t choices = 0, lines = 0;
+        for (const auto& b : f_.Blocks())
+            for (const auto& c : b->CommandList())
+                if (toolkit::Step step = StepOf(*c); step.text)
+                    ++(step.choice ? choices : lines);
+        size_t branches = 0, both = 0;
+        for (const auto& [c, seen] : outcomes_) {
+            ++branches;
+            both += seen.held && seen.failed;
+        }
+        auto of = [](size_t reached, size_t all) {
+            return std::to_string(reached) + " of " + std::to_string(all);
+        };
+        return {{"blocks", of(f_.Blocks().size() - blocksMissed, f_.Blocks().size())},
+                {"choices", of(reachedChoices_.size(), choices)},
+                {"lines", of(reachedLines_.size(), lines)},
+                {"conditionsBothWays", of(both, branches)}};
     }
 
     json Report(const Totals& t) {
@@ -732,7 +795,14 @@ class Explorer {
         r["achievements"] = reached;
         r["unreachableAchievements"] = unreachable;
         r["loops"] = loops_;
-        failed_ = !deadEnds_.empty() || !blocks.empty() || !unreachable.empty();
+        r["walk"] = limits_.quick ? "quick" : "full";
+        if (stopped_)
+            r["stopped"] = "the walk stopped at its limit of " + std::to_string(limits_.maxStates) +
+                           " states or " + std::to_string(limits_.maxBytes >> 20) + " MB, after " +
+                           std::to_string(totals_.size()) + " states (about " + std::to_string(bytes_ >> 20) +
+                           " MB); the lists cover what it walked";
+        r["covered"] = Coverage(blocks.size());
+        failed_ = !deadEnds_.empty() || !blocks.empty() || !unreachable.empty() || stopped_;
         return r;
     }
 
@@ -761,6 +831,12 @@ class Explorer {
     std::map<std::string, std::vector<std::string>> witness_;
     std::vector<std::vector<std::string>> deadEnds_;
     bool failed_ = false;
+    // What a kept state or fact costs besides its text: the node of its table.
+    static constexpr size_t kEntryBytes = 96;
+    const Limits& limits_;
+    size_t bytes_ = 0;
+    bool stopped_ = false;
+    std::unordered_map<std::string, std::unordered_set<std::string>> seen_;
 };
 
 // Lines without a translation, and translations whose references or tags differ from the authored line.
@@ -872,6 +948,8 @@ int RunExplore(const CommandLine& cl) {
     std::set<std::string> reachedEverywhere;
     bool failed = false;
     size_t states = 0;
+    bool pending = false;
+    const Limits limits{.quick = cl.quick, .maxStates = cl.maxStates};
     for (const std::string& scene : scenes) {
         if (!fs::exists(content / "scenes" / (scene + ".json"))) {
             std::cerr << "velbrin: no scene " << scene << "\n";
@@ -901,7 +979,7 @@ int RunExplore(const CommandLine& cl) {
             json r;
             for (;;) {
                 f.Reset(true, true);
-                Explorer explorer(f, facts, lines, carried, brought);
+                Explorer explorer(f, facts, lines, carried, brought, limits);
                 r = explorer.Run();
                 const auto& more = explorer.GlobalsReadFirst();
                 if (std::includes(brought.begin(), brought.end(), more.begin(), more.end())) {
@@ -911,15 +989,16 @@ int RunExplore(const CommandLine& cl) {
                 }
                 brought.insert(more.begin(), more.end());
             }
-            bool translationFailed = false;
-            r["translations"] = CheckTranslations(f, content, translationFailed);
+            bool translationPending = false;
+            r["translations"] = CheckTranslations(f, content, translationPending);
+            pending = pending || translationPending;
             // A table that cannot be read is reported with the translations; its lines are measured as
             // authored.
             toolkit::StringTable table;
             std::string unread;
             table.Read(content / toolkit::StringTable::PathOf(f.localizationId), unread);
             r["overflows"] = fit.Overflows(f, table);
-            failed = failed || translationFailed || !r["overflows"].empty();
+            failed = failed || !r["overflows"].empty();
             for (const auto& [name, path] : r["achievements"].items())
                 reachedEverywhere.insert(name);
             report[scene] = r;
@@ -930,7 +1009,7 @@ int RunExplore(const CommandLine& cl) {
         for (const Achievement& a : kAchievements)
             if (!reachedEverywhere.contains(std::string(a.name)))
                 unreachable.push_back(std::string(a.name));
-    failed = failed || !unreachable.empty();
+    failed = failed || !unreachable.empty() || (cl.strict && pending);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (cl.json) {
         json out = {{"chapters", report},
@@ -940,19 +1019,35 @@ int RunExplore(const CommandLine& cl) {
         std::cout << out.dump(1, ' ', false, json::error_handler_t::replace) << "\n";
         return failed ? 1 : 0;
     }
+    // A quick walk or one stopped at its limit proves only what it reached.
     for (const auto& [scene, r] : report.items()) {
-        std::printf("%s: %.0f paths, %lld to %lld lines, %zu states\n", scene.c_str(),
-                    r["paths"].get<double>(), static_cast<long long>(r["linesShortest"].get<int64_t>()),
-                    static_cast<long long>(r["linesLongest"].get<int64_t>()), r["states"].get<size_t>());
+        const json& covered = r["covered"];
+        std::string coverage = "; reached " + covered["lines"].get<std::string>() + " lines, " +
+                               covered["choices"].get<std::string>() + " choices, " +
+                               covered["blocks"].get<std::string>() + " blocks";
+        if (cl.quick)
+            std::printf("%s: quick walk, %zu states%s\n", scene.c_str(), r["states"].get<size_t>(),
+                        coverage.c_str());
+        else
+            std::printf("%s: %.0f paths, %lld to %lld lines, %zu states\n", scene.c_str(),
+                        r["paths"].get<double>(), static_cast<long long>(r["linesShortest"].get<int64_t>()),
+                        static_cast<long long>(r["linesLongest"].get<int64_t>()), r["states"].get<size_t>());
+        if (r.contains("stopped"))
+            std::printf("  %s%s\n", r["stopped"].get<std::string>().c_str(), coverage.c_str());
+        bool partial = cl.quick || r.contains("stopped");
         PrintList("dead ends", r["deadEnds"]);
-        PrintList("blocks never reached", r["unreachedBlocks"]);
-        PrintList("choices never reached", r["unreachedChoices"]);
-        PrintList("lines never reached", r["unreachedLines"]);
-        PrintList("conditions always true", r["alwaysTrue"]);
-        PrintList("conditions never true", r["neverTrue"]);
+        PrintList(partial ? "blocks not reached by this walk" : "blocks never reached", r["unreachedBlocks"]);
+        PrintList(partial ? "choices not reached by this walk" : "choices never reached",
+                  r["unreachedChoices"]);
+        PrintList(partial ? "lines not reached by this walk" : "lines never reached", r["unreachedLines"]);
+        PrintList(partial ? "conditions true wherever this walk tried them" : "conditions always true",
+                  r["alwaysTrue"]);
+        PrintList(partial ? "conditions false wherever this walk tried them" : "conditions never true",
+                  r["neverTrue"]);
         PrintList("variables read before they are set", r["readBeforeSet"]);
         PrintList("achievements that cannot be unlocked", r["unreachableAchievements"]);
-        PrintList("translations missing", r["translations"]["missing"]);
+        PrintList(cl.strict ? "translations missing" : "translations pending (a problem only with --strict)",
+                  r["translations"]["missing"]);
         PrintList("translations whose references or tags differ", r["translations"]["differ"]);
         PrintList("lines that overflow their box", r["overflows"]);
         std::cout << "  achievements (" << r["achievements"].size() << "), with a witness path:\n";
@@ -965,7 +1060,8 @@ int RunExplore(const CommandLine& cl) {
     }
     if (!unreachable.empty())
         PrintList("achievements unlocked by no chapter", unreachable);
-    std::printf("explored %zu states in %.2f s (%.1f us a state)%s\n", states, seconds,
-                states ? seconds * 1e6 / static_cast<double>(states) : 0.0, failed ? "; problems found" : "");
+    std::printf("explored %zu states in %.2f s (%.1f us a state)%s%s\n", states, seconds,
+                states ? seconds * 1e6 / static_cast<double>(states) : 0.0, failed ? "; problems found" : "",
+                pending && !cl.strict ? "; translations pending" : "");
     return failed ? 1 : 0;
 }

@@ -20,6 +20,15 @@ fi
 if [[ ${CONTENT_TOOLS:-0} == 1 ]]; then
     packages+=(librsvg2-bin imagemagick sox abcmidi fluidsynth fluid-soundfont-gm vorbis-tools bc)
 fi
+# The web build (./play --web, ./test --web) needs only Debian's emscripten and what builds the libraries from
+# Debian's sources; its test, Chromium and node's package manager (for a DevTools-protocol client).
+if [[ ${WEB:-0} == 1 ]]; then
+    packages=(emscripten dpkg-dev tcl cmake ninja-build pkg-config fontconfig fonts-thai-tlwg libthai-data brotli)
+    if [[ ${WEB_TEST:-0} == 1 ]]; then
+        packages+=(chromium)
+        command -v npm >/dev/null || packages+=(npm)
+    fi
+fi
 # The fuzz build needs clang and its libFuzzer.
 if [[ ${FUZZ:-0} == 1 ]]; then
     packages+=(clang libclang-rt-dev)
@@ -34,6 +43,10 @@ if ((${#missing[@]})); then
     $sudo apt-get update -qq
     say "installing ${#missing[@]} packages, a few minutes on a fresh machine: ${missing[*]}"
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+if [[ ${WEB:-0} == 1 ]]; then
+    exec scripts/web/build.sh
 fi
 
 # SANITIZE=1, TSAN=1 and FUZZ=1 build in folders of their own, without the benchmarks; TARGETS limits what is

@@ -64,6 +64,15 @@ void ServiceThread::Pump(double now) {
     scheduled_.erase(scheduled_.begin() + static_cast<std::ptrdiff_t>(kept), scheduled_.end());
     std::sort(batch_.begin(), batch_.end(),
               [](const Job& a, const Job& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+#ifdef __EMSCRIPTEN__
+    // A page without threads runs the service's jobs on its main loop, in the same order.
+    running_.swap(batch_);
+    lock.unlock();
+    for (Job& job : running_)
+        job.run();
+    running_.clear();
+    return;
+#endif
     if (!worker_.joinable())
         worker_ = std::thread([this] { WorkerLoop(); });
     batchPending_ = true;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <regex>
 #include <sstream>
@@ -72,8 +73,10 @@ class StoryExplorerTest : public testing::Test {
         int status;
         std::string out, err;
     };
-    Run ExploreText(const std::string& what = "T") {
+    Run ExploreText(const std::string& what = "T", const std::function<void(CommandLine&)>& with = {}) {
         CommandLine cl;
+        if (with)
+            with(cl);
         cl.arguments = {what};
         cl.json = true;
         cl.options.content = content_;
@@ -85,8 +88,8 @@ class StoryExplorerTest : public testing::Test {
         std::cerr.rdbuf(oldErr);
         return {status, out.str(), err.str()};
     }
-    std::pair<int, nlohmann::json> Explore() {
-        Run run = ExploreText();
+    std::pair<int, nlohmann::json> Explore(const std::function<void(CommandLine&)>& with = {}) {
+        Run run = ExploreText("T", with);
         return {run.status, nlohmann::json::parse(run.out)};
     }
 
@@ -139,6 +142,54 @@ TEST_F(StoryExplorerTest, DamagedCatalogueOrSceneGivesAnErrorLine) {
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         }
     }
+}
+
+// Twenty yes-or-no questions, each answer read at the end: every path is 2^20 of them, every line, choice and
+// branch once is a few thousand states.
+std::string IndependentFlags(int n) {
+    std::string s = "@flowchart t\n";
+    for (int i = 0; i < n; ++i)
+        s += "@var f" + std::to_string(i) + " = false\n";
+    s += "== Start\n";
+    for (int i = 0; i < n; ++i) {
+        std::string k = std::to_string(i);
+        s += "? Question " + k + "\n  * Yes " + k + "\n      $f" + k + " = true\n  * No " + k + "\n";
+    }
+    for (int i = 0; i < n; ++i) {
+        std::string k = std::to_string(i);
+        s += "if $f" + k + "\n  : Yes " + k + ".\nelse\n  : No " + k + ".\n";
+    }
+    return s + "@active Canvas/End true\n";
+}
+
+TEST_F(StoryExplorerTest, QuickCoversEveryLineChoiceAndBranchAndTheFullWalkStopsAtItsLimit) {
+    Write(content_ / "story/t.story", IndependentFlags(20));
+    auto [quick, report] = Explore([](CommandLine& cl) { cl.quick = true; });
+    const nlohmann::json& t = report["chapters"]["T"];
+    EXPECT_EQ(quick, 0) << "translations are pending, nothing is wrong";
+    EXPECT_EQ(t["walk"], "quick");
+    EXPECT_EQ(t["covered"], nlohmann::json::parse(R"({"blocks": "1 of 1", "choices": "40 of 40",
+                                                      "conditionsBothWays": "20 of 20", "lines": "60 of 60"})"));
+    EXPECT_FALSE(t.contains("stopped"));
+    EXPECT_LT(t["states"].get<int>(), 10000);
+
+    auto [full, limited] = Explore([](CommandLine& cl) { cl.maxStates = 1000; });
+    const nlohmann::json& l = limited["chapters"]["T"];
+    EXPECT_EQ(full, 1);
+    EXPECT_EQ(l["states"], 1000);
+    ASSERT_TRUE(l.contains("stopped"));
+    EXPECT_TRUE(l["stopped"].get<std::string>().starts_with("the walk stopped at its limit of 1000 states"))
+        << l["stopped"];
+    EXPECT_NE(l["covered"]["lines"], "60 of 60") << "the first thousand states do not reach every answer";
+}
+
+TEST_F(StoryExplorerTest, PendingTranslationsFailOnlyWhenStrict) {
+    Write(content_ / "story/t.story",
+          "@flowchart t\n== Start\n: Uno.   #t.001\n: Dos.   #t.009\n@active Canvas/End true\n");
+    auto [status, report] = Explore();
+    EXPECT_EQ(report["chapters"]["T"]["translations"]["missing"].size(), 3u) << "t.009 in three languages";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Explore([](CommandLine& cl) { cl.strict = true; }).first, 1);
 }
 
 // A global variable starts with what an earlier chapter left: where the chapter reads it first, every value
