@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 
 #include "engine/scene/Reflection.h"
@@ -29,6 +30,7 @@ using toolkit::SkipMode;
 using toolkit::StoryPreferences;
 
 const auto registered = engine::Reflect<GamePreferences>("GamePreferences")
+                            .Field("panel", &GamePreferences::panel)
                             .Field("speedValue", &GamePreferences::speedValue)
                             .Field("delayValue", &GamePreferences::delayValue)
                             .Field("skipValue", &GamePreferences::skipValue)
@@ -79,6 +81,19 @@ std::string OnOff(const engine::Services& s, bool on) {
     return LanguageManager::GetText(s, on ? "pref_on" : "pref_off");
 }
 
+// "1.5 s", written as the language writes a number of seconds.
+std::string Seconds(const engine::Services& s, float seconds) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%.1f", seconds);
+    std::string language = s.GetSettings().GetString("lang", "english");
+    std::string text = number;
+    if (language == "spanish" || language == "portuguese")
+        std::replace(text.begin(), text.end(), '.', ',');
+    std::string format = LanguageManager::GetText(s, "pref_seconds");
+    size_t at = format.find("{0}");
+    return at == std::string::npos ? text : format.replace(at, 3, text);
+}
+
 engine::RectTransform* PanelRect(toolkit::SayDialog& dialog) {
     engine::SceneObject* panel = dialog.storyText ? dialog.storyText->Owner().Parent() : nullptr;
     return panel ? panel->GetComponent<engine::RectTransform>() : nullptr;
@@ -98,10 +113,6 @@ bool GamePreferences::HighContrast(engine::Settings& store) {
     return store.GetInt(kHighContrastKey, 0) != 0;
 }
 
-void GamePreferences::OnEnable() {
-    Refresh();
-}
-
 void GamePreferences::OnUpdate() {
     // The dialogue box may be made only when the first line is said.
     toolkit::SayDialog* dialog = styled_.Get();
@@ -111,6 +122,14 @@ void GamePreferences::OnUpdate() {
     if (dialog &&
         (dialog != styled_.Get() || styledSize_ != TextSize(store) || styledContrast_ != HighContrast(store)))
         Style(*dialog);
+    // Each speaker's line gives the name its colour again.
+    if (dialog && styledContrast_ && dialog->nameText)
+        dialog->nameText->color = kContrastText;
+    // The labels look their texts up when the panel is shown, not while the chapter loads.
+    bool shown = panel && panel->ActiveInHierarchy();
+    if (shown && !panelShown_)
+        Refresh();
+    panelShown_ = shown;
 }
 
 void GamePreferences::Style(toolkit::SayDialog& dialog) {
@@ -126,7 +145,6 @@ void GamePreferences::Style(toolkit::SayDialog& dialog) {
             look_.storyColour = dialog.storyText->color;
         }
         if (dialog.nameText) {
-            look_.nameSize = dialog.nameText->fontSize;
             look_.nameColour = dialog.nameText->color;
         }
         if (panel)
@@ -144,7 +162,6 @@ void GamePreferences::Style(toolkit::SayDialog& dialog) {
         dialog.storyText->color = styledContrast_ ? kContrastText : look_.storyColour;
     }
     if (dialog.nameText) {
-        dialog.nameText->fontSize = look_.nameSize * scale;
         dialog.nameText->color = styledContrast_ ? kContrastText : look_.nameColour;
     }
     if (panel)
@@ -162,9 +179,7 @@ void GamePreferences::Refresh() {
     SetText(speedValue, speed <= 0 ? LanguageManager::GetText(s, "pref_instant")
                                    : std::to_string(SpeedIndex(speed) + 1) + " / " +
                                          std::to_string(std::size(kSpeeds) - 1));
-    char delay[16];
-    std::snprintf(delay, sizeof delay, "%.1f s", Prefs().AutoAdvanceDelay());
-    SetText(delayValue, delay);
+    SetText(delayValue, Seconds(s, Prefs().AutoAdvanceDelay()));
     SkipMode skip = Prefs().Skip();
     SetText(skipValue, LanguageManager::GetText(s, skip == SkipMode::Off         ? "pref_skip_off"
                                                    : skip == SkipMode::ReadLines ? "pref_skip_read"

@@ -16,15 +16,17 @@ class StoryPreferences;
 }  // namespace toolkit
 
 /// The player's preferences for reading, kept in the settings store: text speed, the auto-forward delay,
-/// what skip passes, the text size (the dialogue box grows with it), a high-contrast dialogue box, the
-/// language (the story keeps its place and goes on in the new one) and self-voicing. Each value label shows
-/// the stored value; the buttons beside it change it at once.
+/// what skip passes, the size of the lines' text (the dialogue box grows with it), a high-contrast dialogue
+/// box, the language (the story keeps its place and goes on in the new one) and self-voicing. Each value
+/// label shows the stored value; the buttons beside it change it at once.
 class GamePreferences : public engine::Behaviour {
   public:
     static constexpr const char* kTextSizeKey = "text_size";
     static constexpr const char* kHighContrastKey = "high_contrast";
     static constexpr int kSmallestTextSize = 100, kLargestTextSize = 200;
 
+    /// The panel that shows the values; the box is styled whether it is shown or not.
+    engine::Ref<engine::SceneObject> panel;
     engine::Ref<engine::Text> speedValue;
     engine::Ref<engine::Text> delayValue;
     engine::Ref<engine::Text> skipValue;
@@ -37,7 +39,6 @@ class GamePreferences : public engine::Behaviour {
     static int TextSize(engine::Settings& store);
     static bool HighContrast(engine::Settings& store);
 
-    void OnEnable() override;
     void OnUpdate() override;
 
     void SlowerText();
@@ -57,7 +58,7 @@ class GamePreferences : public engine::Behaviour {
   private:
     /// The dialogue box as its template made it, before any text size or contrast.
     struct BoxLook {
-        float storySize = 0, nameSize = 0, panelHeight = 0;
+        float storySize = 0, panelHeight = 0;
         engine::Color storyColour, nameColour, panelColour, plateColour;
     };
     toolkit::StoryPreferences& Prefs() const;
@@ -69,4 +70,5 @@ class GamePreferences : public engine::Behaviour {
     BoxLook look_;
     int styledSize_ = 0;
     bool styledContrast_ = false;
+    bool panelShown_ = false;
 };
