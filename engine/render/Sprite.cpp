@@ -87,4 +87,16 @@ std::shared_ptr<Asset> LoadPng(const std::filesystem::path& file, const std::str
 const AssetLoaderRegistration pngLoader(".png", LoadPng);
 
 }  // namespace
+
+std::shared_ptr<Sprite> Sprite::Part(int x, int y, int w, int h) const {
+    auto part = std::make_shared<Sprite>();
+    part->LoadedLike(*this);
+    part->part = true;
+    part->partX = partX + std::clamp(x, 0, width);
+    part->partY = partY + std::clamp(y, 0, height);
+    part->width = std::clamp(w, 0, width - std::clamp(x, 0, width));
+    part->height = std::clamp(h, 0, height - std::clamp(y, 0, height));
+    part->pixelsPerUnit = pixelsPerUnit;
+    return part;
+}
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -17,8 +18,12 @@ struct SpriteBorder {
 /// {"pivot": [x, y], "pixelsPerUnit": n, "border": [left, bottom, right, top]}.
 class Sprite : public Asset {
   public:
-    /// Pixels of the image.
+    /// Pixels of the image, or of the part of it that the sprite shows.
     int width = 0, height = 0;
+    /// Whether the sprite shows a part of its file's image: the rectangle from (partX, partY), in pixels from
+    /// the image's upper left, of width x height.
+    bool part = false;
+    int partX = 0, partY = 0;
     /// 0..1 within the picture; (0.5, 0.5) is its centre.
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
@@ -26,6 +31,10 @@ class Sprite : public Asset {
 
     /// World units.
     Vec2 Size() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+
+    /// A sprite that shows the rectangle of this one's pixels from (x, y) at the upper left, w x h, with
+    /// this one's pixels per unit and a centred pivot. It draws from the same file, loaded once.
+    std::shared_ptr<Sprite> Part(int x, int y, int w, int h) const;
 };
 
 }  // namespace engine

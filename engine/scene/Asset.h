@@ -18,6 +18,13 @@ class Asset : public Object {
     /// The services of the engine whose asset store loaded it; null for an asset made outside one.
     const Services* FindServices() const { return services_; }
 
+  protected:
+    /// An asset made from another one (a part of a picture) finds its files where the other does.
+    void LoadedLike(const Asset& other) {
+        path = other.path;
+        services_ = other.services_;
+    }
+
   private:
     friend class Assets;
     const Services* services_ = nullptr;

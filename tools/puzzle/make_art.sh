@@ -10,15 +10,11 @@ trap 'rm -rf "$work"' EXIT
 g++ -std=c++20 -O2 -o "$work/picture_generator" tools/puzzle/PictureGenerator.cpp $(pkg-config --cflags --libs sdl2 SDL2_image)
 "$work/picture_generator" "$out"
 
-# Pictures show 4 world units wide in the gallery; tiles 1.6 units on the board of 3 x 3. The harder levels'
-# tiles are smaller, as their pieces are on the screen.
+# Pictures show 4 world units wide in the gallery; tiles 1.6 units on the board of 3 x 3 (the game cuts the
+# harder levels' pieces from the picture itself).
 for picture in "$out"/pictures/*.png; do
     echo '{"pixelsPerUnit": 180}' > "$picture.meta"
-    tiles=$out/tiles/$(basename "$picture" .png)
-    tools/puzzle/cut_tiles.sh "$picture" "$tiles"
-    tools/puzzle/cut_tiles.sh "$picture" "$tiles/16" 4 150
-    tools/puzzle/cut_tiles.sh "$picture" "$tiles/25" 5 124
-    tools/puzzle/cut_tiles.sh "$picture" "$tiles/36" 6 104
+    tools/puzzle/cut_tiles.sh "$picture" "$out/tiles/$(basename "$picture" .png)"
 done
 tools/puzzle/make_gallery.sh sunset_lake moonlit_village coral_reef balloon_valley lighthouse_cove lantern_festival \
     > "$out/data/Gallery.json"

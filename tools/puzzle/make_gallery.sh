@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Writes the gallery list: each picture, in the order given, with its tiles for every level as cut_tiles.sh
-# leaves them (3 x 3 in the picture's tile folder, the larger levels in a folder named by their pieces).
+# Writes the gallery list: each picture, in the order given, with its 3 x 3 tiles as cut_tiles.sh leaves them
+# in the picture's tile folder (the game cuts the larger levels from the picture itself).
 # Usage: make_gallery.sh NAME... > content/puzzle/data/Gallery.json
 set -euo pipefail
 tiles() {
@@ -19,11 +19,6 @@ for name in "$@"; do
     echo "      \"Image\": \"puzzle/pictures/$name.png\","
     echo '      "Tiles": ['
     tiles "$base" 9
-    for pieces in 16 25 36; do
-        echo '      ],'
-        echo "      \"Tiles$pieces\": ["
-        tiles "$base/$pieces" "$pieces"
-    done
     echo '      ]'
     [[ $name == "$last" ]] && echo '    }' || echo '    },'
 done

@@ -148,7 +148,9 @@ void WorldPainter::PlaceSprite(const SpriteRenderer& s, const Camera& camera, fl
     layer.color = s.color;
     Vec2 pivot = s.sprite->pivot;
     SDL_FRect whole{layer.pivot.x - pivot.x * w, layer.pivot.y - (1 - pivot.y) * h, w, h};
-    SDL_Rect all{0, 0, entry.width, entry.height};
+    const Sprite& picture = *s.sprite;
+    SDL_Rect all = picture.part ? SDL_Rect{picture.partX, picture.partY, picture.width, picture.height}
+                                : SDL_Rect{0, 0, entry.width, entry.height};
     const SpriteBorder& border = s.sprite->border;
     bool sliced = s.drawMode == SpriteDrawMode::Sliced && border != SpriteBorder{};
     float borderScale = pixelsPerUnit / s.sprite->pixelsPerUnit * (std::abs(scale.x) + std::abs(scale.y)) / 2;
@@ -158,8 +160,8 @@ void WorldPainter::PlaceSprite(const SpriteRenderer& s, const Camera& camera, fl
         SDL_Rect px{static_cast<int>(std::lround(whole.x)), static_cast<int>(std::lround(whole.y)), 0, 0};
         px.w = static_cast<int>(std::lround(whole.x + whole.w)) - px.x;
         px.h = static_cast<int>(std::lround(whole.y + whole.h)) - px.y;
-        bool plain = !sliced && px.w == entry.width && px.h == entry.height && s.color.r >= 1 &&
-                     s.color.g >= 1 && s.color.b >= 1;
+        bool plain = !sliced && !picture.part && px.w == entry.width && px.h == entry.height &&
+                     s.color.r >= 1 && s.color.g >= 1 && s.color.b >= 1;
         TextureCache::Look look{all, sliced, borderScale, px.w, px.h, {s.color.r, s.color.g, s.color.b, 1}};
         if (const TextureCache::Entry* baked = plain ? nullptr : textures_.Baked(*s.sprite, look)) {
             layer.texture = baked;

@@ -1,7 +1,10 @@
 #include "game/puzzle/view/GalleryData.h"
 
+#include <algorithm>
+
 #include "engine/render/Sprite.h"
 #include "engine/scene/Reflection.h"
+#include "game/puzzle/core/PuzzleLevel.h"
 #include "game/puzzle/core/ScriptableList.h"
 #include "game/puzzle/core/ScriptableListCodec.h"
 
@@ -9,17 +12,27 @@ namespace {
 
 const auto registered = engine::Reflect<GalleryData>("GalleryData")
                             .Field("Image", &GalleryData::Image)
-                            .Field("Tiles", &GalleryData::Tiles)
-                            .Field("Tiles16", &GalleryData::Tiles16)
-                            .Field("Tiles25", &GalleryData::Tiles25)
-                            .Field("Tiles36", &GalleryData::Tiles36);
+                            .Field("Tiles", &GalleryData::Tiles);
+
+// A tile is as wide in the world as a tile of the first level's files: the board scales its pieces down.
+constexpr float kTileUnits = 1.61f;
 
 }  // namespace
 
-const GalleryData::TileList& GalleryData::TilesFor(int pieces) const {
-    const TileList* level = pieces == 16   ? &Tiles16
-                            : pieces == 25 ? &Tiles25
-                            : pieces == 36 ? &Tiles36
-                                           : &Tiles;
-    return (*level)->size() == static_cast<size_t>(pieces) ? *level : Tiles;
+GalleryData::TileList GalleryData::TilesFor(int pieces) const {
+    int side = PuzzleLevel::Side(static_cast<size_t>(std::max(pieces, 1)));
+    if (side * side != pieces || pieces == PuzzleLevel::kPieces[0] || !Image || Image->width < side)
+        return Tiles;
+    for (const TileList& list : cut_)
+        if (static_cast<int>(list->size()) == pieces)
+            return list;
+    auto list = std::make_shared<std::vector<std::shared_ptr<engine::Sprite>>>();
+    int w = Image->width / side, h = Image->height / side;
+    for (int i = 0; i < pieces; ++i) {
+        std::shared_ptr<engine::Sprite> tile = Image->Part(i % side * w, i / side * h, w, h);
+        tile->pixelsPerUnit = static_cast<float>(w) / kTileUnits;
+        list->push_back(std::move(tile));
+    }
+    cut_.push_back(list);
+    return list;
 }

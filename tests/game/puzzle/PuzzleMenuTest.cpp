@@ -120,7 +120,7 @@ TEST(PuzzleMenu, TheChosenLevelIsKeptAndTheBoardHasItsPieces) {
     m.e.Frames(2);
     auto pictures = m.e->GetAssets().Load<GalleryDataList>("puzzle/data/Gallery.json");
     EXPECT_EQ(m.e->GetAssets().Load<SpriteList>("puzzle/data/ChosenPuzzle.json")->List,
-              (*pictures)[1].Tiles25);
+              (*pictures)[1].TilesFor(25));
     std::vector<Puzzle*> pieces = m.e->GetScenes().FindObjectsOfType<Puzzle>();
     std::vector<Slot*> slots = m.e->GetScenes().FindObjectsOfType<Slot>();
     ASSERT_EQ(pieces.size(), 25u);
@@ -128,7 +128,7 @@ TEST(PuzzleMenu, TheChosenLevelIsKeptAndTheBoardHasItsPieces) {
     for (int i = 0; i < 25; ++i) {
         EXPECT_EQ(slots[i]->Index, i);
         EXPECT_EQ(pieces[i]->Index, i);
-        EXPECT_EQ(pieces[i]->Sprite(), (*(*pictures)[1].Tiles25)[i]);
+        EXPECT_EQ(pieces[i]->Sprite(), (*(*pictures)[1].TilesFor(25))[i]);
     }
     // Rows from the top, left to right.
     EXPECT_LT(slots[0]->GetTransform().Position().x, slots[4]->GetTransform().Position().x);
