@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@
 namespace {
 
 const auto registered = engine::Reflect<GameMenu>("GameMenu")
+                            .Field("menuButton", &GameMenu::menuButton)
                             .Field("veil", &GameMenu::veil)
                             .Field("panel", &GameMenu::panel)
                             .Field("question", &GameMenu::question)
@@ -99,6 +101,12 @@ void GameMenu::OnLoad() {
 }
 
 void GameMenu::OnUpdate() {
+    // Where the story hides its toolbar (an end-of-chapter panel offers its own ways on), the menu waits too.
+    toolkit::SaveMenu* saveMenu = toolkit::SaveMenu::Find(GetServices());
+    auto* toolbar = saveMenu ? saveMenu->GetComponent<engine::Canvas>() : nullptr;
+    bool storyShown = toolbar && toolbar->enabled;
+    if (menuButton && menuButton->ActiveSelf() != storyShown)
+        menuButton->SetActive(storyShown);
     const engine::Input& input = GetServices().GetInput();
     if (!input.GetKeyDown(engine::Key::Escape) || input.KeyTakenByControl(engine::Key::Escape))
         return;
@@ -115,8 +123,7 @@ void GameMenu::OnUpdate() {
         return;
     }
     // The save menu's own panels, and an advert that stops the game, take the key first.
-    toolkit::SaveMenu* saveMenu = toolkit::SaveMenu::Find(GetServices());
-    if ((saveMenu && saveMenu->IsPanelOpen()) || GetServices().GetClock().timeScale <= 0)
+    if (!storyShown || saveMenu->IsPanelOpen() || GetServices().GetClock().timeScale <= 0)
         return;
     Open();
 }

@@ -19,6 +19,8 @@ class SayDialog;
 /// always asks. Back closes the topmost thing: the question, the preferences, then the menu.
 class GameMenu : public engine::Behaviour {
   public:
+    /// Shown while the story's toolbar is: the way into the menu for a finger.
+    engine::Ref<engine::SceneObject> menuButton;
     /// Over the story while the menu is open: it takes every tap meant for the story.
     engine::Ref<engine::SceneObject> veil;
     /// The menu's buttons.
