@@ -43,6 +43,7 @@ std::vector<StoryError> Flowchart::LoadStory(std::string_view text, engine::Asse
     if (storyFile_.empty())
         storyFile_ = source.empty() ? "story" : source;
     auto problems = StoryParser(*this, assets).Parse(text);
+    rollback_.Prepare(*this);
     for (auto& c : characters_)
         localized_.push_back({"CHAR." + c->id, "name of a character", c->nameText});
     for (auto& b : blocks_)

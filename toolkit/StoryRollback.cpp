@@ -31,21 +31,49 @@ void StoryRollback::FindSwitched(const Flowchart& flowchart, const engine::Servi
                     switched_.emplace_back(o);
 }
 
+void StoryRollback::DropOldest() {
+    first_ = (first_ + 1) % kMaxSteps;
+    --count_;
+}
+
+void StoryRollback::Prepare(const Flowchart& flowchart) {
+    size_t switches = 0;
+    for (auto& b : flowchart.Blocks())
+        for (auto& c : b->CommandList())
+            switches += dynamic_cast<const SetActive*>(c.get()) != nullptr;
+    steps_.resize(kMaxSteps);
+    for (Step& step : steps_) {
+        step.places.reserve(flowchart.Blocks().size());
+        step.variables.resize(flowchart.Variables().size());
+        for (size_t i = 0; i < step.variables.size(); ++i)
+            step.variables[i] = flowchart.Variables()[i]->Value();
+        step.stage.reserve(flowchart.Characters().size());
+        step.switched.reserve(switches);
+    }
+    changes_.resize(kChanges);
+    switched_.reserve(switches);
+}
+
+void StoryRollback::Changed(Command& command, int before) {
+    if (count_ == 0)
+        return;
+    if (changes_.empty())
+        changes_.resize(kChanges);
+    changes_[changeCount_++ % kChanges] = {&command, before};
+    while (count_ > 0 && changeCount_ - At(0).changes > kChanges)
+        DropOldest();
+}
+
 void StoryRollback::Record(const Flowchart& flowchart, const engine::Services* services) {
     if (steps_.empty())
         steps_.resize(kMaxSteps);
-    if (count_ == kMaxSteps) {
-        first_ = (first_ + 1) % kMaxSteps;
-        --count_;
-    }
+    if (count_ == kMaxSteps)
+        DropOldest();
     Step& step = At(count_++);
+    step.changes = changeCount_;
     step.places.clear();
-    step.counts.clear();
-    for (auto& b : flowchart.Blocks()) {
+    for (auto& b : flowchart.Blocks())
         step.places.push_back({b.get(), b->ActiveIndex(), b->Caller(), b->ResumeIndex(), b->IsExecuting()});
-        for (auto& c : b->CommandList())
-            step.counts.push_back(c->GetSavedState(false));
-    }
     step.variables.resize(flowchart.Variables().size());
     for (size_t i = 0; i < step.variables.size(); ++i)
         step.variables[i] = flowchart.Variables()[i]->Value();
@@ -79,10 +107,10 @@ bool StoryRollback::StepBack(Flowchart& flowchart, size_t lines) {
 
 void StoryRollback::Restore(const Step& step, Flowchart& flowchart, const engine::Services* services) {
     flowchart.StopAllBlocks();
-    size_t k = 0;
-    for (auto& b : flowchart.Blocks())
-        for (auto& c : b->CommandList())
-            c->SetSavedState(step.counts[k++]);
+    for (; changeCount_ > step.changes; --changeCount_) {
+        const Change& change = changes_[(changeCount_ - 1) % kChanges];
+        change.command->SetSavedState(change.before);
+    }
     for (size_t i = 0; i < step.variables.size(); ++i)
         flowchart.Variables()[i]->Set(step.variables[i]);
     if (services) {
