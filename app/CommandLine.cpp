@@ -85,6 +85,8 @@ struct Parser {
             ->option_text("0..1")
             ->check(Checked("needs a number from 0 to 1", IsFill));
         app.add_flag("--json", cl.json, "explore: a machine-readable report");
+        app.add_flag("--deep", cl.deep,
+                     "check: decode every picture in full (by default only their headers)");
         app.add_flag("--quick", cl.quick, "explore: every line, choice and branch once, not every path");
         app.add_flag("--strict", cl.strict, "explore: pending translations fail too");
         app.add_option("--max-states", cl.maxStates, "explore: the states a walk may keep (default 1000000)")

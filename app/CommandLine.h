@@ -30,6 +30,8 @@ struct CommandLine {
     bool version = false;
     /// explore: a machine-readable report.
     bool json = false;
+    /// check: every picture decoded in full, not only its header.
+    bool deep = false;
     /// explore: every line, choice and branch once, instead of every path.
     bool quick = false;
     /// explore: pending translations fail too.

@@ -3,6 +3,7 @@
 #include "app/ChapterCheck.h"
 #include "app/ShownPath.h"
 #include "app/StoryCommands.h"
+#include "app/StoryLint.h"
 
 #include <png.h>
 
@@ -107,12 +108,16 @@ void CheckGallery(const std::string& relative, const GalleryDataList& gallery, R
     }
 }
 
-// The game draws through a library loaded only when something is drawn, so a picture is decoded here whole,
-// as the game will decode it.
-bool Decodes(const fs::path& file, std::string& why) {
+// The game draws through a library loaded only when something is drawn, so a picture is read here as the game
+// will read it: its header and the chunks before its pixels, and with whole its pixels decoded too.
+bool Decodes(const fs::path& file, bool whole, std::string& why) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&image, file.c_str())) {
+        if (!whole) {
+            png_image_free(&image);
+            return true;
+        }
         image.format = PNG_FORMAT_RGBA;
         std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
         if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
@@ -124,7 +129,7 @@ bool Decodes(const fs::path& file, std::string& why) {
 }
 
 // A picture loads even with a bad .meta beside it, saying so in the log: here that line is a problem.
-void CheckPictures(const fs::path& content, engine::Assets& assets, Report& r) {
+void CheckPictures(const fs::path& content, engine::Assets& assets, bool deep, Report& r) {
     std::vector<std::string> pictures;
     for (auto& entry : fs::recursive_directory_iterator(content))
         if (entry.is_regular_file() && entry.path().extension() == ".png")
@@ -138,7 +143,7 @@ void CheckPictures(const fs::path& content, engine::Assets& assets, Report& r) {
         std::string error;
         if (!assets.Load(relative, error))
             r.problems.push_back(error);
-        else if (!Decodes(content / relative, error))
+        else if (!Decodes(content / relative, deep, error))
             r.problems.push_back(relative + ": the picture does not decode: " += error);
         engine::Log::RemoveSink(sink);
     }
@@ -240,7 +245,7 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
     if (scenes.BuildList().empty())
         r.problems.push_back("build.json: no scenes");
     // First, while no scene has loaded a picture: a bad .meta is told once, at the first load.
-    CheckPictures(content, engine.GetAssets(), r);
+    CheckPictures(content, engine.GetAssets(), cl.deep, r);
     for (const std::string& name : scenes.BuildList())
         if (!name.empty())
             CheckScene(name, scenes, r);
@@ -258,6 +263,7 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
     }
     CheckLanguages(content, r);
     r.stories = CheckStories(content, engine.GetAssets(), r.problems);
+    LintStories(content, engine.GetAssets(), r.problems);
     CheckStringTables(content, r);
 
     for (auto& n : r.notes)

@@ -20,9 +20,9 @@
 #include "engine/runtime/BackendModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
-#include "game/services/GPGSIds.h"
 #include "game/story/ChapterScriptables.h"
 #include "game/story/SetVariableFromInput.h"
+#include "sdk/games/AchievementCatalog.h"
 #include "toolkit/Block.h"
 #include "toolkit/Condition.h"
 #include "toolkit/Flowchart.h"
@@ -39,54 +39,11 @@ constexpr const char* kLanguages[] = {"english", "portuguese", "thai"};
 constexpr const char* kPlayerName = "Noa";
 constexpr const char* kCatalogue = "data/Chapters.json";
 
-struct Achievement {
-    std::string_view name, id;
-};
-
-#define VELBRIN_ACHIEVEMENT(n)       \
-    Achievement {                    \
-#n, GPGSIds::achievement_##n \
-    }
-constexpr Achievement kAchievements[] = {
-    VELBRIN_ACHIEVEMENT(teamwork),
-    VELBRIN_ACHIEVEMENT(i_believe_in_ghosts),
-    VELBRIN_ACHIEVEMENT(ignore),
-    VELBRIN_ACHIEVEMENT(tantrum),
-    VELBRIN_ACHIEVEMENT(say_whos_calling),
-    VELBRIN_ACHIEVEMENT(i_dont_believe_in_ghosts),
-    VELBRIN_ACHIEVEMENT(finish_chapter_2),
-    VELBRIN_ACHIEVEMENT(claim),
-    VELBRIN_ACHIEVEMENT(convince_him),
-    VELBRIN_ACHIEVEMENT(last_kiss),
-    VELBRIN_ACHIEVEMENT(tell_about_adriana),
-    VELBRIN_ACHIEVEMENT(answer),
-    VELBRIN_ACHIEVEMENT(to_be_nice),
-    VELBRIN_ACHIEVEMENT(change_topic),
-    VELBRIN_ACHIEVEMENT(do_not_support),
-    VELBRIN_ACHIEVEMENT(be_jealous),
-    VELBRIN_ACHIEVEMENT(end_up),
-    VELBRIN_ACHIEVEMENT(get_angry),
-    VELBRIN_ACHIEVEMENT(finish_chapter_3),
-    VELBRIN_ACHIEVEMENT(stay),
-    VELBRIN_ACHIEVEMENT(ask_more_about_it),
-    VELBRIN_ACHIEVEMENT(go_away),
-    VELBRIN_ACHIEVEMENT(hit),
-    VELBRIN_ACHIEVEMENT(today_is_the_day),
-    VELBRIN_ACHIEVEMENT(guitar),
-    VELBRIN_ACHIEVEMENT(answer_call),
-    VELBRIN_ACHIEVEMENT(joke_with_her),
-    VELBRIN_ACHIEVEMENT(gift),
-    VELBRIN_ACHIEVEMENT(drum),
-    VELBRIN_ACHIEVEMENT(finish_chapter_1),
-    VELBRIN_ACHIEVEMENT(secret),
-};
-#undef VELBRIN_ACHIEVEMENT
-
-std::string AchievementName(std::string_view id) {
-    for (const Achievement& a : kAchievements)
-        if (a.id == id)
-            return std::string(a.name);
-    return std::string(id);
+// The catalogue's name of an achievement that a story names by either; what the story wrote when the
+// catalogue has none such.
+std::string AchievementName(const games::AchievementCatalog& catalog, std::string_view named) {
+    const games::AchievementDefinition* a = catalog.Named(named);
+    return std::string(a ? games::AchievementCatalog::StoryName(*a) : named);
 }
 
 // The story files of a scene, and the paths of its objects that end a chapter: those that carry the
@@ -328,8 +285,14 @@ class Explorer {
     /// brought: the global variables that the walk tries with every value they can carry in.
     Explorer(toolkit::Flowchart& f, const SceneFacts& facts, const std::vector<std::string>& lines,
              const CarriedValues& carried, const std::set<const toolkit::Variable*>& brought,
-             const Limits& limits)
-        : f_(f), facts_(facts), lines_(lines), carried_(carried), brought_(brought), limits_(limits) {
+             const Limits& limits, const games::AchievementCatalog& achievements)
+        : f_(f),
+          facts_(facts),
+          lines_(lines),
+          carried_(carried),
+          brought_(brought),
+          achievements_(achievements),
+          limits_(limits) {
         for (const auto& b : f.Blocks())
             for (const auto& c : b->CommandList())
                 for (const toolkit::Successor& way : StepOf(*c).next)
@@ -497,9 +460,10 @@ class Explorer {
         return holds;
     }
 
-    void Unlock(const std::string& id, const std::vector<std::string>& path) {
-        if (!witness_.contains(id))
-            witness_[id] = path;
+    void Unlock(const std::string& named, const std::vector<std::string>& path) {
+        std::string name = AchievementName(achievements_, named);
+        if (!witness_.contains(name))
+            witness_[name] = path;
     }
 
     // Runs the commands that need no player until a choice, an input or the end of the story.
@@ -769,7 +733,7 @@ class Explorer {
                     reachedBlocks_.contains(b.get()))
                     lines.push_back(Where(*c) + ": " + step.text->GetStandardText());
                 if (step.calls == "ChapterManager.UnlockArchivement" && step.argument)
-                    unlocks.insert(toolkit::ToText(step.argument->Get()));
+                    unlocks.insert(AchievementName(achievements_, toolkit::ToText(step.argument->Get())));
             }
         }
         r["unreachedBlocks"] = blocks;
@@ -788,9 +752,9 @@ class Explorer {
         json reached = json::object(), unreachable = json::array();
         for (const std::string& id : unlocks) {
             if (auto it = witness_.find(id); it != witness_.end())
-                reached[AchievementName(id)] = it->second;
+                reached[id] = it->second;
             else
-                unreachable.push_back(AchievementName(id));
+                unreachable.push_back(id);
         }
         r["achievements"] = reached;
         r["unreachableAchievements"] = unreachable;
@@ -811,6 +775,7 @@ class Explorer {
     const std::vector<std::string>& lines_;
     const CarriedValues& carried_;
     const std::set<const toolkit::Variable*>& brought_;
+    const games::AchievementCatalog& achievements_;
     std::set<const toolkit::Variable*> globalsReadFirst_;
     /// Every choice, and whether it is hidden once taken.
     std::vector<const toolkit::Command*> choices_;
@@ -950,6 +915,11 @@ int RunExplore(const CommandLine& cl) {
     size_t states = 0;
     bool pending = false;
     const Limits limits{.quick = cl.quick, .maxStates = cl.maxStates};
+    // The game's own list: what the chapters unlock is looked up in it, and all of it is to be unlocked.
+    auto achievements = std::dynamic_pointer_cast<games::AchievementCatalog>(
+        engine.GetAssets().Load(games::AchievementCatalog::kPath, why));
+    if (!achievements)
+        achievements = std::make_shared<games::AchievementCatalog>();
     for (const std::string& scene : scenes) {
         if (!fs::exists(content / "scenes" / (scene + ".json"))) {
             std::cerr << "velbrin: no scene " << scene << "\n";
@@ -979,7 +949,7 @@ int RunExplore(const CommandLine& cl) {
             json r;
             for (;;) {
                 f.Reset(true, true);
-                Explorer explorer(f, facts, lines, carried, brought, limits);
+                Explorer explorer(f, facts, lines, carried, brought, limits, *achievements);
                 r = explorer.Run();
                 const auto& more = explorer.GlobalsReadFirst();
                 if (std::includes(brought.begin(), brought.end(), more.begin(), more.end())) {
@@ -1006,9 +976,9 @@ int RunExplore(const CommandLine& cl) {
     }
     json unreachable = json::array();
     if (cl.arguments[0] == "all")
-        for (const Achievement& a : kAchievements)
-            if (!reachedEverywhere.contains(std::string(a.name)))
-                unreachable.push_back(std::string(a.name));
+        for (const games::AchievementDefinition& a : achievements->achievements)
+            if (std::string name(games::AchievementCatalog::StoryName(a)); !reachedEverywhere.contains(name))
+                unreachable.push_back(name);
     failed = failed || !unreachable.empty() || (cl.strict && pending);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (cl.json) {

@@ -87,6 +87,12 @@ class Localizable {
     virtual std::string GetDescription() const = 0;
     /// Unique within its flowchart.
     virtual std::string GetStringId() const = 0;
+    /// A second text read with the first, translated under GetStringId() + kHintSuffix: the placeholder of an
+    /// input field. Empty: none.
+    virtual std::string GetHintText() const { return {}; }
+    virtual void SetHintText(const std::string&) {}
+
+    static constexpr const char* kHintSuffix = ".placeholder";
 };
 
 }  // namespace toolkit

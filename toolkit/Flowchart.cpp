@@ -46,10 +46,20 @@ std::vector<StoryError> Flowchart::LoadStory(std::string_view text, engine::Asse
     rollback_.Prepare(*this);
     for (auto& c : characters_)
         localized_.push_back({"CHAR." + c->id, "name of a character", c->nameText});
+    // An empty text has nothing to translate; an input's placeholder has an id of its own.
     for (auto& b : blocks_)
         for (auto& c : b->CommandList())
-            if (auto* l = dynamic_cast<Localizable*>(c.get()))
-                localized_.push_back({l->GetStringId(), l->GetDescription(), l->GetStandardText()});
+            if (auto* l = dynamic_cast<Localizable*>(c.get())) {
+                std::string id = l->GetStringId(), standard = l->GetStandardText(), hint = l->GetHintText();
+                if (!standard.empty()) {
+                    localized_.push_back({id, l->GetDescription(), standard});
+                    targets_.push_back({l, false});
+                }
+                if (!hint.empty()) {
+                    localized_.push_back({id + Localizable::kHintSuffix, l->GetDescription(), hint});
+                    targets_.push_back({l, true});
+                }
+            }
     return problems;
 }
 
@@ -58,12 +68,14 @@ void Flowchart::ApplyTexts(
     size_t k = 0;
     for (auto& c : characters_)
         c->nameText = text(localized_[k].id, localized_[k].authored), ++k;
-    for (auto& b : blocks_)
-        for (auto& c : b->CommandList())
-            if (auto* l = dynamic_cast<Localizable*>(c.get())) {
-                l->SetStandardText(text(localized_[k].id, localized_[k].authored));
-                ++k;
-            }
+    for (auto& [l, hint] : targets_) {
+        const std::string& translated = text(localized_[k].id, localized_[k].authored);
+        if (hint)
+            l->SetHintText(translated);
+        else
+            l->SetStandardText(translated);
+        ++k;
+    }
 }
 
 void Flowchart::Clear() {
@@ -74,6 +86,7 @@ void Flowchart::Clear() {
     characters_.clear();
     tags_.clear();
     localized_.clear();
+    targets_.clear();
     stored_.clear();
     localizationId.clear();
     startBlock.clear();

@@ -21,6 +21,8 @@ class Settings;
 
 namespace toolkit {
 
+class Localizable;
+
 /// A scene's story: blocks of commands, story variables, characters and text tags, read from a story file.
 class Flowchart : public engine::Behaviour {
   public:
@@ -134,6 +136,8 @@ class Flowchart : public engine::Behaviour {
     std::vector<std::unique_ptr<Character>> characters_;
     std::vector<CustomTag> tags_;
     std::vector<LocalizedText> localized_;
+    /// After the characters' names, what each of localized_ is: a command's text, or its hint.
+    std::vector<std::pair<Localizable*, bool>> targets_;
     bool pumping_ = false;
     /// The global variables' values as the store holds them.
     std::vector<std::pair<Variable*, VariableValue>> stored_;

@@ -348,10 +348,12 @@ void SaveMenu::OnUpdate() {
         return;
     auto& input = GetServices().GetInput();
     bool historyOpen = historyPanel && historyPanel->ActiveSelf();
+    // Up that moved the selection (between the answers of a choice) was the choice's.
+    bool up = input.GetKeyDown(engine::Key::Up) && !input.KeyTakenByControl(engine::Key::Up);
     // The wheel turned up steps the story back a line; the history has its own control.
     if (input.WheelDelta() > 0 && !historyOpen)
         Flowchart::StepBack(GetServices(), 1);
-    else if (input.GetKeyDown(engine::Key::Up) || input.WheelDelta() > 0)
+    else if (up || input.WheelDelta() > 0)
         historyOpen ? HistoryOlder() : ToggleHistory();
     else if (historyOpen && (input.GetKeyDown(engine::Key::Down) || input.WheelDelta() < 0))
         HistoryNewer();

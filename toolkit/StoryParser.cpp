@@ -10,6 +10,7 @@
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Condition.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/NearestName.h"
 #include "toolkit/StringTable.h"
 #include "toolkit/commands/Broken.h"
 #include "toolkit/commands/Call.h"
@@ -224,6 +225,21 @@ void StoryParser::SplitLines(std::string_view text) {
     }
 }
 
+std::string StoryParser::BlockNearest(std::string_view name) const {
+    std::vector<std::string_view> names;
+    for (const auto& [n, block] : blocks_)
+        names.push_back(n);
+    std::sort(names.begin(), names.end());
+    return DidYouMean(name, names);
+}
+
+std::string StoryParser::VariableNearest(std::string_view name) const {
+    std::vector<std::string_view> names;
+    for (const auto& v : flowchart_.Variables())
+        names.push_back(v->Name());
+    return DidYouMean(name, names, "$");
+}
+
 Block* StoryParser::FindBlock(std::string_view name) const {
     auto it = blocks_.find(name);
     return it == blocks_.end() ? nullptr : it->second;
@@ -354,7 +370,8 @@ void StoryParser::Header(const Line& line) {
         }
         (word == "start" ? flowchart_.startBlock : flowchart_.localizationId) = tokens[0].value;
         if (word == "start" && !FindBlock(tokens[0].value))
-            Error(line, tokens[0].at, "no block named " + Quote(tokens[0].value));
+            Error(line, tokens[0].at,
+                  "no block named " + Quote(tokens[0].value) + BlockNearest(tokens[0].value));
         return;
     }
     if (word == "character") {
@@ -630,7 +647,8 @@ void StoryParser::Statement(Block& block, size_t& i, size_t end, int level) {
         std::string_view name = Trim(t.substr(2));
         Block* target = FindBlock(name);
         if (!target) {
-            Error(line, name.empty() ? at + 2 : Offset(line, name), "jump to a missing block " + Quote(name));
+            Error(line, name.empty() ? at + 2 : Offset(line, name),
+                  "jump to a missing block " + Quote(name) + BlockNearest(name));
         } else {
             auto jump = std::make_unique<Jump>();
             jump->target = target;
@@ -721,7 +739,10 @@ std::unique_ptr<Say> StoryParser::SayLine(const Line& line, std::string_view tex
     if (!speaker.empty()) {
         say->character = flowchart_.FindCharacter(speaker);
         if (!say->character) {
-            Error(line, at, "unknown character " + Quote(speaker));
+            std::vector<std::string_view> ids;
+            for (const auto& c : flowchart_.Characters())
+                ids.push_back(c->id);
+            Error(line, at, "unknown character " + Quote(speaker) + DidYouMean(speaker, ids));
             return nullptr;
         }
         if (portrait.empty()) {
@@ -870,8 +891,14 @@ void StoryParser::Choices(Block& block, size_t& i, size_t end, int depth, int le
     }
     if (choices.empty())
         return;
-    if (errors_.size() > errorsBefore)
-        AddBroken(block, lines_[i], Offset(lines_[i], lines_[i].text), level, errors_[errorsBefore].message);
+    if (errors_.size() > errorsBefore) {
+        // It stands at the first choice, and tells the first problem where it was found.
+        const StoryError& problem = errors_[errorsBefore];
+        auto broken = std::find_if(choices.begin(), choices.end(),
+                                   [&](const auto& c) { return lines_[c.first].number == problem.pos.line; });
+        const Line& at = lines_[broken == choices.end() ? i : broken->first];
+        AddBroken(block, at, Offset(at, at.text), level, problem.message);
+    }
     Menu* first = nullptr;
     std::vector<End*> ends;
     for (auto& [k, choice] : choices) {
@@ -900,7 +927,9 @@ std::unique_ptr<Command> StoryParser::SetVariableLine(const Line& line, std::str
     Variable* var = flowchart_.GetVariable(name);
     if (!var) {
         Error(line, at,
-              "unknown variable $" + std::string(name) + " (declare it with @var above the blocks)");
+              "unknown variable $" + std::string(name) +
+                  (VariableNearest(name).empty() ? " (declare it with @var above the blocks)"
+                                                 : VariableNearest(name)));
         return nullptr;
     }
     std::string_view rest = Trim(text.substr(k));
@@ -966,7 +995,7 @@ std::unique_ptr<Command> StoryParser::CallLine(const Line& line, std::string_vie
         std::string_view name = Trim(text);
         Block* block = FindBlock(name);
         if (!block) {
-            Error(line, at, "call of a missing block " + Quote(name));
+            Error(line, at, "call of a missing block " + Quote(name) + BlockNearest(name));
             return nullptr;
         }
         auto call = std::make_unique<Call>();
@@ -1118,7 +1147,7 @@ std::optional<Operand> StoryParser::ParseOperand(const Line& line, std::string_v
     if (text.starts_with("$")) {
         Variable* var = flowchart_.GetVariable(text.substr(1));
         if (!var) {
-            Error(line, at, "unknown variable " + std::string(text));
+            Error(line, at, "unknown variable " + std::string(text) + VariableNearest(text.substr(1)));
             return std::nullopt;
         }
         return Operand{var, {}};

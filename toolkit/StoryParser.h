@@ -73,6 +73,9 @@ class StoryParser {
     /// Stands for a line that cannot run: reached, it stops its block.
     void AddBroken(Block& block, const Line& line, size_t at, int level, std::string problem);
     Block* FindBlock(std::string_view name) const;
+    /// " (did you mean ...?)" naming the block or variable a slip would have made of name; empty when none.
+    std::string BlockNearest(std::string_view name) const;
+    std::string VariableNearest(std::string_view name) const;
 
     /// A say line (with or without speaker); null, without an error, when the text is not one.
     std::unique_ptr<Say> SayLine(const Line& line, std::string_view text, size_t at, bool& isSay);

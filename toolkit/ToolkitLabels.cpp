@@ -8,7 +8,7 @@ const ToolkitLabel kToolkitLabels[] = {
     {"restart", "Reiniciar", "Restart", "Reiniciar", "เริ่มใหม่"},
     {"options", "Opciones", "Options", "Opções", "ตั้งค่า"},
     {"history", "Historial", "History", "Histórico", "ประวัติ"},
-    {"close", "Cerrar", "Close", "Fechar", "ปิด"},
+    {"close", "Cerrar", "Close", "Fechar", "กลับ"},
     {"text_speed", "Velocidad del texto", "Text speed", "Velocidade do texto", "ความเร็วข้อความ"},
     {"auto", "Avance automático", "Auto-advance", "Avanço automático", "เล่นอัตโนมัติ"},
     {"delay", "Espera", "Delay", "Espera", "หน่วงเวลา"},

@@ -1,5 +1,6 @@
 #include "game/story/ChapterManager.h"
 
+#include "engine/scene/Assets.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Services.h"
@@ -9,6 +10,7 @@
 #include "game/menu/StoryManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/PlayGamesManager.h"
+#include "sdk/games/AchievementCatalog.h"
 
 namespace {
 
@@ -74,7 +76,14 @@ void ChapterManager::UnlockArchivement(const std::string& idArchivement) {
     if (idArchivement.empty() || !PlayGamesManager::isLogged)
         return;
     try {
-        GetServices().GetSocial().Active().ReportProgress(Trimmed(idArchivement), 100.0, [](bool) {});
+        // Stories name achievements as the catalogue does, or by the service's identifier.
+        std::string id = Trimmed(idArchivement);
+        std::string unread;
+        auto catalog = std::dynamic_pointer_cast<games::AchievementCatalog>(
+            GetServices().GetAssets().Load(games::AchievementCatalog::kPath, unread));
+        if (const games::AchievementDefinition* named = catalog ? catalog->Named(id) : nullptr)
+            id = named->id;
+        GetServices().GetSocial().Active().ReportProgress(id, 100.0, [](bool) {});
     } catch (const std::exception&) {
         // A failed report is the service's business; the story goes on.
     }

@@ -22,7 +22,8 @@ const auto registration = toolkit::RegisterCommand<SetVariableFromInput>(
                                .help = "Sets a Boolean, Integer, Float or String variable from Input Dialog"})
                               .Param("Variable", &SetVariableFromInput::Variable)
                               .Param("Label", &SetVariableFromInput::Label)
-                              .Param("Placeholder", &SetVariableFromInput::Placeholder);
+                              .Param("Placeholder", &SetVariableFromInput::Placeholder)
+                              .LineId(&SetVariableFromInput::lineId);
 
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -126,6 +127,11 @@ toolkit::VariableValue ConvertInput(const std::string& value, toolkit::VariableK
             break;
     }
     return value;
+}
+
+std::string SetVariableFromInput::GetStringId() const {
+    return lineId.empty() ? "INPUT." + GetFlowchart().localizationId + "." + std::to_string(ItemId())
+                          : lineId;
 }
 
 void SetVariableFromInput::OnEnter() {

@@ -8,12 +8,23 @@
 
 /// Pauses the story while the player types a value into the input dialog, then stores it in a story
 /// variable of any of the four kinds.
-class SetVariableFromInput : public toolkit::Command {
+class SetVariableFromInput : public toolkit::Command, public toolkit::Localizable {
   public:
     toolkit::Variable* Variable = nullptr;
-    /// Shown as written: neither substituted nor translated.
+    /// Both translated through the flowchart's string table (the placeholder under the label's id and
+    /// ".placeholder"); not substituted.
     std::string Label;
     std::string Placeholder;
+    /// The story file's line identifier; empty: one made from the item number.
+    std::string lineId;
+
+    std::string GetStandardText() const override { return Label; }
+    void SetStandardText(const std::string& text) override { Label = text; }
+    std::string GetHintText() const override { return Placeholder; }
+    void SetHintText(const std::string& text) override { Placeholder = text; }
+    std::string GetDescription() const override { return "the prompt of a typed answer"; }
+    std::string GetStringId() const override;
+    std::string_view LineId() const override { return lineId; }
 
     void OnEnter() override;
     /// Sets Variable to what the player types.

@@ -49,6 +49,20 @@ void AchievementCatalog::OnLoaded() {
     achievements = std::move(kept);
 }
 
+const AchievementDefinition* AchievementCatalog::Named(std::string_view idOrName) const {
+    if (const AchievementDefinition* a = Find(idOrName))
+        return a;
+    for (const AchievementDefinition& a : achievements)
+        if (a.name == idOrName || StoryName(a) == idOrName)
+            return &a;
+    return nullptr;
+}
+
+std::string_view AchievementCatalog::StoryName(const AchievementDefinition& a) {
+    std::string_view name = a.name;
+    return name.starts_with("achievement_") ? name.substr(12) : name;
+}
+
 const AchievementDefinition* AchievementCatalog::Find(std::string_view id) const {
     for (const AchievementDefinition& a : achievements)
         if (a.id == id)

@@ -43,6 +43,11 @@ class AchievementCatalog : public engine::Asset {
     void OnLoaded() override;
     /// Null for an identifier that the account does not define.
     const AchievementDefinition* Find(std::string_view id) const;
+    /// The achievement a story names: by its identifier, its name ("achievement_answer_call") or that name
+    /// without "achievement_" ("answer_call"); null when none is named so.
+    const AchievementDefinition* Named(std::string_view idOrName) const;
+    /// The name stories write for it: its name without "achievement_".
+    static std::string_view StoryName(const AchievementDefinition& a);
 };
 
 }  // namespace games

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -27,10 +28,11 @@ class DamagedContent {
         edit(j);
         Write(relative, j.dump(2));
     }
-    /// The check's exit status and report.
-    std::pair<int, std::string> Check() const {
+    /// The check's exit status and report; deep: every picture decoded in full.
+    std::pair<int, std::string> Check(bool deep = false) const {
         CommandLine cl;
         cl.options.content = Root();
+        cl.deep = deep;
         std::ostringstream out;
         int status = CheckContent(cl, out);
         return {status, out.str()};
@@ -97,12 +99,12 @@ const Damage kDamages[] = {
          ReplaceInFile(c, "scenes/PuzzleGame.json", "\"camera\": \"Main Camera\"", "\"camera\": [[1]]");
      },
      "scenes/PuzzleGame.json: "},
-    {"a picture cut short after its header",
+    {"a picture whose header is damaged",
      [](auto& c) {
          std::ifstream in(c.Root() / "art/panel.png", std::ios::binary);
-         std::string head(64, '\0');
-         in.read(head.data(), 64);
-         c.Write("art/panel.png", head);
+         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         bytes[24] = 3;  // the bit depth, under the header's checksum
+         c.Write("art/panel.png", bytes);
      },
      "art/panel.png: the picture does not decode: "},
     {"a border beyond the picture",
@@ -121,6 +123,13 @@ const Damage kDamages[] = {
          c.Write("story/lang/c1.csv", "id,description,spanish\r\nc1.001,,\"Hola.\r\nc1.002,,x\r\n");
      },
      "story/lang/c1.csv:2:9: this quotation mark is not closed"},
+    {"an unlock of an achievement that the catalogue does not know",
+     [](auto& c) {
+         ReplaceInFile(c, "story/Capitulo1.story", "UnlockArchivement CgkIwgENZCDkNRXoZV",
+                       "UnlockArchivement tantrun");
+     },
+     "story/Capitulo1.story:53:45: error: no achievement \"tantrun\" in the catalogue (did you mean "
+     "\"tantrum\"?)"},
     {"a template that holds itself",
      [](auto& c) {
          c.Write("templates/Loop.json",
@@ -147,6 +156,18 @@ TEST(ContentCheck, ReportsEachDamageWithFileAndPlace) {
         EXPECT_EQ(status, 1) << d.what << "\n" << report;
         EXPECT_NE(report.find(d.reported), std::string::npos) << d.what << "\n" << report;
     }
+}
+
+// By default the check reads each picture's header; the deep check, which CI runs, decodes the pixels too.
+TEST(ContentCheck, TheDeepCheckDecodesEachPicture) {
+    DamagedContent c;
+    std::ifstream in(c.Root() / "art/panel.png", std::ios::binary);
+    std::string head(64, '\0');
+    in.read(head.data(), 64);
+    c.Write("art/panel.png", head);
+    auto [status, report] = c.Check(true);
+    EXPECT_EQ(status, 1) << report;
+    EXPECT_NE(report.find("art/panel.png: the picture does not decode: "), std::string::npos) << report;
 }
 
 // At run time a broken requirement is one log line and an inert component, never a crash.

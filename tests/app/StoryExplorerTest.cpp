@@ -66,6 +66,9 @@ class StoryExplorerTest : public testing::Test {
         fs::create_directories(content_ / "Resources/Toolkit");
         for (const char* box : {"SayDialog.json", "MenuDialog.json"})
             fs::copy_file(fs::path("content/Resources/Toolkit") / box, content_ / "Resources/Toolkit" / box);
+        fs::create_directories(content_ / "Resources/GameServices");
+        fs::copy_file("content/Resources/GameServices/achievements.json",
+                      content_ / "Resources/GameServices/achievements.json");
     }
     void TearDown() override { fs::remove_all(content_); }
 
@@ -199,13 +202,12 @@ TEST_F(StoryExplorerTest, TriesTheValuesThatGlobalsCanCarryWhereTheChapterReadsT
           "@flowchart t\n@var global slot = false\n@var global name = \"\"\n== Start\n"
           "$name = \"Velbrin\"\n"
           "if $slot and $name == \"Velbrin\"\n"
-          "  call ChapterManager.UnlockArchivement " +
-              std::string(GPGSIds::achievement_teamwork) +
-              "\n"
-              "@active Canvas/End true\n");
+          "  call ChapterManager.UnlockArchivement teamwork\n"
+          "@active Canvas/End true\n");
     auto [status, report] = Explore();
     const nlohmann::json& t = report["chapters"]["T"];
     EXPECT_EQ(t["paths"].get<double>(), 2);
+    EXPECT_EQ(t["unreachableAchievements"], nlohmann::json::array()) << "named as the catalogue names it";
     EXPECT_EQ(t["achievements"]["teamwork"], nlohmann::json::parse(R"(["Start: brought $slot = \"true\""])"));
     EXPECT_EQ(t["readBeforeSet"], nlohmann::json::array());
     EXPECT_EQ(t["deadEnds"], nlohmann::json::array());

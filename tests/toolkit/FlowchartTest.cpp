@@ -138,7 +138,8 @@ TEST(Flowchart, ALineThatCouldNotBeReadStopsItsBlockWithOneLogLine) {
         {"if $n == \"one\"\n  $n = 3\n", "story:7: the condition could not be read"},
         {"if $flag\n  $n = 3\nelse if $nope\n  $n = 4\n", "story:9: the condition could not be read"},
         {"* [if $nope] Take\n  $n = 3\n* Leave\n", "story:7: unknown variable $nope"},
-        {"? Lai: ¿Vienes?\n* Sí\n", "story:7: unknown character \"Lai\""},
+        {"* Take\n  $n = 3\n* [if $nope] Leave\n", "story:9: unknown variable $nope"},
+        {"? Lai: ¿Vienes?\n* Sí\n", "story:7: unknown character \"Lai\" (did you mean \"Lia\"?)"},
     };
     for (const Case& c : cases) {
         Story s(std::string(kHeader) + "== Start\n$n = 1\n" + c.lines + "$n = 2\n== Other\n$flag toggle\n",

@@ -4,6 +4,7 @@
 #include "toolkit/Flowchart.h"
 #include "toolkit/Localization.h"
 #include "toolkit/StringTable.h"
+#include "toolkit/ToolkitLabels.h"
 #include "toolkit/commands/Say.h"
 
 namespace {
@@ -51,6 +52,21 @@ TEST(Localisation, TranslationsReplaceAuthoredTextsAndComeBackOut) {
         [](const std::string&, const std::string& authored) -> const std::string& { return authored; });
     EXPECT_EQ(static_cast<toolkit::Say*>(sub[0].get())->storyText, "uno");
     EXPECT_EQ(f.FindCharacter("Lia")->nameText, "Lía");
+}
+
+TEST(Localisation, ClosingAPanelAndASettingBeingOffReadDifferentlyInEveryLanguage) {
+    auto find = [](std::string_view key) {
+        for (int i = 0; i < toolkit::kToolkitLabelCount; ++i)
+            if (toolkit::kToolkitLabels[i].key == key)
+                return toolkit::kToolkitLabels[i];
+        ADD_FAILURE() << key;
+        return toolkit::ToolkitLabel{};
+    };
+    toolkit::ToolkitLabel close = find("close"), off = find("off");
+    EXPECT_STRNE(close.spanish, off.spanish);
+    EXPECT_STRNE(close.english, off.english);
+    EXPECT_STRNE(close.portuguese, off.portuguese);
+    EXPECT_STRNE(close.thai, off.thai);
 }
 
 }  // namespace

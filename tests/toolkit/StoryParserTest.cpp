@@ -52,7 +52,13 @@ TEST(StoryParser, BadSourcesNameLineAndColumn) {
     };
     // The header takes lines 1 to 5.
     const Case cases[] = {
-        {"== Start\nLai: Hola.\n", "t:7:1: error: unknown character \"Lai\""},
+        {"== Start\nLai: Hola.\n", "t:7:1: error: unknown character \"Lai\" (did you mean \"Lia\"?)"},
+        {"== Start\nTeo: Hola.\n", "t:7:1: error: unknown character \"Teo\""},
+        {"== Start\n-> Strat\n", "t:7:4: error: jump to a missing block \"Strat\" (did you mean \"Start\"?)"},
+        {"== Start\ncall Sart\n", "t:7:6: error: call of a missing block \"Sart\" (did you mean \"Start\"?)"},
+        {"== Start\n$trie = 1\n", "t:7:1: error: unknown variable $trie (did you mean \"$tries\"?)"},
+        {"== Start\nif $togehter\n  : x\n",
+         "t:7:4: error: unknown variable $togehter (did you mean \"$together\"?)"},
         {"== Start\n-> Ensallo\n", "t:7:4: error: jump to a missing block \"Ensallo\""},
         {"== Start\n$tries = \"tres\"\n", "t:7:10: error: $tries is integer, \"tres\" is string"},
         {"== Start\n$nope = 1\n",

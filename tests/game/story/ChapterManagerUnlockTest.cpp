@@ -52,6 +52,19 @@ TEST(ChapterManagerUnlock, ReportsTheIdentifierWithoutItsSurroundingBlanksAsComp
     EXPECT_EQ(u.reports.ids, (std::vector<std::string>{"CgkINBnQNxqsHJxvkk 100"}));
 }
 
+// Stories name an achievement as the catalogue does; the service hears its identifier.
+TEST(ChapterManagerUnlock, ANameOfTheCatalogueReportsItsIdentifier) {
+    Unlocks u;
+    u.e.Content().Write("Resources/GameServices/achievements.json",
+                        R"({"type": "AchievementCatalog", "achievements": [
+                            {"id": "CgkINBnQNxqsHJxvkk", "name": "achievement_teamwork"}]})");
+    PlayGamesManager::isLogged = true;
+    for (const char* named : {"teamwork", "achievement_teamwork", "CgkINBnQNxqsHJxvkk", "teamwrok"})
+        u.chapter->UnlockArchivement(named);
+    EXPECT_EQ(u.reports.ids, (std::vector<std::string>{"CgkINBnQNxqsHJxvkk 100", "CgkINBnQNxqsHJxvkk 100",
+                                                       "CgkINBnQNxqsHJxvkk 100", "teamwrok 100"}));
+}
+
 TEST(ChapterManagerUnlock, AnUnlockBeforeTheSignInEndedIsLostForGood) {
     Unlocks u;
     PlayGamesManager::isLogged = false;
