@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/StoryLint.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
@@ -125,7 +126,7 @@ struct LanguageServer::Document {
 struct LanguageServer::Content {
     fs::path root;
     std::unique_ptr<engine::Engine> engine;
-    std::vector<games::AchievementDefinition> achievements;
+    std::shared_ptr<games::AchievementCatalog> achievements;
 
     explicit Content(const fs::path& folder) : root(folder) {
         engine::EngineOptions options;
@@ -133,9 +134,8 @@ struct LanguageServer::Content {
         options.settingsPath = ":memory:";
         engine = std::make_unique<engine::Engine>(options, std::make_unique<engine::NullBackend>());
         std::string error;
-        auto asset = engine->GetAssets().Load(games::AchievementCatalog::kPath, error);
-        if (auto* catalog = dynamic_cast<games::AchievementCatalog*>(asset.get()))
-            achievements = catalog->achievements;
+        achievements = std::dynamic_pointer_cast<games::AchievementCatalog>(
+            engine->GetAssets().Load(games::AchievementCatalog::kPath, error));
     }
 };
 
@@ -177,6 +177,9 @@ json LanguageServer::Diagnostics(const std::string& uri) {
     std::error_code ec;
     d.story->source = fs::proximate(d.file, content.root, ec).generic_string();
     d.problems = d.story->LoadStory(d.text, &content.engine->GetAssets());
+    // What check finds in a story that parses.
+    if (d.problems.empty())
+        d.problems = LintStory(d.text, *d.story, content.achievements.get());
     json diagnostics = json::array();
     for (const toolkit::StoryError& e : d.problems) {
         int line = std::clamp(e.pos.line - 1, 0, static_cast<int>(d.lines.size()) - 1);
@@ -256,8 +259,9 @@ json LanguageServer::Completion(const json& params) {
             items.push_back(Item(character->id, kCompletionClass, "character " + character->NameText()));
         for (auto& v : story.Variables())
             items.push_back(Item("$" + v->Name(), kCompletionVariable, toolkit::KindName(v->Kind())));
-        for (auto& a : ContentOf(d.file).achievements)
-            items.push_back(Item(a.name, kCompletionEvent, "achievement: " + a.title.english));
+        if (auto& catalog = ContentOf(d.file).achievements)
+            for (auto& a : catalog->achievements)
+                items.push_back(Item(a.name, kCompletionEvent, "achievement: " + a.title.english));
     }
     return items;
 }

@@ -114,6 +114,17 @@ TEST_F(LanguageServerTest, DiagnosesEachChangeAtItsPlaceAndClearsWhenMended) {
     EXPECT_EQ(last["range"]["start"], json({{"line", 10}, {"character", 3}}));
     EXPECT_EQ(last["range"]["end"], json({{"line", 10}, {"character", 10}}));
 
+    std::string unknownAchievement = std::string(kStory) + "call ChapterManager.UnlockArchivement teamwrk\n";
+    auto linted = Send("textDocument/didChange",
+                       {{"textDocument", {{"uri", uri_}, {"version", 3}}},
+                        {"contentChanges", {{{"text", unknownAchievement}}}}},
+                       false);
+    ASSERT_EQ(linted[0]["params"]["diagnostics"].size(), 1u) << linted[0].dump();
+    EXPECT_EQ(linted[0]["params"]["diagnostics"][0]["range"]["start"]["line"], 9);
+    EXPECT_NE(linted[0]["params"]["diagnostics"][0]["message"].get<std::string>().find(
+                  "no achievement \"teamwrk\""),
+              std::string::npos);
+
     auto closed = Send("textDocument/didClose", {{"textDocument", {{"uri", uri_}}}}, false);
     EXPECT_EQ(closed[0]["params"]["diagnostics"], json::array());
 }
