@@ -195,7 +195,7 @@ bool SaveMenu::Apply(const std::string& text, const std::string& what) {
                 "The save of " + f->localizationId +
                 ": its line is no longer in the story; it goes on at the nearest line above it");
     }
-    StorySession::Of(GetServices()).History().Replace(std::move(state->history));
+    StorySession::Of(GetServices()).History().Replace(state->history);
     return true;
 }
 
@@ -228,20 +228,20 @@ void SaveMenu::ToggleHistory() {
     historyPanel->SetActive(open);
     if (optionsPanel)
         optionsPanel->SetActive(false);
-    historyEnd_ = static_cast<int>(StorySession::Of(GetServices()).History().Entries().size());
+    historyEnd_ = static_cast<int>(StorySession::Of(GetServices()).History().Size());
     ShowHistory();
 }
 
 void SaveMenu::HistoryOlder() {
-    historyEnd_ = std::max(
-        std::min(historyLines, static_cast<int>(StorySession::Of(GetServices()).History().Entries().size())),
-        historyEnd_ - 1);
+    historyEnd_ =
+        std::max(std::min(historyLines, static_cast<int>(StorySession::Of(GetServices()).History().Size())),
+                 historyEnd_ - 1);
     ShowHistory();
 }
 
 void SaveMenu::HistoryNewer() {
-    historyEnd_ = std::min(static_cast<int>(StorySession::Of(GetServices()).History().Entries().size()),
-                           historyEnd_ + 1);
+    historyEnd_ =
+        std::min(static_cast<int>(StorySession::Of(GetServices()).History().Size()), historyEnd_ + 1);
     ShowHistory();
 }
 
@@ -249,16 +249,16 @@ void SaveMenu::ShowHistory() {
     auto* text = historyText.Get();
     if (!text)
         return;
-    const auto& entries = StorySession::Of(GetServices()).History().Entries();
-    if (entries.empty()) {
+    const StoryHistory& entries = StorySession::Of(GetServices()).History();
+    if (entries.Size() == 0) {
         text->text = Localization::Label(GetServices().GetAssets(), "history_empty");
         return;
     }
-    int end = std::clamp(historyEnd_, 0, static_cast<int>(entries.size()));
+    int end = std::clamp(historyEnd_, 0, static_cast<int>(entries.Size()));
     int begin = std::max(0, end - historyLines);
     text->text.clear();
     for (int i = begin; i < end; ++i) {
-        const auto& e = entries[static_cast<size_t>(i)];
+        const auto& e = entries.At(static_cast<size_t>(i));
         if (i > begin)
             text->text += "\n\n";
         if (e.choice)
@@ -368,7 +368,10 @@ void SaveMenu::OnUpdate() {
     bool historyOpen = historyPanel && historyPanel->ActiveSelf();
     // Up that moved the selection (between the answers of a choice) was the choice's.
     bool up = input.GetKeyDown(engine::Key::Up) && !input.KeyTakenByControl(engine::Key::Up);
-    if (up || input.WheelDelta() > 0)
+    // The wheel turned up steps the story back a line; the history has its own control.
+    if (input.WheelDelta() > 0 && !historyOpen)
+        Flowchart::StepBack(GetServices(), 1);
+    else if (up || input.WheelDelta() > 0)
         historyOpen ? HistoryOlder() : ToggleHistory();
     else if (historyOpen && (input.GetKeyDown(engine::Key::Down) || input.WheelDelta() < 0))
         HistoryNewer();
