@@ -178,7 +178,7 @@ void SaveMenu::Load() {
                 "The save of " + f->localizationId +
                 ": its line is no longer in the story; it goes on at the nearest line above it");
     }
-    StorySession::Of(GetServices()).History().Replace(std::move(state->history));
+    StorySession::Of(GetServices()).History().Replace(state->history);
     Message("loaded");
 }
 
@@ -211,20 +211,20 @@ void SaveMenu::ToggleHistory() {
     historyPanel->SetActive(open);
     if (optionsPanel)
         optionsPanel->SetActive(false);
-    historyEnd_ = static_cast<int>(StorySession::Of(GetServices()).History().Entries().size());
+    historyEnd_ = static_cast<int>(StorySession::Of(GetServices()).History().Size());
     ShowHistory();
 }
 
 void SaveMenu::HistoryOlder() {
-    historyEnd_ = std::max(
-        std::min(historyLines, static_cast<int>(StorySession::Of(GetServices()).History().Entries().size())),
-        historyEnd_ - 1);
+    historyEnd_ =
+        std::max(std::min(historyLines, static_cast<int>(StorySession::Of(GetServices()).History().Size())),
+                 historyEnd_ - 1);
     ShowHistory();
 }
 
 void SaveMenu::HistoryNewer() {
-    historyEnd_ = std::min(static_cast<int>(StorySession::Of(GetServices()).History().Entries().size()),
-                           historyEnd_ + 1);
+    historyEnd_ =
+        std::min(static_cast<int>(StorySession::Of(GetServices()).History().Size()), historyEnd_ + 1);
     ShowHistory();
 }
 
@@ -232,16 +232,16 @@ void SaveMenu::ShowHistory() {
     auto* text = historyText.Get();
     if (!text)
         return;
-    const auto& entries = StorySession::Of(GetServices()).History().Entries();
-    if (entries.empty()) {
+    const StoryHistory& entries = StorySession::Of(GetServices()).History();
+    if (entries.Size() == 0) {
         text->text = Localization::Label(GetServices().GetAssets(), "history_empty");
         return;
     }
-    int end = std::clamp(historyEnd_, 0, static_cast<int>(entries.size()));
+    int end = std::clamp(historyEnd_, 0, static_cast<int>(entries.Size()));
     int begin = std::max(0, end - historyLines);
     text->text.clear();
     for (int i = begin; i < end; ++i) {
-        const auto& e = entries[static_cast<size_t>(i)];
+        const auto& e = entries.At(static_cast<size_t>(i));
         if (i > begin)
             text->text += "\n\n";
         if (e.choice)
@@ -351,7 +351,10 @@ void SaveMenu::OnUpdate() {
     bool historyOpen = historyPanel && historyPanel->ActiveSelf();
     // Up that moved the selection (between the answers of a choice) was the choice's.
     bool up = input.GetKeyDown(engine::Key::Up) && !input.KeyTakenByControl(engine::Key::Up);
-    if (up || input.WheelDelta() > 0)
+    // The wheel turned up steps the story back a line; the history has its own control.
+    if (input.WheelDelta() > 0 && !historyOpen)
+        Flowchart::StepBack(GetServices(), 1);
+    else if (up || input.WheelDelta() > 0)
         historyOpen ? HistoryOlder() : ToggleHistory();
     else if (historyOpen && (input.GetKeyDown(engine::Key::Down) || input.WheelDelta() < 0))
         HistoryNewer();

@@ -548,15 +548,17 @@ void StoryParser::SkipDeeper(size_t& i, size_t end, int depth) {
 void StoryParser::OverIndented(Block& block, size_t& i, size_t end, int depth, int level) {
     const Line& line = lines_[i];
     // What would have fitted: the depth of the line above and of each line it stands under, up to this
-    // sequence's own.
+    // sequence's own (looked for a little way back only, so that a file of such lines stays linear).
     std::string fits;
     int below = line.indent;
-    for (size_t k = i; k-- > 0 && below > depth;) {
+    for (size_t k = i, looked = 0; k-- > 0 && below > depth && looked++ < 256;) {
         if (lines_[k].indent >= below)
             continue;
         below = lines_[k].indent;
         fits += (fits.empty() ? "" : " or ") + std::to_string(below);
     }
+    if (below > depth)
+        fits += (fits.empty() ? "" : " or ") + std::to_string(depth);
     std::string problem =
         "unexpected indentation: " + std::to_string(line.indent) + " spaces, expected " + fits;
     Error(line, Offset(line, line.text), problem);
@@ -1120,10 +1122,13 @@ std::unique_ptr<Command> StoryParser::Directive(const Line& line, std::string_vi
         }
         bindings.push_back({p, &t});
     }
+    std::string missing;
     for (const CommandParam& p : info->params)
         if (p.required &&
             std::none_of(bindings.begin(), bindings.end(), [&](const Binding& b) { return b.param == &p; }))
-            Error(line, at, "@" + info->name + " needs " + Quote(p.name));
+            missing += (missing.empty() ? "" : " and ") + Quote(p.name);
+    if (!missing.empty())
+        Error(line, at, "@" + info->name + " needs " + missing);
     std::stable_sort(bindings.begin(), bindings.end(),
                      [](const Binding& a, const Binding& b) { return a.param->binder && !b.param->binder; });
     for (const Binding& b : bindings) {

@@ -99,6 +99,9 @@ void SelfVoicing::Toggle() {
     SetOn(store, on);
     // Both are said, so that a player who cannot see the screen knows where it stands.
     SpeakAlways(LanguageManager::GetText(GetServices(), on ? "voicing_on" : "voicing_off"));
+    // Then where the player stands.
+    if (on)
+        focused_.Reset();
 }
 
 void SelfVoicing::Speak(const std::string& text) {
