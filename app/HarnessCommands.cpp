@@ -419,6 +419,11 @@ constexpr HarnessCommand kCommands[] = {
      PrintVariables},
     {"print flowchart", "", "the block and item number where each flowchart stands", PrintFlowchart},
     {"print history", "", "the lines and choices of the history backlog, oldest first", PrintHistory},
+    {"print state", "",
+     "the story's state: where each block stands, how many lines it can step back, the counts of lines shown "
+     "and choices taken, who is on stage, the music",
+     PrintState},
+    {"rollback", "N", "step the story back N lines (1..100), to that line's state and stage", Rollback},
     {"screen", "WxH", "the screen size of an undrawn run; scenes loaded later fit it", Screen},
     {"check layout", "", "controls and resting pieces that leave the screen or lie on each other",
      CheckLayoutNow},

@@ -178,7 +178,7 @@ void SaveMenu::Load() {
                 "The save of " + f->localizationId +
                 ": its line is no longer in the story; it goes on at the nearest line above it");
     }
-    StorySession::Of(GetServices()).History().Replace(std::move(state->history));
+    StorySession::Of(GetServices()).History().Replace(state->history);
     Message("loaded");
 }
 
@@ -211,20 +211,20 @@ void SaveMenu::ToggleHistory() {
     historyPanel->SetActive(open);
     if (optionsPanel)
         optionsPanel->SetActive(false);
-    historyEnd_ = static_cast<int>(StorySession::Of(GetServices()).History().Entries().size());
+    historyEnd_ = static_cast<int>(StorySession::Of(GetServices()).History().Size());
     ShowHistory();
 }
 
 void SaveMenu::HistoryOlder() {
-    historyEnd_ = std::max(
-        std::min(historyLines, static_cast<int>(StorySession::Of(GetServices()).History().Entries().size())),
-        historyEnd_ - 1);
+    historyEnd_ =
+        std::max(std::min(historyLines, static_cast<int>(StorySession::Of(GetServices()).History().Size())),
+                 historyEnd_ - 1);
     ShowHistory();
 }
 
 void SaveMenu::HistoryNewer() {
-    historyEnd_ = std::min(static_cast<int>(StorySession::Of(GetServices()).History().Entries().size()),
-                           historyEnd_ + 1);
+    historyEnd_ =
+        std::min(static_cast<int>(StorySession::Of(GetServices()).History().Size()), historyEnd_ + 1);
     ShowHistory();
 }
 
@@ -232,16 +232,16 @@ void SaveMenu::ShowHistory() {
     auto* text = historyText.Get();
     if (!text)
         return;
-    const auto& entries = StorySession::Of(GetServices()).History().Entries();
-    if (entries.empty()) {
-        text->text = Localization::Label("history_empty");
+    const StoryHistory& entries = StorySession::Of(GetServices()).History();
+    if (entries.Size() == 0) {
+        text->text = Localization::Label(GetServices().GetAssets(), "history_empty");
         return;
     }
-    int end = std::clamp(historyEnd_, 0, static_cast<int>(entries.size()));
+    int end = std::clamp(historyEnd_, 0, static_cast<int>(entries.Size()));
     int begin = std::max(0, end - historyLines);
     text->text.clear();
     for (int i = begin; i < end; ++i) {
-        const auto& e = entries[static_cast<size_t>(i)];
+        const auto& e = entries.At(static_cast<size_t>(i));
         if (i > begin)
             text->text += "\n\n";
         if (e.choice)
@@ -312,15 +312,16 @@ void SaveMenu::Refresh() {
     StoryPreferences& prefs = StorySession::Of(GetServices()).Preferences();
     float speed = prefs.TextSpeed();
     if (speedValue)
-        speedValue->text =
-            speed <= 0 ? Localization::Label("instant") : std::to_string(static_cast<int>(speed));
+        speedValue->text = speed <= 0 ? Localization::Label(GetServices().GetAssets(), "instant")
+                                      : std::to_string(static_cast<int>(speed));
     if (autoValue)
-        autoValue->text = Localization::Label(prefs.AutoAdvance() ? "on" : "off");
+        autoValue->text = Localization::Label(GetServices().GetAssets(), prefs.AutoAdvance() ? "on" : "off");
     if (delayValue)
         delayValue->text = Seconds(prefs.AutoAdvanceDelay());
     if (skipValue) {
         static const char* keys[] = {"skip_off", "skip_read", "skip_all"};
-        skipValue->text = Localization::Label(keys[static_cast<int>(prefs.Skip())]);
+        skipValue->text =
+            Localization::Label(GetServices().GetAssets(), keys[static_cast<int>(prefs.Skip())]);
     }
 }
 
@@ -332,7 +333,7 @@ engine::SceneObject& SaveMenu::MessageBox() const {
 void SaveMenu::Message(const std::string& key) {
     if (!messageText)
         return;
-    messageText->text = Localization::Label(key);
+    messageText->text = Localization::Label(GetServices().GetAssets(), key);
     MessageBox().SetActive(true);
     messageTime_ = 1.5f;
 }
@@ -348,7 +349,12 @@ void SaveMenu::OnUpdate() {
         return;
     auto& input = GetServices().GetInput();
     bool historyOpen = historyPanel && historyPanel->ActiveSelf();
-    if (input.GetKeyDown(engine::Key::Up) || input.WheelDelta() > 0)
+    // Up that moved the selection (between the answers of a choice) was the choice's.
+    bool up = input.GetKeyDown(engine::Key::Up) && !input.KeyTakenByControl(engine::Key::Up);
+    // The wheel turned up steps the story back a line; the history has its own control.
+    if (input.WheelDelta() > 0 && !historyOpen)
+        Flowchart::StepBack(GetServices(), 1);
+    else if (up || input.WheelDelta() > 0)
         historyOpen ? HistoryOlder() : ToggleHistory();
     else if (historyOpen && (input.GetKeyDown(engine::Key::Down) || input.WheelDelta() < 0))
         HistoryNewer();

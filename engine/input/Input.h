@@ -31,8 +31,8 @@ class Input {
 
     /// The key went down this frame.
     bool GetKeyDown(Key key) const;
-    /// The key went down this frame and a control of the UI's selection used it, so that it is not also
-    /// the game's.
+    /// The key went down this frame and a control of the UI's selection used it (or it moved the selection),
+    /// so that it is not also the game's.
     bool KeyTakenByControl(Key key) const;
     /// The key is held.
     bool GetKey(Key key) const;

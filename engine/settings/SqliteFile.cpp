@@ -57,10 +57,13 @@ std::vector<std::string> Columns(sqlite3* db, const std::string& table) {
 // left alone.
 bool LaidOutAsCreated(sqlite3* db, const std::string& create) {
     sqlite3* made = OpenSqliteMemory(create);
-    SqliteStatement tables(made, "SELECT name FROM sqlite_schema WHERE type = 'table'");
     bool same = true;
-    while (same && tables.Row())
-        same = Columns(db, tables.Text(0)) == Columns(made, tables.Text(0));
+    {
+        // The statement is finalised before the close: an open statement keeps the database open.
+        SqliteStatement tables(made, "SELECT name FROM sqlite_schema WHERE type = 'table'");
+        while (same && tables.Row())
+            same = Columns(db, tables.Text(0)) == Columns(made, tables.Text(0));
+    }
     sqlite3_close(made);
     return same;
 }

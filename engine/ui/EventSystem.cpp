@@ -109,7 +109,7 @@ bool EventSystem::OnKeyDown(Key key) {
         if (selected)
             ForEachSelectable(*selected, [](Selectable& s) { s.OnSubmit(); });
     } else if (Direction(key) != Vec2{}) {
-        Navigate(key);
+        return Navigate(key);
     }
     return false;
 }
@@ -119,17 +119,17 @@ void EventSystem::OnText(std::string_view text) {
         ForEachSelectable(*selected, [&](Selectable& s) { s.OnText(text); });
 }
 
-void EventSystem::Navigate(Key direction) {
+bool EventSystem::Navigate(Key direction) {
     SceneObject* selected = current_.Get();
     if (!selected) {
         if (firstSelected)
             SetSelectedGameObject(firstSelected.Get());
-        return;
+        return false;
     }
     LayOutIfStale();
     const auto* from = selected->GetComponent<RectTransform>();
     if (!from || !IsShown(*from))
-        return;
+        return false;
     Vec2 origin = from->ScreenRect().Center(), d = Direction(direction);
     Selectable* best = nullptr;
     float bestScore = -std::numeric_limits<float>::infinity();
@@ -148,8 +148,10 @@ void EventSystem::Navigate(Key direction) {
             best = s;
         }
     }
-    if (best)
-        SetSelectedGameObject(&best->Owner());
+    if (!best)
+        return false;
+    SetSelectedGameObject(&best->Owner());
+    return true;
 }
 
 }  // namespace engine

@@ -63,7 +63,7 @@ class EventSystem {
     /// The same for two of the input's queries when the frame's events were being handled at both and no
     /// handler ran between them, so that what they find is the same; 0 outside the handling of events.
     uint64_t InputEra() const { return handling_ ? era_ : 0; }
-    /// Whether a control of the selected object used the key.
+    /// Whether a control of the selected object used the key, or it moved the selection.
     bool OnKeyDown(Key key);
     void OnText(std::string_view text);
 
@@ -72,7 +72,8 @@ class EventSystem {
     template <class F>
     void ForEachSelectable(SceneObject& object, F call);
     void LayOutIfStale();
-    void Navigate(Key direction);
+    /// Whether the selection moved.
+    bool Navigate(Key direction);
 
     const Services& services_;
     CanvasLayout widgets_;

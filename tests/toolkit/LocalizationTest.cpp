@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Assets.h"
 #include "support/TestEngine.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/Localization.h"
 #include "toolkit/StringTable.h"
+#include "toolkit/ToolkitLabels.h"
 #include "toolkit/commands/Say.h"
 
 namespace {
@@ -51,6 +53,37 @@ TEST(Localisation, TranslationsReplaceAuthoredTextsAndComeBackOut) {
         [](const std::string&, const std::string& authored) -> const std::string& { return authored; });
     EXPECT_EQ(static_cast<toolkit::Say*>(sub[0].get())->storyText, "uno");
     EXPECT_EQ(f.FindCharacter("Lia")->nameText, "Lía");
+}
+
+TEST(Localisation, ClosingAPanelAndASettingBeingOffReadDifferentlyInEveryLanguage) {
+    toolkit::StringTable labels;
+    std::string why;
+    ASSERT_TRUE(labels.Read(std::string("content/") + toolkit::kToolkitLabelsPath, why)) << why;
+    for (const char* language : toolkit::Localization::kLanguages) {
+        const std::string *close = labels.Find("close", language), *off = labels.Find("off", language);
+        ASSERT_TRUE(close && off) << language;
+        EXPECT_NE(*close, *off) << language;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The toolkit's own labels come from the content's table, not from the program: a table of one's own shows.
+TEST(ToolkitLabels, AreReadFromTheContentsLabelTable) {
+    testing_support::TestEngine engine(testing_support::TestEngine::Files{
+        {"Resources/Toolkit/labels.csv",
+         "id,description,spanish,english,thai\nsave,,Guardar ya,Save now,\n"}});
+    auto label = [&](const char* language, const char* key) {
+        toolkit::Localization::SetActiveLanguage(language);
+        std::string text = toolkit::Localization::Label(engine->GetAssets(), key);
+        toolkit::Localization::SetActiveLanguage("");
+        return text;
+    };
+    EXPECT_EQ(label("english", "save"), "Save now");
+    EXPECT_EQ(label("thai", "save"), "Guardar ya") << "a missing translation shows the authored label";
+    EXPECT_EQ(label("english", "load"), "load") << "a missing label shows its key";
 }
 
 }  // namespace

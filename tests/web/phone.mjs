@@ -1,9 +1,11 @@
 // The web game in Debian's headless Chromium on a phone's screen with touch, as a player would take it: the
-// first start in Thai, a name typed on the menu, the first lines of chapter 1 and a choice, a puzzle piece
-// dragged onto its slot (a screenshot of each), then a reload and a new browser that keep the language, the
-// name and the save. The browser's default autoplay policy holds: sound has to start from a tap.
+// first start in Thai (its screen compared with the desktop's), a name typed on the menu, the first lines of
+// chapter 1 and a choice, a saved story, then a reload and a new browser that keep the language, the name and
+// the save, and a puzzle piece dragged onto its slot; a screenshot of each. Then harness scenarios run in the
+// page, and browser stores that refuse or never answer. The browser's default autoplay policy holds: sound
+// has to start from a tap.
 //   node tests/web/phone.mjs SITE_FOLDER OUT_FOLDER
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -11,6 +13,7 @@ import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, '../..');
 const site = path.resolve(process.argv[2] || 'build-web/site');
 const out = path.resolve(process.argv[3] || 'out/web');
 fs.mkdirSync(out, { recursive: true });
@@ -51,11 +54,23 @@ async function open(browser, url) {
   const page = await browser.newPage();
   await page.emulate({ viewport: phone, userAgent: phoneAgent });
   const lines = [];
-  page.on('console', (m) => lines.push(m.text()));
+  // When each screen was first reached, in ms from the start of the load.
+  const reached = {};
+  let started = Date.now();
+  page.on('console', (m) => {
+    const text = m.text();
+    lines.push(text);
+    if (text.startsWith('scene-loaded: ') && !(text.slice(14) in reached)) reached[text.slice(14)] = Date.now() - started;
+  });
   page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
-  const started = Date.now();
   await page.goto(url, { waitUntil: 'load' });
-  return { page, lines, started };
+  const reload = async () => {
+    for (const k of Object.keys(reached)) delete reached[k];
+    lines.length = 0;
+    started = Date.now();
+    await page.reload({ waitUntil: 'load' });
+  };
+  return { page, lines, reached, reload };
 }
 
 function check(what, ok, detail = '') {
@@ -122,13 +137,46 @@ const setting = (page, key) => page.evaluate((k) => Module.ccall('velbrin_web_se
 const shot = (page, name) => page.screenshot({ path: path.join(out, name) });
 const flushed = (page) => page.evaluate(() => new Promise((r) => Module.velbrinStorage.flush(r)));
 
-async function firstStart(page, lines, started) {
+// The picture of a screen as the desktop build draws it (offscreen, at the phone's pixel size), or null
+// where there is no desktop build.
+function desktopShot(script, name) {
+  const velbrin = path.join(repo, 'build/app/velbrin');
+  if (!fs.existsSync(velbrin)) return null;
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'velbrin-desktop-'));
+  const size = `${phone.width * phone.deviceScaleFactor}x${phone.height * phone.deviceScaleFactor}`;
+  spawnSync(velbrin, ['run', '--screenshots', dir, '--window', size, '-'], { input: script + `screenshot ${name}\n` });
+  const file = path.join(out, 'desktop-' + name);
+  if (!fs.existsSync(path.join(dir, name))) return null;
+  fs.copyFileSync(path.join(dir, name), file);
+  fs.rmSync(dir, { recursive: true, force: true });
+  return file;
+}
+
+// 0..1: how far two pictures of the same size lie apart (ImageMagick's normalised RMSE).
+function difference(a, b) {
+  const r = spawnSync('compare', ['-metric', 'RMSE', a, b, 'null:'], { encoding: 'utf8' });
+  const m = /\(([\d.e-]+)\)/.exec(r.stderr || '');
+  return m ? Number(m[1]) : 1;
+}
+
+async function firstStart(page, lines) {
   await waitFor(page, 'Btn-3', 30000);
-  timings.firstScreen = Date.now() - started;
   await sleep(500);
   await shot(page, 'language.png');
   check('the first start opens on the language screen', lines.includes('scene-loaded: Language'));
-  await tap(page, 'Btn-3');
+  const desktop = desktopShot('start\nwait Btn-3\nframes 30\n', 'language.png');
+  if (desktop) {
+    const apart = difference(path.join(out, 'language.png'), desktop);
+    check('the language screen looks as the desktop draws it', apart < 0.05, `RMSE ${apart.toFixed(4)}`);
+  } else {
+    console.log('skip the desktop comparison: no desktop build (build/app/velbrin)');
+  }
+  // A finger that rests on the button a moment: the browser counts the touch as a gesture only when it ends.
+  const thai = await waitFor(page, 'Btn-3');
+  await page.touchscreen.touchStart(thai.x, thai.y);
+  await sleep(250);
+  await page.touchscreen.touchEnd();
+  await sleep(600);
   await tap(page, 'Continue', 1500);
   check('Thai is chosen by a tap', (await setting(page, 'lang')) === 'thai', await setting(page, 'lang'));
   const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
@@ -207,22 +255,68 @@ async function resumed(page, lines, savedLine) {
   check('the story save loads where it was', line === savedLine, `${line} / ${savedLine}`);
 }
 
+// The harness in the page: scenarios that need no desktop play as `velbrin run` plays them, each posted to a
+// page of its own (a run, like a process, leaves state behind in the program).
+async function scenarios(browser, url, names) {
+  for (const name of names) {
+    const page = await browser.newPage();
+    await page.goto(url + '?run', { waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 30000 });
+    const dir = path.join(repo, 'tests/scenarios');
+    const script = fs.readFileSync(path.join(dir, name + '.run'), 'utf8');
+    const expected = fs.readFileSync(path.join(dir, name + '.expected'), 'utf8');
+    const transcript = await page.evaluate((text) => new Promise((resolve) => {
+      addEventListener('message', function answer(e) {
+        if (!e.data || typeof e.data.transcript !== 'string') return;
+        removeEventListener('message', answer);
+        resolve(e.data.transcript);
+      });
+      postMessage({ run: text }, location.origin);
+    }), script);
+    fs.writeFileSync(path.join(out, name + '.transcript'), transcript);
+    check(`the scenario ${name} plays in the page as in velbrin run`, transcript === expected + 'exit: 0\n',
+          `transcript in ${path.join(out, name + '.transcript')}`);
+    await page.close();
+  }
+}
+
+// A browser store that refuses (private mode) or never answers (a full quota aborts IndexedDB's transaction,
+// and emscripten's IDBFS then calls nothing back): one line, and the game plays with its data in memory.
+async function refusedStore(browser, url) {
+  const stores = {
+    refuses: () => { indexedDB.open = () => { throw new DOMException('the store is closed', 'SecurityError'); }; },
+    'never answers': () => { indexedDB.open = () => ({}); },
+  };
+  for (const [name, breakStore] of Object.entries(stores)) {
+    const page = await browser.newPage();
+    await page.emulate({ viewport: phone, userAgent: phoneAgent });
+    await page.evaluateOnNewDocument(breakStore);
+    const lines = [];
+    page.on('console', (m) => lines.push(m.text()));
+    await page.goto(url, { waitUntil: 'load' });
+    await waitFor(page, 'Btn-3', 30000);
+    await tap(page, 'Btn-3');
+    const said = lines.filter((l) => /keeps no data/.test(l));
+    check(`a store that ${name} gives one line`, said.length === 1, said.join(' | '));
+    check(`a store that ${name} leaves the game playing in memory`, (await setting(page, 'lang')) === 'thai');
+    await page.close();
+  }
+}
+
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velbrin-web-'));
 const { server, url } = await startServer();
 let browser;
 try {
   browser = await launch(profile);
-  let { page, lines, started } = await open(browser, url);
-  await firstStart(page, lines, started);
+  let { page, lines, reached, reload } = await open(browser, url);
+  await firstStart(page, lines);
+  timings.cold = { ...reached };
   const savedLine = await chapterOne(page, lines);
 
   // The same page loaded again, then the browser closed and started on the same profile.
-  lines.length = 0;
-  const reloadStarted = Date.now();
-  await page.reload({ waitUntil: 'load' });
-  await waitFor(page, 'Play', 30000);
-  timings.reload = Date.now() - reloadStarted;
+  await reload();
   await resumed(page, lines, savedLine);
+  timings.warm = { ...reached };
   await browser.close();
   browser = await launch(profile);
   ({ page, lines } = await open(browser, url));
@@ -234,6 +328,11 @@ try {
   await puzzle(page);
   const errors = lines.filter((l) => l.startsWith('pageerror'));
   check('the page threw nothing', errors.length === 0, errors.join('; '));
+  await page.close();
+  // Scenarios whose transcripts show the ads' random amounts are left out: the C++ library's random
+  // distributions differ between emscripten's and the desktop's, though the generator is the same.
+  await scenarios(browser, url, ['first_start', 'menu_first_play', 'chapter2_thai']);
+  await refusedStore(browser, url);
 } catch (e) {
   check('the run went through', false, e.message);
 } finally {
@@ -241,6 +340,9 @@ try {
   server.kill();
   fs.rmSync(profile, { recursive: true, force: true });
 }
-console.log(`first screen ${timings.firstScreen} ms cold, menu ${timings.reload} ms after a reload; pictures in ${out}`);
+const at = (t, scene) => (t && scene in t ? `${t[scene]} ms` : '-');
+console.log(`splash drawn ${at(timings.cold, 'Splash')} from the start of a cold load, ${at(timings.warm, 'Splash')} warm;` +
+            ` language screen ${at(timings.cold, 'Language')} cold; menu ${at(timings.warm, 'Menu')} warm`);
+console.log(`pictures in ${out}`);
 console.log(`${results.passed} passed, ${results.failed} failed`);
 process.exit(results.failed ? 1 : 0);

@@ -34,6 +34,7 @@ void Menu::OnEnter() {
         std::string shown = choice->text;
         ApplyCustomTags(shown, CustomTag::ActiveCustomTags());
         bool added = dialog->AddOption(GetFlowchart().SubstituteVariables(shown), [this, choice] {
+            GetFlowchart().Rollback().Changed(*choice, choice->visited ? 1 : 0);
             choice->visited = true;
             Continue(choice->CommandIndex() + 1);
         });

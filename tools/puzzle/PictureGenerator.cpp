@@ -8,6 +8,7 @@
 #include <map>
 
 #include "Canvas.h"
+#include "StoryPictures.h"
 
 using namespace art;
 
@@ -669,6 +670,14 @@ int main(int argc, char** argv) {
         Canvas c(S, S);
         paint(c);
         ok = Save(c, out / "pictures" / (std::string(name) + ".png")) && ok;
+    }
+    for (const story::Theme& theme : story::Themes()) {
+        unsigned seed = 11;
+        for (const story::Light& light : story::Lights()) {
+            Canvas c(S, S);
+            theme.paint(c, light, seed++);
+            ok = Save(c, out / "pictures" / (std::string(theme.name) + "_" + light.name + ".png")) && ok;
+        }
     }
     auto board = [&](const char* name, int w, int h, const std::function<void(Canvas&)>& paint) {
         Canvas c(w, h);

@@ -1,26 +1,30 @@
 #!/usr/bin/env bash
-# Writes the gallery list: each picture, in the order given, with its 3 x 3 tiles as cut_tiles.sh leaves them
-# in the picture's tile folder (the game cuts the larger levels from the picture itself).
-# Usage: make_gallery.sh NAME... > content/puzzle/data/Gallery.json
+# Writes the gallery list: each picture, in the order given as THEME/NAME, with its theme's language key and,
+# where cut_tiles.sh left them in the picture's tile folder, its 3 x 3 tiles (the game cuts the other levels,
+# and the first where there are no tile files, from the picture itself).
+# Usage: make_gallery.sh THEME/NAME... > content/puzzle/data/Gallery.json
 set -euo pipefail
-tiles() {
-    local folder=$1 count=$2 i
-    for ((i = 0; i < count; ++i)); do
-        printf '        "%s/tile-%d.png"%s\n' "$folder" "$i" "$([[ $i -lt $((count - 1)) ]] && echo ,)"
-    done
-}
+content=$(cd "$(dirname "$0")/../../content" && pwd)
 echo '{'
 echo '  "type": "GalleryDataList",'
 echo '  "List": ['
-last=${!#}
-for name in "$@"; do
-    base=puzzle/tiles/$name
+count=$#
+n=0
+for entry in "$@"; do
+    theme=${entry%%/*}
+    name=${entry#*/}
+    n=$((n + 1))
     echo '    {'
     echo "      \"Image\": \"puzzle/pictures/$name.png\","
-    echo '      "Tiles": ['
-    tiles "$base" 9
-    echo '      ]'
-    [[ $name == "$last" ]] && echo '    }' || echo '    },'
+    if [[ -d $content/puzzle/tiles/$name ]]; then
+        echo '      "Tiles": ['
+        for ((i = 0; i < 9; ++i)); do
+            printf '        "puzzle/tiles/%s/tile-%d.png"%s\n' "$name" "$i" "$([[ $i -lt 8 ]] && echo ,)"
+        done
+        echo '      ],'
+    fi
+    echo "      \"Theme\": \"puzzle_theme_$theme\""
+    [[ $n -eq $count ]] && echo '    }' || echo '    },'
 done
 echo '  ]'
 echo '}'

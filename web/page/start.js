@@ -3,6 +3,8 @@
 'use strict';
 (function () {
   var params = new URLSearchParams(location.search);
+  // ?run: scripts instead of the game (posted to the page); ?run=URL: that script, its transcript shown.
+  var scripted = params.has('run');
   var script = params.get('run');
   var loading = document.getElementById('loading');
   var progress = document.getElementById('progress');
@@ -24,7 +26,7 @@
 
   var Module = {
     canvas: canvas,
-    arguments: script ? ['run'] : flags,
+    arguments: scripted ? ['run'] : flags,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     // emscripten's file packager reports "Downloading data... (DONE/TOTAL)".
@@ -102,7 +104,7 @@
     e.source.postMessage({ transcript: transcript }, e.origin);
   });
 
-  if ('serviceWorker' in navigator && !script)
+  if ('serviceWorker' in navigator && !scripted)
     navigator.serviceWorker.register('sw.js').catch(function (e) {
       console.warn('velbrin: no offline copy (' + e.message + ')');
     });

@@ -12,7 +12,8 @@ namespace {
 
 const auto registered = engine::Reflect<GalleryData>("GalleryData")
                             .Field("Image", &GalleryData::Image)
-                            .Field("Tiles", &GalleryData::Tiles);
+                            .Field("Tiles", &GalleryData::Tiles)
+                            .Field("Theme", &GalleryData::Theme);
 
 // A tile is as wide in the world as a tile of the first level's files: the board scales its pieces down.
 constexpr float kTileUnits = 1.61f;
@@ -21,7 +22,9 @@ constexpr float kTileUnits = 1.61f;
 
 GalleryData::TileList GalleryData::TilesFor(int pieces) const {
     int side = PuzzleLevel::Side(static_cast<size_t>(std::max(pieces, 1)));
-    if (side * side != pieces || pieces == PuzzleLevel::kPieces[0] || !Image || Image->width < side)
+    bool given =
+        static_cast<int>(Tiles->size()) == pieces || (pieces == PuzzleLevel::kPieces[0] && !Tiles->empty());
+    if (given || side * side != pieces || !Image || Image->width < side)
         return Tiles;
     for (const TileList& list : cut_)
         if (static_cast<int>(list->size()) == pieces)

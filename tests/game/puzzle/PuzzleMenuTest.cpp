@@ -18,6 +18,7 @@
 #include "game/puzzle/view/GalleryDataList.h"
 #include "game/puzzle/view/GalleryItemView.h"
 #include "game/puzzle/view/GameOverView.h"
+#include "game/puzzle/view/PuzzleRecords.h"
 #include "support/TestEngine.h"
 
 using testing_support::TestEngine;
@@ -134,4 +135,34 @@ TEST(PuzzleMenu, TheChosenLevelIsKeptAndTheBoardHasItsPieces) {
     EXPECT_LT(slots[0]->GetTransform().Position().x, slots[4]->GetTransform().Position().x);
     EXPECT_GT(slots[4]->GetTransform().Position().y, slots[5]->GetTransform().Position().y);
     EXPECT_EQ(m.e->GetScenes().FindObjectOfType<MatchedPuzzleCounter>()->puzzleCount, 25);
+}
+
+TEST(PuzzleMenu, TheGalleryKeepsEachThemeTogetherAndShowsTheProgressInIt) {
+    Menu m;
+    auto pictures = m.e->GetAssets().Load<GalleryDataList>("puzzle/data/Gallery.json");
+    ASSERT_GE(pictures->Count(), 30);
+    std::vector<std::string> themes;
+    for (int i = 0; i < pictures->Count(); ++i)
+        if (themes.empty() || themes.back() != (*pictures)[i].Theme)
+            themes.push_back((*pictures)[i].Theme);
+    EXPECT_EQ(themes, (std::vector<std::string>{"puzzle_theme_postcards", "puzzle_theme_harbour",
+                                                "puzzle_theme_lighthouse", "puzzle_theme_band",
+                                                "puzzle_theme_festival"}));
+
+    PuzzleRecords records(m.e->GetServices());
+    records.Record(6, 9, 50);
+    records.Record(8, 9, 70);
+    records.Record(7, 16, 90);
+    m.Controller().HelpHide();
+    auto* gallery = m.Find("Gallery")->GetComponent<Gallery>();
+    auto* line = m.Find("ThemeLine")->GetComponent<engine::Text>();
+    m.e.Frames(1);
+    EXPECT_EQ(line->text, "Postcards   \u00b7   0 / 6 finished");
+    for (int i = 0; i < 7; ++i)
+        gallery->SlideLeft();
+    m.e.Frames(1);
+    EXPECT_EQ(line->text, "Velbrin's harbour   \u00b7   2 / 6 finished");
+    m.Find("LevelButton")->GetComponent<LevelChooser>()->Next();
+    m.e.Frames(1);
+    EXPECT_EQ(line->text, "Velbrin's harbour   \u00b7   1 / 6 finished") << "progress at the chosen level";
 }
