@@ -26,7 +26,9 @@
 #include "game/start/GameTexts.h"
 #include "game/start/LanguageResource.h"
 #include "game/story/ChapterScriptables.h"
+#include "toolkit/Localization.h"
 #include "toolkit/StringTable.h"
+#include "toolkit/ToolkitLabels.h"
 
 namespace {
 
@@ -228,6 +230,23 @@ void CheckStringTables(const fs::path& content, Report& r) {
     }
 }
 
+// The save menu, the options and the history read their labels from a table of their own.
+void CheckToolkitLabels(const fs::path& content, Report& r) {
+    toolkit::StringTable table;
+    std::string why;
+    if (!table.Read(content / toolkit::kToolkitLabelsPath, why)) {
+        r.problems.push_back(toolkit::StringTable::Problem(toolkit::kToolkitLabelsPath, why));
+        return;
+    }
+    for (int i = 0; i < toolkit::kToolkitLabelCount; ++i)
+        for (const char* language : toolkit::Localization::kLanguages) {
+            const std::string* text = table.Find(toolkit::kToolkitLabelKeys[i], language);
+            if (!text || text->empty())
+                r.problems.push_back(std::string(toolkit::kToolkitLabelsPath) + ": no " + language +
+                                     " text for \"" + toolkit::kToolkitLabelKeys[i] + "\"");
+        }
+}
+
 }  // namespace
 
 int CheckContent(const CommandLine& cl, std::ostream& out) {
@@ -265,6 +284,7 @@ int CheckContent(const CommandLine& cl, std::ostream& out) {
     r.stories = CheckStories(content, engine.GetAssets(), r.problems);
     LintStories(content, engine.GetAssets(), r.problems);
     CheckStringTables(content, r);
+    CheckToolkitLabels(content, r);
 
     for (auto& n : r.notes)
         out << ShownLine(content, n) << "\n";

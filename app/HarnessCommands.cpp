@@ -107,6 +107,11 @@ void DeviceSeed(Harness& h, const ScriptArgs& a) {
     h.GetEngine().GetDevice().Seed(static_cast<uint64_t>(a.Whole(0, "the seed", 0, INT64_MAX)));
 }
 
+void DeviceBackground(Harness& h, const ScriptArgs&) {
+    h.GetEngine().GetInput().Inject({.kind = engine::InputEvent::Kind::Background});
+    h.Frames(1);
+}
+
 void Store(Harness& h, const ScriptArgs& a) {
     if (a.Word(0) != "google" && a.Word(0) != "other")
         throw ScriptError{"store is google or other"};
@@ -381,6 +386,7 @@ constexpr HarnessCommand kCommands[] = {
     {"device language", "NAME", "the device language by its English name (Thai, French...)", DeviceLanguage},
     {"device date", "YYYY-MM-DD [HH:MM]", "the local date and time", DeviceDate},
     {"device seed", "N", "repeatable random numbers from now on", DeviceSeed},
+    {"device background", "", "the app goes to the background, then a frame runs", DeviceBackground},
     {"store", "google|other", "the build's store", Store},
     {"ads fill", "0..1", "the share of advert loads that are filled", AdsFill},
     {"signin", "ok|fail|never", "how sign-ins to the game service end from now on", SignInCommand},
@@ -419,6 +425,11 @@ constexpr HarnessCommand kCommands[] = {
      PrintVariables},
     {"print flowchart", "", "the block and item number where each flowchart stands", PrintFlowchart},
     {"print history", "", "the lines and choices of the history backlog, oldest first", PrintHistory},
+    {"print state", "",
+     "the story's state: where each block stands, how many lines it can step back, the counts of lines shown "
+     "and choices taken, who is on stage, the music",
+     PrintState},
+    {"rollback", "N", "step the story back N lines (1..100), to that line's state and stage", Rollback},
     {"screen", "WxH", "the screen size of an undrawn run; scenes loaded later fit it", Screen},
     {"check layout", "", "controls and resting pieces that leave the screen or lie on each other",
      CheckLayoutNow},

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/StoryLint.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Assets.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr int kSeverityError = 1;
 constexpr int kCompletionFunction = 3, kCompletionVariable = 6, kCompletionClass = 7, kCompletionValue = 12,
               kCompletionEvent = 23;
-constexpr int kMethodNotFound = -32601, kInvalidRequest = -32600;
+constexpr int kMethodNotFound = -32601, kInvalidRequest = -32600, kInvalidParams = -32602;
 
 std::string PathOfUri(const std::string& uri) {
     std::string path = uri.starts_with("file://") ? uri.substr(7) : uri;
@@ -125,7 +126,7 @@ struct LanguageServer::Document {
 struct LanguageServer::Content {
     fs::path root;
     std::unique_ptr<engine::Engine> engine;
-    std::vector<games::AchievementDefinition> achievements;
+    std::shared_ptr<games::AchievementCatalog> achievements;
 
     explicit Content(const fs::path& folder) : root(folder) {
         engine::EngineOptions options;
@@ -133,9 +134,8 @@ struct LanguageServer::Content {
         options.settingsPath = ":memory:";
         engine = std::make_unique<engine::Engine>(options, std::make_unique<engine::NullBackend>());
         std::string error;
-        auto asset = engine->GetAssets().Load(games::AchievementCatalog::kPath, error);
-        if (auto* catalog = dynamic_cast<games::AchievementCatalog*>(asset.get()))
-            achievements = catalog->achievements;
+        achievements = std::dynamic_pointer_cast<games::AchievementCatalog>(
+            engine->GetAssets().Load(games::AchievementCatalog::kPath, error));
     }
 };
 
@@ -177,6 +177,9 @@ json LanguageServer::Diagnostics(const std::string& uri) {
     std::error_code ec;
     d.story->source = fs::proximate(d.file, content.root, ec).generic_string();
     d.problems = d.story->LoadStory(d.text, &content.engine->GetAssets());
+    // What check finds in a story that parses.
+    if (d.problems.empty())
+        d.problems = LintStory(d.text, *d.story, content.achievements.get());
     json diagnostics = json::array();
     for (const toolkit::StoryError& e : d.problems) {
         int line = std::clamp(e.pos.line - 1, 0, static_cast<int>(d.lines.size()) - 1);
@@ -215,11 +218,11 @@ Cursor CursorAt(const std::vector<std::string>& lines, const json& position) {
 }  // namespace
 
 json LanguageServer::Definition(const json& params) {
-    auto it = documents_.find(params["textDocument"].value("uri", ""));
+    auto it = documents_.find(params.at("textDocument").value("uri", ""));
     if (it == documents_.end() || !it->second->story)
         return nullptr;
     Document& d = *it->second;
-    Cursor c = CursorAt(d.lines, params["position"]);
+    Cursor c = CursorAt(d.lines, params.at("position"));
     for (auto& block : d.story->Blocks())
         if (block->BlockName() == c.word && block->where.line > 0) {
             int line = block->where.line - 1;
@@ -232,12 +235,12 @@ json LanguageServer::Definition(const json& params) {
 }
 
 json LanguageServer::Completion(const json& params) {
-    auto it = documents_.find(params["textDocument"].value("uri", ""));
+    auto it = documents_.find(params.at("textDocument").value("uri", ""));
     json items = json::array();
     if (it == documents_.end() || !it->second->story)
         return items;
     Document& d = *it->second;
-    Cursor c = CursorAt(d.lines, params["position"]);
+    Cursor c = CursorAt(d.lines, params.at("position"));
     const toolkit::Flowchart& story = *d.story;
     static const std::regex portraitOf(R"((\w+)\s*\(\s*$)");
     std::smatch speaker;
@@ -256,18 +259,19 @@ json LanguageServer::Completion(const json& params) {
             items.push_back(Item(character->id, kCompletionClass, "character " + character->NameText()));
         for (auto& v : story.Variables())
             items.push_back(Item("$" + v->Name(), kCompletionVariable, toolkit::KindName(v->Kind())));
-        for (auto& a : ContentOf(d.file).achievements)
-            items.push_back(Item(a.name, kCompletionEvent, "achievement: " + a.title.english));
+        if (auto& catalog = ContentOf(d.file).achievements)
+            for (auto& a : catalog->achievements)
+                items.push_back(Item(a.name, kCompletionEvent, "achievement: " + a.title.english));
     }
     return items;
 }
 
 json LanguageServer::Hover(const json& params) {
-    auto it = documents_.find(params["textDocument"].value("uri", ""));
+    auto it = documents_.find(params.at("textDocument").value("uri", ""));
     if (it == documents_.end() || !it->second->story)
         return nullptr;
     Document& d = *it->second;
-    size_t line = static_cast<size_t>(params["position"].value("line", 0));
+    size_t line = static_cast<size_t>(params.at("position").value("line", 0));
     if (line >= d.lines.size())
         return nullptr;
     static const std::regex lineId(R"(#([\w.]+)\s*$)");
@@ -351,8 +355,7 @@ std::vector<json> LanguageServer::Handle(const json& message) {
             out.push_back(
                 {{"jsonrpc", "2.0"},
                  {"id", message["id"]},
-                 {"error",
-                  {{"code", kInvalidRequest}, {"message", std::string("bad params: ") + e.what()}}}});
+                 {"error", {{"code", kInvalidParams}, {"message", std::string("bad params: ") + e.what()}}}});
     }
     return out;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/RichText.h"
 #include "toolkit/Block.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/Localization.h"
 #include "toolkit/StringTable.h"
 #include "toolkit/Successors.h"
 
@@ -17,7 +18,6 @@ using nlohmann::json;
 namespace {
 
 constexpr float kDesignWidth = 720, kDesignHeight = 1280;
-constexpr const char* kLanguages[] = {"spanish", "english", "portuguese", "thai"};
 
 const json* Component(const json& node, std::string_view type) {
     auto components = node.find("components");
@@ -120,7 +120,7 @@ json LineFit::Overflows(const toolkit::Flowchart& f, const toolkit::StringTable&
             const TextRoom* room = step.choice ? &choice_ : &say_;
             if (!text || text->GetStandardText().empty())
                 continue;
-            for (const char* language : kLanguages) {
+            for (const char* language : toolkit::Localization::kLanguages) {
                 const std::string* shown = table.Find(text->GetStringId(), language);
                 int over = LinesOver(shown && !shown->empty() ? *shown : text->GetStandardText(), *room);
                 if (over > 0)

@@ -12,6 +12,8 @@
 #include "app/Harness.h"
 #include "app/ShownPath.h"
 #include "app/StoryFiles.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InputEvent.h"
@@ -24,7 +26,9 @@
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/MenuDialog.h"
+#include "toolkit/MusicManager.h"
 #include "toolkit/SayDialog.h"
+#include "toolkit/Stage.h"
 #include "toolkit/StorySession.h"
 
 namespace fs = std::filesystem;
@@ -138,6 +142,48 @@ void PrintHistory(Harness& h, const ScriptArgs&) {
                 : e.name.empty() ? ""
                                  : e.name + ": ") +
                e.text);
+}
+
+void Rollback(Harness& h, const ScriptArgs& a) {
+    auto lines = a.Whole(0, "the lines", 1, static_cast<int64_t>(toolkit::StoryRollback::kMaxSteps));
+    if (!toolkit::Flowchart::StepBack(h.GetEngine().GetServices(), static_cast<size_t>(lines)))
+        throw ScriptError{"the story cannot step back " + std::to_string(lines) + " lines"};
+    h.Frames(1);
+}
+
+void PrintState(Harness& h, const ScriptArgs&) {
+    for (toolkit::Flowchart* f : Flowcharts(h)) {
+        std::string name = "state " + f->localizationId + " ";
+        for (auto& b : f->Blocks())
+            if (toolkit::Command* c = b->ActiveCommand()) {
+                std::string id(c->LineId());
+                h.Line(name + "at " + b->BlockName() + " item " + std::to_string(c->ItemId()) + " " +
+                       c->Info().name + (id.empty() ? "" : " #" + id));
+            }
+        h.Line(name + "rollback " + std::to_string(f->Rollback().Depth()));
+        std::vector<std::pair<std::string, int>> counts;
+        for (auto& b : f->Blocks())
+            for (auto& c : b->CommandList())
+                if (int n = c->GetSavedState(false))
+                    if (auto* l = dynamic_cast<const toolkit::Localizable*>(c.get()))
+                        counts.emplace_back(l->GetStringId(), n);
+        std::sort(counts.begin(), counts.end());
+        for (auto& [id, n] : counts)
+            h.Line(name + "count " + id + " " + std::to_string(n));
+    }
+    const engine::Services& services = h.GetEngine().GetServices();
+    if (toolkit::Stage* stage = toolkit::Stage::Find(services)) {
+        std::vector<toolkit::Stage::Shot> shots;
+        stage->Capture(shots);
+        for (auto& shot : shots)
+            if (shot.shown)
+                h.Line("state stage " + shot.character->id);
+    }
+    if (toolkit::MusicManager* music = toolkit::MusicManager::Get(services))
+        for (auto [what, source] :
+             {std::pair{"music", music->MusicSource()}, {"ambience", music->AmbienceSource()}})
+            h.Line(std::string("state ") + what + " " +
+                   (source && source->IsPlaying() && source->clip ? source->clip->path : "none"));
 }
 
 void Wheel(Harness& h, const ScriptArgs& a) {

@@ -22,6 +22,10 @@ void PrintVariables(Harness& h, const ScriptArgs& a);
 void PrintFlowchart(Harness& h, const ScriptArgs& a);
 void PrintHistory(Harness& h, const ScriptArgs& a);
 void Wheel(Harness& h, const ScriptArgs& a);
+/// Steps the story back N lines, as the wheel or a swipe does one.
+void Rollback(Harness& h, const ScriptArgs& a);
+/// Where the story stands, how far it can step back, the lines shown, who is on stage and the music.
+void PrintState(Harness& h, const ScriptArgs& a);
 
 /// `velbrin flowchart SCENE|FILE`: the blocks and commands of a scene's flowcharts, as an editor lists them.
 int RunFlowchart(const CommandLine& cl);

@@ -442,7 +442,7 @@ class Explorer {
     }
     // Whether a way's condition holds, reading its variables; outcome: the condition counts towards those
     // that never change.
-    bool Holds(State& s, const toolkit::Successor& way, bool outcome) {
+    bool Holds(State& s, const toolkit::Successor& way, bool outcome, const std::vector<std::string>& path) {
         if (!way.when)
             return true;
         std::vector<const toolkit::Variable*> vars;
@@ -456,8 +456,15 @@ class Explorer {
             Outcome& o = outcomes_[way.via];
             o.condition = way.when;
             (holds ? o.held : o.failed) = true;
+            Witness(Where(*way.via) + ": " + way.when->Describe() + (holds ? " holds" : " fails"), path);
         }
         return holds;
+    }
+
+    // The first path that reached a line, a choice or a condition's outcome.
+    void Witness(const std::string& what, const std::vector<std::string>& path) {
+        if (limits_.quick && !witnesses_.contains(what))
+            witnesses_[what] = path;
     }
 
     void Unlock(const std::string& named, const std::vector<std::string>& path) {
@@ -486,6 +493,7 @@ class Explorer {
             if (step.text && !step.choice) {
                 ++seg.lines;
                 reachedLines_.insert(c);
+                Witness(Where(*c) + ": " + step.text->GetStandardText(), path);
                 for (const std::string& name : ReferencedNames(step.text->GetStandardText()))
                     if (const toolkit::Variable* v = f_.GetVariable(name))
                         Read(s, v, *c);
@@ -527,7 +535,7 @@ class Explorer {
             }
             const toolkit::Successor* way = nullptr;
             for (const toolkit::Successor& w : step.next)
-                if (w.kind != toolkit::Successor::Kind::Choice && Holds(s, w, true)) {
+                if (w.kind != toolkit::Successor::Kind::Choice && Holds(s, w, true, path)) {
                     way = &w;
                     break;
                 }
@@ -641,8 +649,10 @@ class Explorer {
             return it->second.done ? it->second : Totals{};
         if (limits_.quick && !Fresh(place, facts))
             return Totals{};
-        if (static_cast<int64_t>(totals_.size()) >= limits_.maxStates || bytes_ >= limits_.maxBytes) {
+        if (static_cast<int64_t>(totals_.size()) >= limits_.maxStates || bytes_ >= limits_.maxBytes ||
+            depth >= kMaxDepth) {
             stopped_ = true;
+            tooLong_ = tooLong_ || depth >= kMaxDepth;
             return Totals{};
         }
         bytes_ += key.size() + kEntryBytes;
@@ -663,8 +673,9 @@ class Explorer {
                 State next = s;
                 next.visited[ChoiceIndex(choice.via)] = true;
                 next.stack.back().index = choice.index;
-                path.push_back(choice.via->ParentBlock().BlockName() + ": " +
-                               StepOf(*choice.via).text->GetStandardText());
+                std::string text = StepOf(*choice.via).text->GetStandardText();
+                path.push_back(choice.via->ParentBlock().BlockName() + ": " + text);
+                Witness(Where(*choice.via) + ": " + text, path);
                 Add(t, Walk(next, path, depth + 1), first);
                 path.pop_back();
                 first = false;
@@ -751,24 +762,32 @@ class Explorer {
         r["alwaysTrue"] = always;
         r["neverTrue"] = never;
         r["readBeforeSet"] = readBeforeSet_;
-        json reached = json::object(), unreachable = json::array();
+        json reached = json::object(), unreachable = json::array(), unknown = json::array();
         for (const std::string& id : unlocks) {
             if (auto it = witness_.find(id); it != witness_.end())
                 reached[id] = it->second;
             else
                 unreachable.push_back(id);
+            if (!achievements_.achievements.empty() && !achievements_.Named(id))
+                unknown.push_back(id);
         }
         r["achievements"] = reached;
         r["unreachableAchievements"] = unreachable;
+        r["unknownAchievements"] = unknown;
         r["loops"] = loops_;
         r["walk"] = limits_.quick ? "quick" : "full";
+        if (limits_.quick)
+            r["witnesses"] = witnesses_;
         if (stopped_)
             r["stopped"] = "the walk stopped at its limit of " + std::to_string(limits_.maxStates) +
-                           " states or " + std::to_string(limits_.maxBytes >> 20) + " MB, after " +
+                           " states, " + std::to_string(limits_.maxBytes >> 20) + " MB or paths of " +
+                           std::to_string(kMaxDepth) + " choices and answers, after " +
                            std::to_string(totals_.size()) + " states (about " + std::to_string(bytes_ >> 20) +
-                           " MB); the lists cover what it walked";
+                           " MB" + (tooLong_ ? ", a path that long" : "") +
+                           "); the lists cover what it walked";
         r["covered"] = Coverage(blocks.size());
-        failed_ = !deadEnds_.empty() || !blocks.empty() || !unreachable.empty() || stopped_;
+        failed_ =
+            !deadEnds_.empty() || !blocks.empty() || !unreachable.empty() || !unknown.empty() || stopped_;
         return r;
     }
 
@@ -796,13 +815,16 @@ class Explorer {
     std::set<std::string> readBeforeSet_;
     std::set<std::string> loops_;
     std::map<std::string, std::vector<std::string>> witness_;
+    std::map<std::string, std::vector<std::string>> witnesses_;
     std::vector<std::vector<std::string>> deadEnds_;
     bool failed_ = false;
     // What a kept state or fact costs besides its text: the node of its table.
     static constexpr size_t kEntryBytes = 96;
+    // Each choice or answer on a path is a level of the walk's recursion.
+    static constexpr int kMaxDepth = 1000;
     const Limits& limits_;
     size_t bytes_ = 0;
-    bool stopped_ = false;
+    bool stopped_ = false, tooLong_ = false;
     std::unordered_map<std::string, std::unordered_set<std::string>> seen_;
 };
 
@@ -1018,6 +1040,7 @@ int RunExplore(const CommandLine& cl) {
                   r["neverTrue"]);
         PrintList("variables read before they are set", r["readBeforeSet"]);
         PrintList("achievements that cannot be unlocked", r["unreachableAchievements"]);
+        PrintList("achievements that the catalogue does not know", r["unknownAchievements"]);
         PrintList(cl.strict ? "translations missing" : "translations pending (a problem only with --strict)",
                   r["translations"]["missing"]);
         PrintList("translations whose references or tags differ", r["translations"]["differ"]);

@@ -19,8 +19,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 class Lint {
   public:
-    Lint(const std::string& file, std::string_view text, std::vector<std::string>& problems)
-        : file_(file), problems_(problems) {
+    Lint(std::string_view text, std::vector<toolkit::StoryError>& problems) : problems_(problems) {
         for (size_t start = 0; start <= text.size();) {
             size_t end = std::min(text.find('\n', start), text.size());
             lines_.push_back(text.substr(start, end - start));
@@ -31,9 +30,8 @@ class Lint {
     /// line from 1; at: a byte offset into it.
     void Error(int line, size_t at, const std::string& message) {
         std::string_view raw = Line(line);
-        size_t column = 1 + engine::utf8::Length(raw.substr(0, std::min(at, raw.size())));
-        problems_.push_back(file_ + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                            ": error: " + message);
+        int column = 1 + static_cast<int>(engine::utf8::Length(raw.substr(0, std::min(at, raw.size()))));
+        problems_.push_back({{line, column}, message});
     }
     std::string_view Line(int line) const {
         return line >= 1 && static_cast<size_t>(line) <= lines_.size() ? lines_[static_cast<size_t>(line) - 1]
@@ -42,8 +40,7 @@ class Lint {
     int Lines() const { return static_cast<int>(lines_.size()); }
 
   private:
-    const std::string& file_;
-    std::vector<std::string>& problems_;
+    std::vector<toolkit::StoryError>& problems_;
     std::vector<std::string_view> lines_;
 };
 
@@ -155,9 +152,10 @@ void CheckAchievement(Lint& lint, const games::AchievementCatalog& achievements,
 
 }  // namespace
 
-void LintStory(const std::string& file, std::string_view text, toolkit::Flowchart& story,
-               const games::AchievementCatalog* achievements, std::vector<std::string>& problems) {
-    Lint lint(file, text, problems);
+std::vector<toolkit::StoryError> LintStory(std::string_view text, toolkit::Flowchart& story,
+                                           const games::AchievementCatalog* achievements) {
+    std::vector<toolkit::StoryError> problems;
+    Lint lint(text, problems);
     CheckUtf8(lint);
     for (const auto& block : story.Blocks())
         for (const auto& c : block->CommandList()) {
@@ -173,6 +171,7 @@ void LintStory(const std::string& file, std::string_view text, toolkit::Flowchar
                 !step.argument->var)
                 CheckAchievement(lint, *achievements, line, raw, toolkit::ToText(step.argument->literal));
         }
+    return problems;
 }
 
 void LintStories(const fs::path& content, engine::Assets& assets, std::vector<std::string>& problems) {
@@ -192,6 +191,7 @@ void LintStories(const fs::path& content, engine::Assets& assets, std::vector<st
         toolkit::Flowchart story;
         story.source = relative;
         if (story.LoadStory(text, nullptr).empty())
-            LintStory(relative, text, story, achievements.get(), problems);
+            for (const toolkit::StoryError& e : LintStory(text, story, achievements.get()))
+                problems.push_back(toolkit::FormatError(relative, e));
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/Allocations.h"
 #include "support/CountingAllocator.h"
 #include "toolkit/CustomTag.h"
 #include "toolkit/Flowchart.h"
@@ -22,20 +23,6 @@ std::string LongLine() {
             "metros por segundo, {~}despacio{/~}, sobre el faro de {$town}. ";
     return line;
 }
-
-/// Counts the allocations of the timed loop from here on.
-class Allocations {
-  public:
-    explicit Allocations(benchmark::State& state) : state_(state), before_(counting::allocations.load()) {}
-    ~Allocations() {
-        state_.counters["allocs_per_op"] = static_cast<double>(counting::allocations.load() - before_) /
-                                           static_cast<double>(state_.iterations());
-    }
-
-  private:
-    benchmark::State& state_;
-    uint64_t before_;
-};
 
 void BM_SubstituteVariables(benchmark::State& state) {
     toolkit::Flowchart f;

@@ -43,6 +43,7 @@ std::vector<StoryError> Flowchart::LoadStory(std::string_view text, engine::Asse
     if (storyFile_.empty())
         storyFile_ = source.empty() ? "story" : source;
     auto problems = StoryParser(*this, assets).Parse(text);
+    rollback_.Prepare(*this);
     for (auto& c : characters_)
         localized_.push_back({"CHAR." + c->id, "name of a character", c->nameText});
     // An empty text has nothing to translate; an input's placeholder has an id of its own.
@@ -79,6 +80,7 @@ void Flowchart::ApplyTexts(
 
 void Flowchart::Clear() {
     StopAllBlocks();
+    rollback_ = StoryRollback();
     blocks_.clear();
     variables_.clear();
     characters_.clear();
@@ -220,6 +222,8 @@ void Flowchart::RestoreBlock(Block& block, size_t commandIndex, Block* caller, s
     block.caller_ = caller;
     block.resume_ = resumeIndex;
     if (enter) {
+        if (commandIndex < block.CommandList().size())
+            commandIndex = block.CommandList()[commandIndex]->ResumeIndex();
         Advance(block, commandIndex);
         return;
     }
@@ -229,6 +233,7 @@ void Flowchart::RestoreBlock(Block& block, size_t commandIndex, Block* caller, s
 
 void Flowchart::Reset(bool resetCommands, bool resetVariables) {
     StopAllBlocks();
+    rollback_.Clear();
     if (resetCommands)
         for (auto& b : blocks_)
             for (auto& c : b->CommandList())
@@ -356,6 +361,13 @@ const std::string& Flowchart::LineText(std::string_view storyText) {
     ApplyCustomTags(taggedLine_, CustomTag::ActiveCustomTags(), line_);
     SubstituteVariables(taggedLine_, line_);
     return line_;
+}
+
+bool Flowchart::StepBack(const engine::Services& services, size_t lines) {
+    for (Flowchart* f : services.GetScenes().FindObjectsOfType<Flowchart>())
+        if (f->rollback_.Depth() >= lines)
+            return f->rollback_.StepBack(*f, lines);
+    return false;
 }
 
 std::string Flowchart::Where(const Command& command) const {

@@ -11,6 +11,7 @@
 #include "toolkit/Character.h"
 #include "toolkit/CustomTag.h"
 #include "toolkit/SourcePos.h"
+#include "toolkit/StoryRollback.h"
 #include "toolkit/Variable.h"
 
 namespace engine {
@@ -100,6 +101,11 @@ class Flowchart : public engine::Behaviour {
     /// Valid until the next call: the flowchart keeps the buffers, so that a line allocates nothing.
     const std::string& LineText(std::string_view storyText);
 
+    /// The lines the player can step back to.
+    StoryRollback& Rollback() { return rollback_; }
+    /// Steps the story of the scene that showed the last line back that many lines; false when it cannot.
+    static bool StepBack(const engine::Services& services, size_t lines);
+
     /// Where a command was written, for log lines: "FILE:LINE".
     std::string Where(const Command& command) const;
     /// One log line naming the command, then its block stops; the game goes on.
@@ -135,6 +141,7 @@ class Flowchart : public engine::Behaviour {
     bool pumping_ = false;
     /// The global variables' values as the store holds them.
     std::vector<std::pair<Variable*, VariableValue>> stored_;
+    StoryRollback rollback_;
     bool tagsActive_ = false;
     std::string taggedLine_, line_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Text.h"
 #include "toolkit/Localization.h"
 
@@ -13,7 +14,7 @@ const auto registration = engine::Reflect<LabelText>("LabelText").Field("key", &
 
 void LabelText::Refresh() {
     if (auto* text = GetComponent<engine::Text>())
-        text->text = Localization::Label(key);
+        text->text = Localization::Label(GetServices().GetAssets(), key);
 }
 
 }  // namespace toolkit

@@ -64,18 +64,21 @@ void Localization::Apply(Flowchart& flowchart) {
     });
 }
 
-std::string Localization::Label(std::string_view key) {
-    for (int i = 0; i < kToolkitLabelCount; ++i) {
-        const ToolkitLabel& l = kToolkitLabels[i];
-        if (key != l.key)
-            continue;
-        const std::string& code = ActiveLanguage();
-        return code == "english"      ? l.english
-               : code == "portuguese" ? l.portuguese
-               : code == "thai"       ? l.thai
-                                      : l.spanish;
+std::string Localization::Label(const engine::Assets& assets, std::string_view key) {
+    // Read once per content folder; a table that does not read is told once, and the keys stand in.
+    static std::filesystem::path root;
+    static StringTable labels;
+    if (root != assets.Root()) {
+        root = assets.Root();
+        labels = StringTable();
+        std::string why;
+        if (!labels.Read(root / kToolkitLabelsPath, why))
+            engine::Log::Warning(StringTable::Problem(kToolkitLabelsPath, why));
     }
-    return std::string(key);
+    const std::string* text = labels.Find(key, ActiveLanguage());
+    if (!text || text->empty())
+        text = labels.Find(key, "");
+    return text && !text->empty() ? *text : std::string(key);
 }
 
 }  // namespace toolkit

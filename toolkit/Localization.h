@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Assets;
+}
+
 namespace toolkit {
 
 class Flowchart;
@@ -15,7 +19,8 @@ class Localization {
     static const std::string& ActiveLanguage();
     static void SetActiveLanguage(std::string code);
 
-    /// The language columns of the tables, authored one first.
+    /// The game's languages, the authored one first: the one list that the tables, the language resources and
+    /// the checks go by.
     static constexpr const char* kLanguages[] = {"spanish", "english", "portuguese", "thai"};
     /// The column of a language code ("" is spanish).
     static std::string ColumnOf(std::string_view code);
@@ -24,8 +29,10 @@ class Localization {
     /// texts come back for ""). Lines without a translation keep the authored text.
     static void Apply(Flowchart& flowchart);
 
-    /// The toolkit's own labels (save menu, options, history) in the active language.
-    static std::string Label(std::string_view key);
+    /// The toolkit's own labels (save menu, options, history) in the active language, from the content's
+    /// label table (kToolkitLabelsPath); the authored language where a translation is missing, the key where
+    /// the label is.
+    static std::string Label(const engine::Assets& assets, std::string_view key);
 
     /// FNV-1a of the authored text, 16 hex digits: kept beside each translation to see it go stale.
     static std::string Hash(std::string_view authored);

@@ -15,6 +15,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "toolkit/Character.h"
+#include "toolkit/Flowchart.h"
 #include "toolkit/SaveMenu.h"
 #include "toolkit/Stage.h"
 #include "toolkit/StoryEvents.h"
@@ -258,8 +259,17 @@ void SayDialog::Stop() {
         continueIcon->SetActive(false);
 }
 
-void SayDialog::OnPointerClick(const engine::PointerEvent&) {
-    Advance();
+void SayDialog::OnPointerClick(const engine::PointerEvent& e) {
+    if (!e.dragging)
+        Advance();
+}
+
+void SayDialog::OnEndDrag(const engine::PointerEvent& e) {
+    // Pixels down, and more down than across, that make a swipe.
+    constexpr float kSwipe = 60;
+    float down = e.pressPosition.y - e.position.y;
+    if (down >= kSwipe && down > std::fabs(e.position.x - e.pressPosition.x))
+        Flowchart::StepBack(GetServices(), 1);
 }
 
 }  // namespace toolkit

@@ -69,6 +69,8 @@ class SayDialog : public engine::Behaviour {
     void OnUpdate() override;
     bool HandlesPointer() const override { return true; }
     void OnPointerClick(const engine::PointerEvent&) override;
+    /// A swipe down on the box steps the story back a line.
+    void OnEndDrag(const engine::PointerEvent& e) override;
 
   private:
     void Reveal(size_t visible);

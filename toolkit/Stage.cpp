@@ -106,6 +106,33 @@ bool Stage::IsShown(const Character& character) const {
     return false;
 }
 
+void Stage::Capture(std::vector<Shot>& out) const {
+    out.clear();
+    for (const Actor& a : actors_)
+        if (a.image)
+            out.push_back({a.character, a.image->sprite, a.image->GetRectTransform()->anchorMin.x, a.to > 0});
+}
+
+void Stage::Restore(const std::vector<Shot>& shots) {
+    for (Actor& a : actors_) {
+        if (!a.image)
+            continue;
+        const Shot* shot = nullptr;
+        for (const Shot& s : shots)
+            if (s.character == a.character)
+                shot = &s;
+        a.to = shot && shot->shown ? 1.0f : 0.0f;
+        a.from = a.image->color.a = a.to;
+        a.time = a.length = 0;
+        if (!shot)
+            continue;
+        a.image->sprite = shot->portrait;
+        auto* rect = a.image->GetRectTransform();
+        rect->anchorMin = rect->anchorMax = {shot->x, 0.3f};
+        a.image->Owner().SetActive(true);
+    }
+}
+
 void Stage::OnUpdate() {
     float dt = GetServices().DeltaTime();
     for (Actor& a : actors_) {

@@ -33,6 +33,18 @@ class Stage : public engine::Behaviour {
     /// The one speaking stands out, showing portrait when it is given; the others are shaded. Null: nobody.
     void SetSpeaker(const Character* speaker, const std::shared_ptr<engine::Sprite>& portrait);
 
+    /// Who stands where, as a rollback step keeps it.
+    struct Shot {
+        const Character* character = nullptr;
+        std::shared_ptr<engine::Sprite> portrait;
+        float x = 0;
+        bool shown = false;
+    };
+    /// Into out, whose capacity is reused.
+    void Capture(std::vector<Shot>& out) const;
+    /// Back to the shots at once, without fades; a character not in them leaves the stage.
+    void Restore(const std::vector<Shot>& shots);
+
     void OnUpdate() override;
 
   private:

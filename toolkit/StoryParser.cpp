@@ -548,15 +548,17 @@ void StoryParser::SkipDeeper(size_t& i, size_t end, int depth) {
 void StoryParser::OverIndented(Block& block, size_t& i, size_t end, int depth, int level) {
     const Line& line = lines_[i];
     // What would have fitted: the depth of the line above and of each line it stands under, up to this
-    // sequence's own.
+    // sequence's own (looked for a little way back only, so that a file of such lines stays linear).
     std::string fits;
     int below = line.indent;
-    for (size_t k = i; k-- > 0 && below > depth;) {
+    for (size_t k = i, looked = 0; k-- > 0 && below > depth && looked++ < 256;) {
         if (lines_[k].indent >= below)
             continue;
         below = lines_[k].indent;
         fits += (fits.empty() ? "" : " or ") + std::to_string(below);
     }
+    if (below > depth)
+        fits += (fits.empty() ? "" : " or ") + std::to_string(depth);
     std::string problem =
         "unexpected indentation: " + std::to_string(line.indent) + " spaces, expected " + fits;
     Error(line, Offset(line, line.text), problem);
@@ -891,8 +893,14 @@ void StoryParser::Choices(Block& block, size_t& i, size_t end, int depth, int le
     }
     if (choices.empty())
         return;
-    if (errors_.size() > errorsBefore)
-        AddBroken(block, lines_[i], Offset(lines_[i], lines_[i].text), level, errors_[errorsBefore].message);
+    if (errors_.size() > errorsBefore) {
+        // It stands at the first choice, and tells the first problem where it was found.
+        const StoryError& problem = errors_[errorsBefore];
+        auto broken = std::find_if(choices.begin(), choices.end(),
+                                   [&](const auto& c) { return lines_[c.first].number == problem.pos.line; });
+        const Line& at = lines_[broken == choices.end() ? i : broken->first];
+        AddBroken(block, at, Offset(at, at.text), level, problem.message);
+    }
     Menu* first = nullptr;
     std::vector<End*> ends;
     for (auto& [k, choice] : choices) {
@@ -1114,10 +1122,13 @@ std::unique_ptr<Command> StoryParser::Directive(const Line& line, std::string_vi
         }
         bindings.push_back({p, &t});
     }
+    std::string missing;
     for (const CommandParam& p : info->params)
         if (p.required &&
             std::none_of(bindings.begin(), bindings.end(), [&](const Binding& b) { return b.param == &p; }))
-            Error(line, at, "@" + info->name + " needs " + Quote(p.name));
+            missing += (missing.empty() ? "" : " and ") + Quote(p.name);
+    if (!missing.empty())
+        Error(line, at, "@" + info->name + " needs " + missing);
     std::stable_sort(bindings.begin(), bindings.end(),
                      [](const Binding& a, const Binding& b) { return a.param->binder && !b.param->binder; });
     for (const Binding& b : bindings) {

@@ -2,16 +2,12 @@
 
 namespace toolkit {
 
-/// A label of the toolkit's own screens in the four languages.
-struct ToolkitLabel {
-    const char* key;
-    const char* spanish;
-    const char* english;
-    const char* portuguese;
-    const char* thai;
-};
+/// The table of the toolkit's own labels (save menu, options, history), below the content folder: a string
+/// table of the columns id, description and one per language.
+constexpr const char* kToolkitLabelsPath = "Resources/Toolkit/labels.csv";
 
-extern const ToolkitLabel kToolkitLabels[];
+/// The keys the toolkit looks up in it.
+extern const char* const kToolkitLabelKeys[];
 extern const int kToolkitLabelCount;
 
 }  // namespace toolkit

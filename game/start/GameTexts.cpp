@@ -1,7 +1,12 @@
 #include "game/start/GameTexts.h"
 
+#include <iterator>
+
+#include "toolkit/Localization.h"
+
 const std::vector<std::string>& GameLanguages() {
-    static const std::vector<std::string> languages{"english", "spanish", "portuguese", "thai"};
+    static const std::vector<std::string> languages(std::begin(toolkit::Localization::kLanguages),
+                                                    std::end(toolkit::Localization::kLanguages));
     return languages;
 }
 

@@ -23,7 +23,6 @@
 namespace {
 
 const auto registered = engine::Reflect<GameMenu>("GameMenu")
-                            .Field("menuButton", &GameMenu::menuButton)
                             .Field("veil", &GameMenu::veil)
                             .Field("panel", &GameMenu::panel)
                             .Field("question", &GameMenu::question)
@@ -101,12 +100,6 @@ void GameMenu::OnLoad() {
 }
 
 void GameMenu::OnUpdate() {
-    // Where the story hides its toolbar (an end-of-chapter panel offers its own ways on), the menu waits too.
-    toolkit::SaveMenu* saveMenu = toolkit::SaveMenu::Find(GetServices());
-    auto* toolbar = saveMenu ? saveMenu->GetComponent<engine::Canvas>() : nullptr;
-    bool storyShown = toolbar && toolbar->enabled;
-    if (menuButton && menuButton->ActiveSelf() != storyShown)
-        menuButton->SetActive(storyShown);
     const engine::Input& input = GetServices().GetInput();
     if (!input.GetKeyDown(engine::Key::Escape) || input.KeyTakenByControl(engine::Key::Escape))
         return;
@@ -123,13 +116,21 @@ void GameMenu::OnUpdate() {
         return;
     }
     // The save menu's own panels, and an advert that stops the game, take the key first.
-    if (!storyShown || saveMenu->IsPanelOpen() || GetServices().GetClock().timeScale <= 0)
+    toolkit::SaveMenu* saveMenu = toolkit::SaveMenu::Find(GetServices());
+    if (!StoryToolbarShown(GetServices()) || saveMenu->IsPanelOpen() ||
+        GetServices().GetClock().timeScale <= 0)
         return;
     Open();
 }
 
 void GameMenu::OnDisable() {
     HoldStory(false);
+}
+
+bool GameMenu::StoryToolbarShown(const engine::Services& services) {
+    toolkit::SaveMenu* saveMenu = toolkit::SaveMenu::Find(services);
+    auto* toolbar = saveMenu ? saveMenu->GetComponent<engine::Canvas>() : nullptr;
+    return toolbar && toolbar->enabled;
 }
 
 bool GameMenu::IsOpen() const {
@@ -265,9 +266,15 @@ void GameMenu::HoldStory(bool hold) {
         return;
     holding_ = hold;
     engine::Clock& clock = GetServices().GetClock();
+    // The toolbar goes while the menu covers it, so that none of its controls lies under the menu's.
+    toolkit::SaveMenu* saveMenu = toolkit::SaveMenu::Find(GetServices());
+    auto* toolbar = saveMenu ? saveMenu->GetComponent<engine::Canvas>() : nullptr;
     if (hold) {
         heldScale_ = clock.timeScale;
         clock.SetTimeScale(0);
+        hidToolbar_ = toolbar && toolbar->enabled;
+        if (hidToolbar_)
+            toolbar->SetEnabled(false);
         held_.clear();
         for (toolkit::SayDialog* dialog : GetServices().GetScenes().FindObjectsOfType<toolkit::SayDialog>())
             if (dialog->Enabled()) {
@@ -277,6 +284,9 @@ void GameMenu::HoldStory(bool hold) {
         return;
     }
     clock.SetTimeScale(heldScale_);
+    if (hidToolbar_ && toolbar)
+        toolbar->SetEnabled(true);
+    hidToolbar_ = false;
     for (const engine::Ref<toolkit::SayDialog>& dialog : held_)
         if (toolkit::SayDialog* d = dialog.Get())
             d->SetEnabled(true);

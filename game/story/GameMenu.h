@@ -13,14 +13,12 @@ namespace toolkit {
 class SayDialog;
 }
 
-/// The game menu of a chapter, opened by Escape (the phone's Back key) or its menu button over the story,
+/// The game menu of a chapter, opened by Escape (the phone's Back key) or GameMenuButton over the story,
 /// which waits meanwhile: return, save, load, preferences, history, the main menu and, on a desktop, quit.
 /// Leaving for the main menu or quitting asks first when lines were read since the chapter's save; Restart
 /// always asks. Back closes the topmost thing: the question, the preferences, then the menu.
 class GameMenu : public engine::Behaviour {
   public:
-    /// Shown while the story's toolbar is: the way into the menu for a finger.
-    engine::Ref<engine::SceneObject> menuButton;
     /// Over the story while the menu is open: it takes every tap meant for the story.
     engine::Ref<engine::SceneObject> veil;
     /// The menu's buttons.
@@ -55,6 +53,8 @@ class GameMenu : public engine::Behaviour {
     void No();
 
     bool IsOpen() const;
+    /// The story shows its toolbar: not where it hides it (an end-of-chapter panel offers its own ways on).
+    static bool StoryToolbarShown(const engine::Services& services);
     /// Lines or choices were read since the chapter's save was written (or there is none and some were).
     bool HasUnsavedProgress() const;
 
@@ -68,6 +68,7 @@ class GameMenu : public engine::Behaviour {
 
     Step asking_ = Step::None;
     bool holding_ = false;
+    bool hidToolbar_ = false;
     float heldScale_ = 1;
     std::vector<engine::Ref<toolkit::SayDialog>> held_;
     engine::Ref<engine::SceneObject> storySelection_;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -19,6 +21,7 @@
 #include "game/story/SelfVoicing.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/Localization.h"
+#include "toolkit/MusicManager.h"
 #include "toolkit/SaveMenu.h"
 #include "toolkit/SayDialog.h"
 #include "toolkit/StoryPreferences.h"
@@ -38,6 +41,16 @@ const auto registered = engine::Reflect<GamePreferences>("GamePreferences")
                             .Field("contrastValue", &GamePreferences::contrastValue)
                             .Field("languageValue", &GamePreferences::languageValue)
                             .Field("voicingValue", &GamePreferences::voicingValue)
+                            .Field("musicValue", &GamePreferences::musicValue)
+                            .Field("soundValue", &GamePreferences::soundValue)
+                            .Field("voiceValue", &GamePreferences::voiceValue)
+                            .Field("volumes", &GamePreferences::volumes)
+                            .Method("QuieterMusic", &GamePreferences::QuieterMusic)
+                            .Method("LouderMusic", &GamePreferences::LouderMusic)
+                            .Method("QuieterSound", &GamePreferences::QuieterSound)
+                            .Method("LouderSound", &GamePreferences::LouderSound)
+                            .Method("QuieterVoice", &GamePreferences::QuieterVoice)
+                            .Method("LouderVoice", &GamePreferences::LouderVoice)
                             .Method("SlowerText", &GamePreferences::SlowerText)
                             .Method("FasterText", &GamePreferences::FasterText)
                             .Method("ShorterDelay", &GamePreferences::ShorterDelay)
@@ -54,6 +67,24 @@ const auto registered = engine::Reflect<GamePreferences>("GamePreferences")
 constexpr float kSpeeds[] = {10, 20, 30, 40, 60, 90, 0};
 constexpr float kShortestDelay = 0.5f, kLongestDelay = 5, kDelayStep = 0.5f;
 constexpr int kSizeStep = 25;
+constexpr int kVolumeStep = 10;
+// Frames between looks for sources that came since (a sound made for a line).
+constexpr int kRoutingEvery = 30;
+constexpr const char* kGroups[] = {"Music", "Sound", "Voice"};
+
+std::string VolumeKey(const char* group) {
+    return std::string("volume_") + group;
+}
+
+// The music manager keeps its sources on children named after what they play.
+const char* GroupOf(const engine::AudioSource& source) {
+    if (source.Owner().GetComponent<toolkit::SayDialog>())
+        return "Voice";
+    const engine::SceneObject* parent = source.Owner().Parent();
+    if (parent && parent->GetComponent<toolkit::MusicManager>() && source.Owner().name.starts_with("Music"))
+        return "Music";
+    return "Sound";
+}
 
 struct Language {
     const char* name;
@@ -125,6 +156,10 @@ void GamePreferences::OnUpdate() {
     // Each speaker's line gives the name its colour again.
     if (dialog && styledContrast_ && dialog->nameText)
         dialog->nameText->color = kContrastText;
+    if (--framesToRouting_ <= 0) {
+        framesToRouting_ = kRoutingEvery;
+        ApplyVolumes();
+    }
     // The labels look their texts up when the panel is shown, not while the chapter loads.
     bool shown = panel && panel->ActiveInHierarchy();
     if (shown && !panelShown_)
@@ -191,6 +226,9 @@ void GamePreferences::Refresh() {
         if (language == l.name)
             SetText(languageValue, l.shown);
     SetText(voicingValue, OnOff(s, SelfVoicing::IsOn(store)));
+    SetText(musicValue, std::to_string(Volume(store, "Music")) + " %");
+    SetText(soundValue, std::to_string(Volume(store, "Sound")) + " %");
+    SetText(voiceValue, std::to_string(Volume(store, "Voice")) + " %");
 }
 
 void GamePreferences::SlowerText() {
@@ -271,4 +309,55 @@ void GamePreferences::ToggleSelfVoicing() {
     else
         SelfVoicing::SetOn(GetServices().GetSettings(), !SelfVoicing::IsOn(GetServices().GetSettings()));
     Refresh();
+}
+
+int GamePreferences::Volume(engine::Settings& store, const char* group) {
+    return std::clamp(store.GetInt(VolumeKey(group), 100), 0, 100);
+}
+
+void GamePreferences::ChangeVolume(const char* group, int by) {
+    engine::Settings& store = GetServices().GetSettings();
+    store.SetInt(VolumeKey(group), std::clamp(Volume(store, group) + by, 0, 100));
+    ApplyVolumes();
+    Refresh();
+}
+
+void GamePreferences::QuieterMusic() {
+    ChangeVolume("Music", -kVolumeStep);
+}
+
+void GamePreferences::LouderMusic() {
+    ChangeVolume("Music", kVolumeStep);
+}
+
+void GamePreferences::QuieterSound() {
+    ChangeVolume("Sound", -kVolumeStep);
+}
+
+void GamePreferences::LouderSound() {
+    ChangeVolume("Sound", kVolumeStep);
+}
+
+void GamePreferences::QuieterVoice() {
+    ChangeVolume("Voice", -kVolumeStep);
+}
+
+void GamePreferences::LouderVoice() {
+    ChangeVolume("Voice", kVolumeStep);
+}
+
+void GamePreferences::ApplyVolumes() {
+    if (!volumes)
+        return;
+    engine::Settings& store = GetServices().GetSettings();
+    for (const char* group : kGroups) {
+        int percent = Volume(store, group);
+        float decibels = percent <= 0 ? -80.0f : 20.0f * std::log10(static_cast<float>(percent) / 100.0f);
+        volumes->SetFloat(std::string(group) + "Volume", decibels);
+    }
+    for (engine::AudioSource* source : GetServices().GetScenes().FindObjectsOfType<engine::AudioSource>(true))
+        if (!source->mixer) {
+            source->mixer = volumes;
+            source->outputGroup = GroupOf(*source);
+        }
 }

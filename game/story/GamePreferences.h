@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class AudioMixer;
+class AudioSource;
 class Settings;
 class Text;
 }  // namespace engine
@@ -18,7 +21,8 @@ class StoryPreferences;
 /// The player's preferences for reading, kept in the settings store: text speed, the auto-forward delay,
 /// what skip passes, the size of the lines' text (the dialogue box grows with it), a high-contrast dialogue
 /// box, the language (the story keeps its place and goes on in the new one) and self-voicing. Each value
-/// label shows the stored value; the buttons beside it change it at once.
+/// label shows the stored value; the buttons beside it change it at once. The music, sound and voice volumes
+/// scale the sources that no mixer of the story's own already drives.
 class GamePreferences : public engine::Behaviour {
   public:
     static constexpr const char* kTextSizeKey = "text_size";
@@ -34,6 +38,11 @@ class GamePreferences : public engine::Behaviour {
     engine::Ref<engine::Text> contrastValue;
     engine::Ref<engine::Text> languageValue;
     engine::Ref<engine::Text> voicingValue;
+    engine::Ref<engine::Text> musicValue;
+    engine::Ref<engine::Text> soundValue;
+    engine::Ref<engine::Text> voiceValue;
+    /// Groups "Music", "Sound" and "Voice", each with a "<group>Volume" parameter.
+    std::shared_ptr<engine::AudioMixer> volumes;
 
     /// Percent, 100..200.
     static int TextSize(engine::Settings& store);
@@ -51,6 +60,14 @@ class GamePreferences : public engine::Behaviour {
     void ToggleContrast();
     void NextLanguage();
     void ToggleSelfVoicing();
+    void QuieterMusic();
+    void LouderMusic();
+    void QuieterSound();
+    void LouderSound();
+    void QuieterVoice();
+    void LouderVoice();
+    /// Percent, 0..100.
+    static int Volume(engine::Settings& store, const char* group);
 
     /// The labels again, from the store.
     void Refresh();
@@ -65,10 +82,14 @@ class GamePreferences : public engine::Behaviour {
     /// Sizes and colours the dialogue box as the store says.
     void Style(toolkit::SayDialog& dialog);
     void ApplyLanguage(const std::string& language);
+    void ChangeVolume(const char* group, int by);
+    /// The volumes' groups in the mixer, and each source without a mixer in its group.
+    void ApplyVolumes();
 
     engine::Ref<toolkit::SayDialog> styled_;
     BoxLook look_;
     int styledSize_ = 0;
     bool styledContrast_ = false;
     bool panelShown_ = false;
+    int framesToRouting_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/start/LanguageManager.h"
 #include "game/story/Speech.h"
@@ -19,11 +20,18 @@ namespace {
 
 const auto registered = engine::Reflect<SelfVoicing>("SelfVoicing").Method("Toggle", &SelfVoicing::Toggle);
 
-// What a control says: the first text on it or below it.
+// What a control says: the first text on it or below it, plain or rich.
 std::string LabelOf(engine::SceneObject& control) {
     for (engine::Text* text : control.GetComponentsInChildren<engine::Text>())
         if (text->IsActiveAndEnabled() && !text->text.empty())
             return text->text;
+    for (engine::RichText* text : control.GetComponentsInChildren<engine::RichText>())
+        if (text->IsActiveAndEnabled() && !text->text.empty()) {
+            std::string plain;
+            for (const engine::TextRun& run : engine::RichText::Parse(text->text, 0, {}))
+                plain += run.text;
+            return plain;
+        }
     return "";
 }
 
@@ -54,14 +62,17 @@ void SelfVoicing::OnEnable() {
             said += " " + std::to_string(i + 1) + ": " + choices[i] + ".";
         Speak(said);
     });
+    input_ = decltype(input_)::Closure([this](const std::string& label) { Speak(label); });
     toolkit::StoryEvents::LineWritten().Add(line_);
     toolkit::StoryEvents::MenuShown().Add(menu_);
+    toolkit::StoryEvents::InputOpened().Add(input_);
     focused_ = GetServices().GetUI().CurrentSelected();
 }
 
 void SelfVoicing::OnDisable() {
     toolkit::StoryEvents::LineWritten().Remove(line_);
     toolkit::StoryEvents::MenuShown().Remove(menu_);
+    toolkit::StoryEvents::InputOpened().Remove(input_);
 }
 
 void SelfVoicing::OnUpdate() {
@@ -73,9 +84,10 @@ void SelfVoicing::OnUpdate() {
         Toggle();
     if (selected == focused_.Get())
         return;
-    std::string label = selected ? LabelOf(*selected) : "";
+    // A field says what it asks for when it opens; what is typed there is the player's own.
+    std::string label = selected && !typing ? LabelOf(*selected) : "";
     // A label that looks its text up when first shown has it from the next frame.
-    if (selected && label.empty())
+    if (selected && !typing && label.empty())
         return;
     focused_ = selected;
     Speak(label);
@@ -87,6 +99,9 @@ void SelfVoicing::Toggle() {
     SetOn(store, on);
     // Both are said, so that a player who cannot see the screen knows where it stands.
     SpeakAlways(LanguageManager::GetText(GetServices(), on ? "voicing_on" : "voicing_off"));
+    // Then where the player stands.
+    if (on)
+        focused_.Reset();
 }
 
 void SelfVoicing::Speak(const std::string& text) {

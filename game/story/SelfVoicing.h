@@ -13,7 +13,8 @@ class Settings;
 }
 
 /// Self-voicing for players who cannot read the screen: while it is on, each line (with its speaker), each
-/// choice menu and the control that takes the keyboard focus are spoken in the game's language. V turns it
+/// choice menu, each question for typed text and the control that takes the keyboard focus are spoken in the
+/// game's language. V turns it
 /// on and off, as the preference does.
 class SelfVoicing : public engine::Behaviour {
   public:
@@ -39,6 +40,7 @@ class SelfVoicing : public engine::Behaviour {
 
     engine::Delegate<void(const std::string&, const std::string&)> line_;
     engine::Delegate<void(const std::vector<std::string>&)> menu_;
+    engine::Delegate<void(const std::string&)> input_;
     engine::Ref<engine::SceneObject> focused_;
     /// The language a missing voice was noted for.
     std::string notedLanguage_;

@@ -164,6 +164,8 @@ void SetVariableFromInput::OnInputSubmit(const std::string& value) {
     const engine::Services& services = GetFlowchart().GetServices();
     NumberFormat format = NumberFormatOf(services.GetDevice().Language());
     Variable->Set(ConvertInput(value, Variable->Kind(), format));
+    // A typed answer stays: stepping back stops here.
+    GetFlowchart().Rollback().Clear();
     if (InputDialog* dialog = InputDialog::GetInputDialog(services))
         dialog->Owner().SetActive(false);
     Continue();

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <csignal>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -16,8 +16,10 @@ extern char** environ;
 
 namespace {
 
-// The espeak-ng speaking aloud now, or 0.
-std::atomic<pid_t> speaking{0};
+// The espeak-ng speaking aloud now, or 0; it is not reaped while it is named here, so that its id cannot be
+// another process's when it is cut off.
+std::mutex speakingLock;
+pid_t speaking = 0;
 
 // Starts espeak-ng with the arguments after its name and hands it the text; 0 when it cannot start.
 pid_t Start(std::vector<std::string> arguments, const std::string& text) {
@@ -75,20 +77,24 @@ std::string Speech::VoiceFor(const std::string& language) {
 }
 
 bool Speech::SayAloud(const std::string& voice, const std::string& text) {
-    if (pid_t before = speaking.exchange(0))
-        kill(before, SIGTERM);
-    pid_t pid = Start({"-v", voice}, text);
-    if (!pid) {
+    std::lock_guard<std::mutex> lock(speakingLock);
+    if (speaking)
+        kill(speaking, SIGTERM);
+    speaking = Start({"-v", voice}, text);
+    if (!speaking) {
         engine::Log::Info("Self-voicing: espeak-ng cannot be started");
         return false;
     }
-    speaking = pid;
     // Reaped in the background, so that speaking never holds up a frame.
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        pid_t self = pid;
-        speaking.compare_exchange_strong(self, 0);
+    std::thread([pid = speaking] {
+        siginfo_t info{};
+        waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+        {
+            std::lock_guard<std::mutex> lock(speakingLock);
+            if (speaking == pid)
+                speaking = 0;
+        }
+        waitpid(pid, nullptr, 0);
     }).detach();
     return true;
 }

@@ -123,6 +123,12 @@ const Damage kDamages[] = {
          c.Write("story/lang/c1.csv", "id,description,spanish\r\nc1.001,,\"Hola.\r\nc1.002,,x\r\n");
      },
      "story/lang/c1.csv:2:9: this quotation mark is not closed"},
+    {"a toolkit label without its thai text",
+     [](auto& c) {
+         ReplaceInFile(c, "Resources/Toolkit/labels.csv", "Reiniciar,Restart,Reiniciar,เริ่มใหม่",
+                       "Reiniciar,Restart,Reiniciar,");
+     },
+     "Resources/Toolkit/labels.csv: no thai text for \"restart\""},
     {"an unlock of an achievement that the catalogue does not know",
      [](auto& c) {
          ReplaceInFile(c, "story/Capitulo1.story", "UnlockArchivement CgkIwgENZCDkNRXoZV",

@@ -89,7 +89,10 @@ TEST_F(LanguageServerTest, InitializesAndShutsDownAsTheProtocolAsks) {
     auto unknown = Send("textDocument/rename", json::object());
     ASSERT_EQ(unknown.size(), 1u);
     EXPECT_EQ(unknown[0]["error"]["code"], -32601);
-    EXPECT_EQ(Send("textDocument/definition", {{"textDocument", 5}})[0]["error"]["code"], -32600);
+    EXPECT_EQ(Send("textDocument/definition", {{"textDocument", 5}})[0]["error"]["code"], -32602);
+    EXPECT_EQ(Send("textDocument/hover", json::object())[0]["error"]["code"], -32602);
+    EXPECT_EQ(server_.Handle(json::array({1, 2})), std::vector<json>{})
+        << "not a message, and nothing to answer";
 
     EXPECT_EQ(Send("shutdown", nullptr)[0]["result"], nullptr);
     EXPECT_FALSE(server_.ExitStatus());
@@ -113,6 +116,17 @@ TEST_F(LanguageServerTest, DiagnosesEachChangeAtItsPlaceAndClearsWhenMended) {
     EXPECT_EQ(last["severity"], 1);
     EXPECT_EQ(last["range"]["start"], json({{"line", 10}, {"character", 3}}));
     EXPECT_EQ(last["range"]["end"], json({{"line", 10}, {"character", 10}}));
+
+    std::string unknownAchievement = std::string(kStory) + "call ChapterManager.UnlockArchivement teamwrk\n";
+    auto linted = Send("textDocument/didChange",
+                       {{"textDocument", {{"uri", uri_}, {"version", 3}}},
+                        {"contentChanges", {{{"text", unknownAchievement}}}}},
+                       false);
+    ASSERT_EQ(linted[0]["params"]["diagnostics"].size(), 1u) << linted[0].dump();
+    EXPECT_EQ(linted[0]["params"]["diagnostics"][0]["range"]["start"]["line"], 9);
+    EXPECT_NE(linted[0]["params"]["diagnostics"][0]["message"].get<std::string>().find(
+                  "no achievement \"teamwrk\""),
+              std::string::npos);
 
     auto closed = Send("textDocument/didClose", {{"textDocument", {{"uri", uri_}}}}, false);
     EXPECT_EQ(closed[0]["params"]["diagnostics"], json::array());

@@ -175,6 +175,16 @@ TEST_F(StoryExplorerTest, QuickCoversEveryLineChoiceAndBranchAndTheFullWalkStops
                                                       "conditionsBothWays": "20 of 20", "lines": "60 of 60"})"));
     EXPECT_FALSE(t.contains("stopped"));
     EXPECT_LT(t["states"].get<int>(), 10000);
+    // A witness for each line, choice and outcome of a condition: the path that first reached it.
+    EXPECT_EQ(t["witnesses"].size(), 60u + 40u + 40u);
+    int noes = 0;
+    for (const auto& [what, path] : t["witnesses"].items()) {
+        if (what.ends_with(": No 19.")) {
+            EXPECT_EQ(path.back(), "Start: No 19") << what;
+            ++noes;
+        }
+    }
+    EXPECT_EQ(noes, 1);
 
     auto [full, limited] = Explore([](CommandLine& cl) { cl.maxStates = 1000; });
     const nlohmann::json& l = limited["chapters"]["T"];
@@ -184,6 +194,22 @@ TEST_F(StoryExplorerTest, QuickCoversEveryLineChoiceAndBranchAndTheFullWalkStops
     EXPECT_TRUE(l["stopped"].get<std::string>().starts_with("the walk stopped at its limit of 1000 states"))
         << l["stopped"];
     EXPECT_NE(l["covered"]["lines"], "60 of 60") << "the first thousand states do not reach every answer";
+}
+
+// A choice that can be taken again and again, with a count read later, makes paths without end.
+TEST_F(StoryExplorerTest, APathWithoutEndStopsTheWalkAtItsLimit) {
+    Write(content_ / "story/t.story",
+          "@flowchart t\n@var n = 0\n== Start\n$n += 1\n? Again?\n  * Yes\n      -> Start\n  * No\n"
+          "      if $n > 1000000\n        : Many.\n      @active Canvas/End true\n");
+    for (bool quick : {false, true}) {
+        auto [status, report] = Explore([quick](CommandLine& cl) { cl.quick = quick; });
+        const nlohmann::json& t = report["chapters"]["T"];
+        EXPECT_EQ(status, 1);
+        ASSERT_TRUE(t.contains("stopped")) << quick;
+        EXPECT_NE(t["stopped"].get<std::string>().find("a path that long"), std::string::npos)
+            << t["stopped"];
+        EXPECT_EQ(t["covered"]["lines"], "1 of 2") << "the question, not the line after a million";
+    }
 }
 
 TEST_F(StoryExplorerTest, PendingTranslationsFailOnlyWhenStrict) {
@@ -208,6 +234,14 @@ TEST_F(StoryExplorerTest, TriesTheValuesThatGlobalsCanCarryWhereTheChapterReadsT
     const nlohmann::json& t = report["chapters"]["T"];
     EXPECT_EQ(t["paths"].get<double>(), 2);
     EXPECT_EQ(t["unreachableAchievements"], nlohmann::json::array()) << "named as the catalogue names it";
+    EXPECT_EQ(t["unknownAchievements"], nlohmann::json::array());
+    Write(content_ / "story/t.story",
+          "@flowchart t\n== Start\ncall ChapterManager.UnlockArchivement teamwrok\n"
+          "@active Canvas/End true\n");
+    auto [unknownStatus, unknownReport] = Explore();
+    EXPECT_EQ(unknownStatus, 1);
+    EXPECT_EQ(unknownReport["chapters"]["T"]["unknownAchievements"],
+              nlohmann::json::parse(R"(["teamwrok"])"));
     EXPECT_EQ(t["achievements"]["teamwork"], nlohmann::json::parse(R"(["Start: brought $slot = \"true\""])"));
     EXPECT_EQ(t["readBeforeSet"], nlohmann::json::array());
     EXPECT_EQ(t["deadEnds"], nlohmann::json::array());

@@ -40,7 +40,8 @@ std::vector<std::string> Check(const std::string& story) {
     for (const toolkit::StoryError& e : f.LoadStory(story, nullptr))
         out.push_back(toolkit::FormatError(kFile, e));
     if (out.empty())
-        LintStory(kFile, story, f, &achievements, out);
+        for (const toolkit::StoryError& e : LintStory(story, f, &achievements))
+            out.push_back(toolkit::FormatError(kFile, e));
     return out;
 }
 

@@ -138,6 +138,7 @@ TEST(Flowchart, ALineThatCouldNotBeReadStopsItsBlockWithOneLogLine) {
         {"if $n == \"one\"\n  $n = 3\n", "story:7: the condition could not be read"},
         {"if $flag\n  $n = 3\nelse if $nope\n  $n = 4\n", "story:9: the condition could not be read"},
         {"* [if $nope] Take\n  $n = 3\n* Leave\n", "story:7: unknown variable $nope"},
+        {"* Take\n  $n = 3\n* [if $nope] Leave\n", "story:9: unknown variable $nope"},
         {"? Lai: ¿Vienes?\n* Sí\n", "story:7: unknown character \"Lai\" (did you mean \"Lia\"?)"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Assets.h"
 #include "support/TestEngine.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/Localization.h"
@@ -55,18 +56,34 @@ TEST(Localisation, TranslationsReplaceAuthoredTextsAndComeBackOut) {
 }
 
 TEST(Localisation, ClosingAPanelAndASettingBeingOffReadDifferentlyInEveryLanguage) {
-    auto find = [](std::string_view key) {
-        for (int i = 0; i < toolkit::kToolkitLabelCount; ++i)
-            if (toolkit::kToolkitLabels[i].key == key)
-                return toolkit::kToolkitLabels[i];
-        ADD_FAILURE() << key;
-        return toolkit::ToolkitLabel{};
+    toolkit::StringTable labels;
+    std::string why;
+    ASSERT_TRUE(labels.Read(std::string("content/") + toolkit::kToolkitLabelsPath, why)) << why;
+    for (const char* language : toolkit::Localization::kLanguages) {
+        const std::string *close = labels.Find("close", language), *off = labels.Find("off", language);
+        ASSERT_TRUE(close && off) << language;
+        EXPECT_NE(*close, *off) << language;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The toolkit's own labels come from the content's table, not from the program: a table of one's own shows.
+TEST(ToolkitLabels, AreReadFromTheContentsLabelTable) {
+    testing_support::TestEngine engine(testing_support::TestEngine::Files{
+        {"Resources/Toolkit/labels.csv",
+         "id,description,spanish,english,thai\nsave,,Guardar ya,Save now,\n"}});
+    auto label = [&](const char* language, const char* key) {
+        toolkit::Localization::SetActiveLanguage(language);
+        std::string text = toolkit::Localization::Label(engine->GetAssets(), key);
+        toolkit::Localization::SetActiveLanguage("");
+        return text;
     };
-    toolkit::ToolkitLabel close = find("close"), off = find("off");
-    EXPECT_STRNE(close.spanish, off.spanish);
-    EXPECT_STRNE(close.english, off.english);
-    EXPECT_STRNE(close.portuguese, off.portuguese);
-    EXPECT_STRNE(close.thai, off.thai);
+    EXPECT_EQ(label("english", "save"), "Save now");
+    EXPECT_EQ(label("thai", "save"), "Guardar ya") << "a missing translation shows the authored label";
+    EXPECT_EQ(label("english", "load"), "load") << "a missing label shows its key";
 }
 
 }  // namespace

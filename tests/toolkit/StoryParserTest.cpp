@@ -98,6 +98,8 @@ TEST(StoryParser, BadSourcesNameLineAndColumn) {
         {"== Start\n@show\n", "t:7:1: error: @Show Character needs \"character\""},
         {"== Start\n@active Canvas/Panel\n", "t:7:1: error: @Set Active needs \"activeState\""},
         {"== Start\n@trigger Kite\n", "t:7:1: error: @Set Anim Trigger needs \"parameterName\""},
+        {"== Start\n@trigger\n",
+         "t:7:1: error: @Set Anim Trigger needs \"targetObject\" and \"parameterName\""},
     };
     for (const Case& c : cases) {
         auto problems = Problems(std::string(kHeader) + c.body);

@@ -33,7 +33,9 @@ void Say::OnEnter() {
         Continue();
         return;
     }
-    ++executionCount;
+    StoryRollback& rollback = GetFlowchart().Rollback();
+    rollback.Record(GetFlowchart(), GetFlowchart().FindServices());
+    rollback.Changed(*this, executionCount++);
     const engine::Services& services = GetFlowchart().GetServices();
     if (character)
         if (SayDialog* own = character->SetSayDialog(services))

@@ -32,7 +32,9 @@ const auto registered = engine::Reflect<BoardBuilder>("BoardBuilder")
                             .Field("bounds", &BoardBuilder::bounds)
                             .Field("gridSize", &BoardBuilder::gridSize)
                             .Field("layout", &BoardBuilder::layout)
+                            .Field("wideLayout", &BoardBuilder::wideLayout)
                             .Field("levelScales", &BoardBuilder::levelScales)
+                            .Field("levelWideScales", &BoardBuilder::levelWideScales)
                             .Order(kFirst);
 
 // The templates are drawn for a board of 3 x 3.
@@ -49,8 +51,13 @@ void BoardBuilder::OnLoad() {
     float cell = gridSize / static_cast<float>(side_);
     float shrink = static_cast<float>(kTemplateSide) / static_cast<float>(side_);
     int harder = side_ - kTemplateSide;
-    if (layout && harder > 0 && harder <= static_cast<int>(levelScales.size()) && levelScales[harder - 1])
-        layout->scaleData = levelScales[harder - 1];
+    auto useLevelScale = [harder](SceneResponsiveManager* target,
+                                  const std::vector<std::shared_ptr<ScaleData>>& data) {
+        if (target && harder > 0 && harder <= static_cast<int>(data.size()) && data[harder - 1])
+            target->scaleData = data[harder - 1];
+    };
+    useLevelScale(layout.Get(), levelScales);
+    useLevelScale(wideLayout.Get(), levelWideScales);
     engine::SceneManager& scenes = GetServices().GetScenes();
     initializer->puzzles.clear();
     for (int i = 0; i < side_ * side_; ++i) {

@@ -38,10 +38,12 @@ class BoardBuilder : public engine::Behaviour {
     engine::Ref<PuzzleBoundsPositionHandler> bounds;
     /// Side of the grid in the board's units.
     float gridSize = 4.8f;
-    /// Scales the board with the screen's shape.
+    /// Scale the board with the screen's shape: on phones and on wider screens.
     engine::Ref<SceneResponsiveManager> layout;
-    /// The layout's scale data at 4, 5, 6... pieces per side; the layout keeps its own where none is given.
+    engine::Ref<SceneResponsiveManager> wideLayout;
+    /// The layouts' scale data at 4, 5, 6... pieces per side; a layout keeps its own where none is given.
     std::vector<std::shared_ptr<ScaleData>> levelScales;
+    std::vector<std::shared_ptr<ScaleData>> levelWideScales;
 
     void OnLoad() override;
     /// Pieces per side of the board built.

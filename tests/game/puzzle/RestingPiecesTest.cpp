@@ -168,3 +168,17 @@ TEST(RestingPieces, AWrongDropLandsAwayFromWhereThePieceWasPickedUp) {
         }
     }
 }
+
+// A piece of every level is large enough to take with a thumb, 9 mm on a phone of 6 inches, on every shape.
+TEST(RestingPieces, APieceOfEveryLevelIsAThumbWideOnASixInchPhone) {
+    for (engine::Vec2 screen : kShapes) {
+        Game g(screen);
+        float pixelsPerMm = std::hypot(screen.x, screen.y) / (6 * 25.4f);
+        for (int level : {9, 16, 25, 36}) {
+            g.Start(1, level);
+            engine::Rect b = g.pieces[0]->spriteRenderer->Bounds();
+            float pixels = std::abs(g.ScreenOf({b.x + b.width, 0, 0}).x - g.ScreenOf({b.x, 0, 0}).x);
+            EXPECT_GE(pixels / pixelsPerMm, 9) << level << " pieces on " << screen.x << "x" << screen.y;
+        }
+    }
+}
