@@ -7,7 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/story/ChapterScriptables.h"
 #include "toolkit/Flowchart.h"
-#include "toolkit/commands/SceneCommands.h"
+#include "toolkit/Successors.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -60,12 +60,14 @@ ChapterScene Read(const fs::path& file) {
 bool Ends(const toolkit::Flowchart& f, const ChapterScene& scene) {
     for (auto& block : f.Blocks())
         for (auto& c : block->CommandList()) {
-            if (dynamic_cast<const toolkit::LoadScene*>(c.get()))
-                return true;
-            if (auto* active = dynamic_cast<const toolkit::SetActive*>(c.get());
-                active && active->activeState)
+            toolkit::Step step;
+            c->Successors(step);
+            for (const toolkit::Successor& way : step.next)
+                if (way.kind == toolkit::Successor::Kind::Leave)
+                    return true;
+            if (step.active)
                 for (const std::string& panel : scene.endPanels)
-                    if (active->targetObject == panel || active->targetObject.starts_with(panel + "/"))
+                    if (step.object == panel || step.object.starts_with(panel + "/"))
                         return true;
         }
     return false;

@@ -29,7 +29,7 @@ namespace {
 constexpr int kSeverityError = 1;
 constexpr int kCompletionFunction = 3, kCompletionVariable = 6, kCompletionClass = 7, kCompletionValue = 12,
               kCompletionEvent = 23;
-constexpr int kMethodNotFound = -32601, kInvalidRequest = -32600;
+constexpr int kMethodNotFound = -32601, kInvalidRequest = -32600, kInvalidParams = -32602;
 
 std::string PathOfUri(const std::string& uri) {
     std::string path = uri.starts_with("file://") ? uri.substr(7) : uri;
@@ -218,11 +218,11 @@ Cursor CursorAt(const std::vector<std::string>& lines, const json& position) {
 }  // namespace
 
 json LanguageServer::Definition(const json& params) {
-    auto it = documents_.find(params["textDocument"].value("uri", ""));
+    auto it = documents_.find(params.at("textDocument").value("uri", ""));
     if (it == documents_.end() || !it->second->story)
         return nullptr;
     Document& d = *it->second;
-    Cursor c = CursorAt(d.lines, params["position"]);
+    Cursor c = CursorAt(d.lines, params.at("position"));
     for (auto& block : d.story->Blocks())
         if (block->BlockName() == c.word && block->where.line > 0) {
             int line = block->where.line - 1;
@@ -235,12 +235,12 @@ json LanguageServer::Definition(const json& params) {
 }
 
 json LanguageServer::Completion(const json& params) {
-    auto it = documents_.find(params["textDocument"].value("uri", ""));
+    auto it = documents_.find(params.at("textDocument").value("uri", ""));
     json items = json::array();
     if (it == documents_.end() || !it->second->story)
         return items;
     Document& d = *it->second;
-    Cursor c = CursorAt(d.lines, params["position"]);
+    Cursor c = CursorAt(d.lines, params.at("position"));
     const toolkit::Flowchart& story = *d.story;
     static const std::regex portraitOf(R"((\w+)\s*\(\s*$)");
     std::smatch speaker;
@@ -267,11 +267,11 @@ json LanguageServer::Completion(const json& params) {
 }
 
 json LanguageServer::Hover(const json& params) {
-    auto it = documents_.find(params["textDocument"].value("uri", ""));
+    auto it = documents_.find(params.at("textDocument").value("uri", ""));
     if (it == documents_.end() || !it->second->story)
         return nullptr;
     Document& d = *it->second;
-    size_t line = static_cast<size_t>(params["position"].value("line", 0));
+    size_t line = static_cast<size_t>(params.at("position").value("line", 0));
     if (line >= d.lines.size())
         return nullptr;
     static const std::regex lineId(R"(#([\w.]+)\s*$)");
@@ -355,8 +355,7 @@ std::vector<json> LanguageServer::Handle(const json& message) {
             out.push_back(
                 {{"jsonrpc", "2.0"},
                  {"id", message["id"]},
-                 {"error",
-                  {{"code", kInvalidRequest}, {"message", std::string("bad params: ") + e.what()}}}});
+                 {"error", {{"code", kInvalidParams}, {"message", std::string("bad params: ") + e.what()}}}});
     }
     return out;
 }

@@ -1,5 +1,5 @@
 // The story file reader: any text reads to a flowchart and a list of problems, each at a line of the text,
-// and every command it made can be listed.
+// and every command it made can be listed and says where the story goes on from it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +7,7 @@
 
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/Successors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
@@ -22,6 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (command->Info().name.empty() || command->ItemId() < 1)
                 std::abort();
             (void)command->GetSummary();
+            // Every way on stays inside the flowchart: an index at most one past its block, a block of its
+            // own.
+            toolkit::Step step;
+            command->Successors(step);
+            for (const toolkit::Successor& way : step.next)
+                if (way.index > block->CommandList().size() ||
+                    (way.block && !flowchart.FindBlock(way.block->BlockName())))
+                    std::abort();
         }
     return 0;
 }

@@ -89,7 +89,10 @@ TEST_F(LanguageServerTest, InitializesAndShutsDownAsTheProtocolAsks) {
     auto unknown = Send("textDocument/rename", json::object());
     ASSERT_EQ(unknown.size(), 1u);
     EXPECT_EQ(unknown[0]["error"]["code"], -32601);
-    EXPECT_EQ(Send("textDocument/definition", {{"textDocument", 5}})[0]["error"]["code"], -32600);
+    EXPECT_EQ(Send("textDocument/definition", {{"textDocument", 5}})[0]["error"]["code"], -32602);
+    EXPECT_EQ(Send("textDocument/hover", json::object())[0]["error"]["code"], -32602);
+    EXPECT_EQ(server_.Handle(json::array({1, 2})), std::vector<json>{})
+        << "not a message, and nothing to answer";
 
     EXPECT_EQ(Send("shutdown", nullptr)[0]["result"], nullptr);
     EXPECT_FALSE(server_.ExitStatus());

@@ -21,7 +21,7 @@ TEST(Log, EachLineCarriesItsLevelAndTimeAndPlainSinksGetItsTextAlone) {
     int plain = Log::AddSink([&](const std::string& line) { texts.push_back(line); });
     auto before = std::chrono::system_clock::now();
 
-    Log::Info("Languaje load thai");
+    Log::Info("Languaje load thai {$PlayerName} {}");
     Log::Warning("Game services: this game has no achievement \"x\"");
     Log::Error("cannot go on");
     Log::RemoveSink(withLevels);
@@ -34,7 +34,7 @@ TEST(Log, EachLineCarriesItsLevelAndTimeAndPlainSinksGetItsTextAlone) {
     EXPECT_EQ(entries[2].level, LogLevel::Error);
     EXPECT_GE(entries[0].time, before);
     EXPECT_LE(entries[2].time, std::chrono::system_clock::now());
-    EXPECT_EQ(texts, (std::vector<std::string>{"Languaje load thai",
+    EXPECT_EQ(texts, (std::vector<std::string>{"Languaje load thai {$PlayerName} {}",
                                                "Game services: this game has no achievement \"x\"",
                                                "cannot go on"}));
 }
