@@ -31,6 +31,7 @@ class SdlBackend : public Backend {
     Vec2 ScreenSize() const override;
     void Present(Engine& engine) override;
     bool Screenshot(const std::filesystem::path& file, std::string& error) override;
+    bool Thumbnail(int width, std::vector<unsigned char>& png, std::string& error) override;
     AudioOutput& GetAudioOutput() override;
     void SetTextInput(bool on) override;
     bool OpenURL(const std::string& url) override;
@@ -46,6 +47,8 @@ class SdlBackend : public Backend {
         long long pixels = 0;
     };
     Floor MeasureFloor(int repeats);
+    /// Pixels of the rectangle that the last presented frame drew again: what changed since the one before.
+    long long PixelsRedrawn() const;
     /// Queues a mouse button or motion as the platform delivers it: window pixels from the upper left.
     void PushMouse(PointerAction action, int x, int y);
     /// Queues a touch as the platform delivers it: position 0..1 across the window from the upper left.
