@@ -760,15 +760,18 @@ class Explorer {
         r["alwaysTrue"] = always;
         r["neverTrue"] = never;
         r["readBeforeSet"] = readBeforeSet_;
-        json reached = json::object(), unreachable = json::array();
+        json reached = json::object(), unreachable = json::array(), unknown = json::array();
         for (const std::string& id : unlocks) {
             if (auto it = witness_.find(id); it != witness_.end())
                 reached[id] = it->second;
             else
                 unreachable.push_back(id);
+            if (!achievements_.achievements.empty() && !achievements_.Named(id))
+                unknown.push_back(id);
         }
         r["achievements"] = reached;
         r["unreachableAchievements"] = unreachable;
+        r["unknownAchievements"] = unknown;
         r["loops"] = loops_;
         r["walk"] = limits_.quick ? "quick" : "full";
         if (limits_.quick)
@@ -781,7 +784,8 @@ class Explorer {
                            " MB" + (tooLong_ ? ", a path that long" : "") +
                            "); the lists cover what it walked";
         r["covered"] = Coverage(blocks.size());
-        failed_ = !deadEnds_.empty() || !blocks.empty() || !unreachable.empty() || stopped_;
+        failed_ =
+            !deadEnds_.empty() || !blocks.empty() || !unreachable.empty() || !unknown.empty() || stopped_;
         return r;
     }
 
@@ -1034,6 +1038,7 @@ int RunExplore(const CommandLine& cl) {
                   r["neverTrue"]);
         PrintList("variables read before they are set", r["readBeforeSet"]);
         PrintList("achievements that cannot be unlocked", r["unreachableAchievements"]);
+        PrintList("achievements that the catalogue does not know", r["unknownAchievements"]);
         PrintList(cl.strict ? "translations missing" : "translations pending (a problem only with --strict)",
                   r["translations"]["missing"]);
         PrintList("translations whose references or tags differ", r["translations"]["differ"]);

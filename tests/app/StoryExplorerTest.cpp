@@ -234,6 +234,14 @@ TEST_F(StoryExplorerTest, TriesTheValuesThatGlobalsCanCarryWhereTheChapterReadsT
     const nlohmann::json& t = report["chapters"]["T"];
     EXPECT_EQ(t["paths"].get<double>(), 2);
     EXPECT_EQ(t["unreachableAchievements"], nlohmann::json::array()) << "named as the catalogue names it";
+    EXPECT_EQ(t["unknownAchievements"], nlohmann::json::array());
+    Write(content_ / "story/t.story",
+          "@flowchart t\n== Start\ncall ChapterManager.UnlockArchivement teamwrok\n"
+          "@active Canvas/End true\n");
+    auto [unknownStatus, unknownReport] = Explore();
+    EXPECT_EQ(unknownStatus, 1);
+    EXPECT_EQ(unknownReport["chapters"]["T"]["unknownAchievements"],
+              nlohmann::json::parse(R"(["teamwrok"])"));
     EXPECT_EQ(t["achievements"]["teamwork"], nlohmann::json::parse(R"(["Start: brought $slot = \"true\""])"));
     EXPECT_EQ(t["readBeforeSet"], nlohmann::json::array());
     EXPECT_EQ(t["deadEnds"], nlohmann::json::array());
