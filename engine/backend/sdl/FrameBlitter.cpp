@@ -37,19 +37,23 @@ FrameBlitter::FrameBlitter(SDL_Renderer* renderer, SDL_Surface* frame) : rendere
     VELBRIN_ASSERT(frame->format->format == SDL_PIXELFORMAT_ARGB8888);
 }
 
-void FrameBlitter::Clear(Color color) {
+void FrameBlitter::Clear(Color color, const SDL_Rect* area) {
     // What the renderer has queued lands first, or it would land on top.
     SDL_RenderFlush(renderer_);
     Uint32 pixel = SDL_MapRGBA(frame_->format, TextureCache::Channel(color.r), TextureCache::Channel(color.g),
                                TextureCache::Channel(color.b), 255);
-    Uint8* first = static_cast<Uint8*>(frame_->pixels);
-    std::fill_n(reinterpret_cast<Uint32*>(first), frame_->w, pixel);
+    SDL_Rect all{0, 0, frame_->w, frame_->h}, r;
+    if (!SDL_IntersectRect(&all, area ? area : &all, &r))
+        return;
+    Uint8* first = static_cast<Uint8*>(frame_->pixels) + r.y * frame_->pitch + r.x * 4;
+    std::fill_n(reinterpret_cast<Uint32*>(first), r.w, pixel);
     // Copying the first row is vectorised where filling each is not.
-    for (int y = 1; y < frame_->h; ++y)
-        std::memcpy(first + y * frame_->pitch, first, static_cast<size_t>(frame_->w) * 4);
+    for (int y = 1; y < r.h; ++y)
+        std::memcpy(first + y * frame_->pitch, first, static_cast<size_t>(r.w) * 4);
 }
 
-bool FrameBlitter::Copy(const TextureCache::Entry& entry, const SDL_Rect& src, SDL_Point at, Color tint) {
+bool FrameBlitter::Copy(const TextureCache::Entry& entry, const SDL_Rect& src, SDL_Point at, Color tint,
+                        const SDL_Rect* clip) {
     const SDL_Surface* pixels = entry.pixels;
     if (!pixels || (!entry.opaque && !entry.runs))
         return false;
@@ -64,10 +68,13 @@ bool FrameBlitter::Copy(const TextureCache::Entry& entry, const SDL_Rect& src, S
     if (entry.opaque && tinted && mod[3] == 255)
         return false;
     SDL_RenderFlush(renderer_);
-    // In picture pixels, clipped to the frame.
-    int left = std::max(src.x, src.x - at.x), top = std::max(src.y, src.y - at.y);
-    int right = std::min(src.x + src.w, src.x + frame_->w - at.x);
-    int bottom = std::min(src.y + src.h, src.y + frame_->h - at.y);
+    // In picture pixels, clipped to the frame and the clip.
+    SDL_Rect all{0, 0, frame_->w, frame_->h}, area;
+    if (!SDL_IntersectRect(&all, clip ? clip : &all, &area))
+        return true;
+    int left = std::max(src.x, src.x + area.x - at.x), top = std::max(src.y, src.y + area.y - at.y);
+    int right = std::min(src.x + src.w, src.x + area.x + area.w - at.x);
+    int bottom = std::min(src.y + src.h, src.y + area.y + area.h - at.y);
     SDL_Point shift{at.x - src.x, at.y - src.y};
     auto span = [&](const Uint32* from, Uint32* to, int x0, int x1, bool solid) {
         if (x0 >= x1)

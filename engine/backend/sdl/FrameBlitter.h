@@ -17,11 +17,13 @@ class FrameBlitter {
     /// frame: the renderer's target, ARGB8888 as the cache keeps pictures.
     FrameBlitter(SDL_Renderer* renderer, SDL_Surface* frame);
 
-    void Clear(Color color);
+    /// Clears the whole frame, or only area.
+    void Clear(Color color, const SDL_Rect* area = nullptr);
     /// Draws the part src of the picture with its upper left at the frame pixel at, multiplied by the tint,
     /// or returns false for the renderer to draw it: a part reaching past the picture, a picture without kept
-    /// pixels, or an opaque one tinted but not faded.
-    bool Copy(const TextureCache::Entry& entry, const SDL_Rect& src, SDL_Point at, Color tint);
+    /// pixels, or an opaque one tinted but not faded. With clip, only the frame pixels inside it are drawn.
+    bool Copy(const TextureCache::Entry& entry, const SDL_Rect& src, SDL_Point at, Color tint,
+              const SDL_Rect* clip = nullptr);
 
   private:
     SDL_Renderer* renderer_;

@@ -9,7 +9,7 @@
 #include "engine/backend/sdl/EventTranslator.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/FrameBlitter.h"
-#include "engine/backend/sdl/FrameFloor.h"
+#include "engine/backend/sdl/FrameParts.h"
 #include "engine/backend/sdl/OnDemandOutput.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/backend/sdl/TextPainter.h"
@@ -38,7 +38,8 @@ struct SdlBackend::Parts {
     std::unique_ptr<AudioOutput> audio;
     ThaiWordBreaker thai;
     FontLibrary fonts;
-    FrameFloor floor;
+    FrameParts parts;
+    bool smooth = false;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextPainter> text;
     std::unique_ptr<FrameBlitter> blitter;
@@ -85,11 +86,11 @@ SdlBackend::SdlBackend(const WindowOptions& options) : parts_(std::make_unique<P
         SDL_StopTextInput();
     SDL_Surface* memory = p.video->Memory();
     p.textures = std::make_unique<TextureCache>(p.video->Renderer(), memory != nullptr);
-    p.text = std::make_unique<TextPainter>(p.video->Renderer(), p.fonts, p.thai, p.floor);
+    p.text = std::make_unique<TextPainter>(p.video->Renderer(), p.fonts, p.thai, p.parts);
     if (memory)
         p.blitter = std::make_unique<FrameBlitter>(p.video->Renderer(), memory);
-    p.world = std::make_unique<WorldPainter>(p.video->Renderer(), *p.textures, p.blitter.get(), p.floor);
-    p.ui = std::make_unique<UiPainter>(p.video->Renderer(), *p.textures, *p.text, p.floor);
+    p.world = std::make_unique<WorldPainter>(p.video->Renderer(), *p.textures, p.parts);
+    p.ui = std::make_unique<UiPainter>(*p.textures, *p.text, p.parts);
 }
 
 SdlBackend::~SdlBackend() {
@@ -103,6 +104,7 @@ void SdlBackend::Poll(std::vector<InputEvent>& out) {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && p.video) {
             p.video->Resized();
+            p.parts.Invalidate();
             InputEvent resize;
             resize.kind = InputEvent::Kind::Resize;
             resize.width = p.video->Width();
@@ -128,7 +130,12 @@ void SdlBackend::Present(Engine& engine) {
         return;
     RenderSettings& settings = engine.GetRender();
     p.video->SetVSync(settings.vSync);
-    p.textures->SetSmooth(settings.QualityLevel() > 0);
+    // Other sampling draws the same parts otherwise, and makes the baked pictures again.
+    bool smooth = settings.QualityLevel() > 0;
+    if (smooth != p.smooth)
+        p.parts.Invalidate();
+    p.smooth = smooth;
+    p.textures->SetSmooth(smooth);
     if (settings.sleepTimeout != p.sleepTimeout) {
         p.sleepTimeout = settings.sleepTimeout;
         if (p.sleepTimeout == RenderSettings::kNeverSleep)
@@ -139,14 +146,13 @@ void SdlBackend::Present(Engine& engine) {
 
     Camera* camera = Camera::Main(engine.GetServices());
     p.video->Begin();
-    p.floor.Begin();
-    if (camera) {
+    p.parts.Begin(p.video->Width(), p.video->Height());
+    if (camera)
         p.world->Draw(engine, *camera, p.video->Height());
-    } else {
-        p.video->Clear({0, 0, 0, 1});
-        p.floor.Cleared();
-    }
+    else
+        p.parts.Clear({0, 0, 0, 1});
     p.ui->Draw(engine, p.video->Height());
+    p.parts.Draw(p.video->Renderer(), p.blitter.get());
     std::optional<SDL_Rect> caret = p.ui->CaretRect();
     SetTextInput(caret.has_value());
     if (caret && p.video->Window())
@@ -160,7 +166,11 @@ SdlBackend::Floor SdlBackend::MeasureFloor(int repeats) {
     Parts& p = *parts_;
     if (!p.video)
         return {};
-    return {p.floor.Measure(p.video->Width(), p.video->Height(), repeats), p.floor.PixelsDrawn()};
+    return {p.parts.MeasureFloor(repeats), p.parts.PixelsDrawn()};
+}
+
+long long SdlBackend::PixelsRedrawn() const {
+    return parts_->parts.PixelsRedrawn();
 }
 
 bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string& error) {

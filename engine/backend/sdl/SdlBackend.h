@@ -46,6 +46,8 @@ class SdlBackend : public Backend {
         long long pixels = 0;
     };
     Floor MeasureFloor(int repeats);
+    /// Pixels of the rectangle that the last presented frame drew again: what changed since the one before.
+    long long PixelsRedrawn() const;
     /// Queues a mouse button or motion as the platform delivers it: window pixels from the upper left.
     void PushMouse(PointerAction action, int x, int y);
     /// Queues a touch as the platform delivers it: position 0..1 across the window from the upper left.

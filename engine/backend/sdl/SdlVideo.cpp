@@ -88,13 +88,6 @@ void SdlVideo::Begin() {
         SDL_SetRenderTarget(renderer_, frame_);
 }
 
-void SdlVideo::Clear(Color clear) {
-    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
-    SDL_RenderClear(renderer_);
-}
-
 void SdlVideo::Show() {
     if (!frame_)
         return;

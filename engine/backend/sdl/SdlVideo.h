@@ -31,9 +31,8 @@ class SdlVideo {
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    /// Starts a frame; what is drawn first clears what it does not cover.
+    /// Starts a frame, drawn over what the last one left.
     void Begin();
-    void Clear(Color color);
     /// Shows the frame in the window.
     void Show();
     /// Follows the window's new size.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/FontLibrary.h"
-#include "engine/backend/sdl/FrameFloor.h"
+#include "engine/backend/sdl/FrameParts.h"
 #include "engine/backend/sdl/ThaiWordBreaker.h"
 
 namespace engine {
@@ -27,8 +27,8 @@ Uint8 Channel(float v) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, ThaiWordBreaker& thai, FrameFloor& floor)
-    : renderer_(renderer), floor_(floor), fonts_(fonts), thai_(thai) {}
+TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, ThaiWordBreaker& thai, FrameParts& parts)
+    : renderer_(renderer), parts_(parts), fonts_(fonts), thai_(thai) {}
 
 TextPainter::~TextPainter() {
     for (auto& [key, run] : runs_)
@@ -69,13 +69,10 @@ void TextPainter::Draw(std::span<const StyledText> spans, const TextStyle& base,
             RunTexture& drawn = Texture(run);
             if (!drawn.texture)
                 continue;
-            SDL_SetTextureAlphaMod(drawn.texture, Channel(run.style.color.a));
             float baseline = origin.y + line.top + line.ascent;
-            SDL_Rect to{static_cast<int>(std::lround(left + run.x)),
-                        static_cast<int>(std::lround(baseline - fonts_.Ascent(run.style))), drawn.width,
-                        drawn.height};
-            SDL_RenderCopy(renderer_, drawn.texture, nullptr, &to);
-            floor_.Drew(to);
+            SDL_FRect to{std::round(left + run.x), std::round(baseline - fonts_.Ascent(run.style)),
+                         static_cast<float>(drawn.width), static_cast<float>(drawn.height)};
+            parts_.Copy(drawn.texture, nullptr, to, {1, 1, 1, run.style.color.a}, SDL_BLENDMODE_BLEND);
         }
     }
 }

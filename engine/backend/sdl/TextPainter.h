@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class FrameFloor;
+class FrameParts;
 
 class FontLibrary;
 class ThaiWordBreaker;
@@ -30,8 +30,8 @@ struct TextBox {
 /// used.
 class TextPainter {
   public:
-    /// floor: told of every run drawn (not owned).
-    TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, ThaiWordBreaker& thai, FrameFloor& floor);
+    /// parts: where the runs are drawn (not owned).
+    TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, ThaiWordBreaker& thai, FrameParts& parts);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
@@ -62,7 +62,7 @@ class TextPainter {
     SDL_Surface* Render(const TextLayout::Run& run, SDL_Color colour);
 
     SDL_Renderer* renderer_;
-    FrameFloor& floor_;
+    FrameParts& parts_;
     FontLibrary& fonts_;
     ThaiWordBreaker& thai_;
     uint64_t frame_ = 0;

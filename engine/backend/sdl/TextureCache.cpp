@@ -171,11 +171,8 @@ Uint8 TextureCache::Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-void TextureCache::Tint(const Entry& entry, Color color) {
-    SDL_SetTextureColorMod(entry.texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(entry.texture, Channel(color.a));
-    bool blend = !entry.opaque || color.a < 1;
-    SDL_SetTextureBlendMode(entry.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+SDL_BlendMode TextureCache::BlendOf(const Entry& entry, float alpha) {
+    return !entry.opaque || alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
 }
 
 void TextureCache::SetSmooth(bool smooth) {

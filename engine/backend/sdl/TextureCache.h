@@ -55,8 +55,8 @@ class TextureCache {
     const Entry* Baked(const Sprite& sprite, const Look& look);
     /// A colour channel 0..1 as a byte.
     static Uint8 Channel(float v);
-    /// Sets the colour and alpha (0..1) that the next draws of the entry multiply its pixels by.
-    static void Tint(const Entry& entry, Color color);
+    /// How the entry is drawn at this alpha (0..1): blended, unless it and the alpha are opaque.
+    static SDL_BlendMode BlendOf(const Entry& entry, float alpha);
     /// Sampling when scaled: smooth (linear) or sharp (nearest); applies to every picture.
     void SetSmooth(bool smooth);
     /// Frees baked pictures that were not drawn lately; call once per frame.

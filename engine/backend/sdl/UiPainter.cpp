@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/FontLibrary.h"
-#include "engine/backend/sdl/FrameFloor.h"
+#include "engine/backend/sdl/FrameParts.h"
 #include "engine/backend/sdl/TextPainter.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/runtime/Engine.h"
@@ -25,10 +25,6 @@ Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
-
 SDL_FRect ToSdl(Rect r, int height) {
     return {r.x, static_cast<float>(height) - (r.y + r.height), r.width, r.height};
 }
@@ -47,8 +43,8 @@ int PixelSize(float size) {
 
 }  // namespace
 
-UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextPainter& text, FrameFloor& floor)
-    : renderer_(renderer), floor_(floor), textures_(textures), text_(text) {}
+UiPainter::UiPainter(TextureCache& textures, TextPainter& text, FrameParts& parts)
+    : parts_(parts), textures_(textures), text_(text) {}
 
 void UiPainter::Draw(Engine& engine, int height) {
     caret_.reset();
@@ -81,11 +77,7 @@ void UiPainter::DrawImage(const Image& image, int height) {
         return;
     SDL_FRect dst = ToSdl(r, height);
     if (!image.sprite) {
-        SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
-                               Channel(color.a));
-        SDL_RenderFillRectF(renderer_, &dst);
-        floor_.Drew(dst);
+        parts_.Fill(dst, color, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         return;
     }
     const TextureCache::Entry& entry = textures_.Get(*image.sprite);
@@ -104,21 +96,18 @@ void UiPainter::DrawImage(const Image& image, int height) {
         !sliced && src.w == whole.w && src.h == whole.h && color.r >= 1 && color.g >= 1 && color.b >= 1;
     TextureCache::Look look{src, sliced, borderScale, whole.w, whole.h, {color.r, color.g, color.b, 1}};
     if (const TextureCache::Entry* baked = plain ? nullptr : textures_.Baked(*image.sprite, look)) {
-        TextureCache::Tint(*baked, {1, 1, 1, color.a});
-        SDL_RenderCopy(renderer_, baked->texture, nullptr, &whole);
-        floor_.Drew(whole);
+        SDL_FRect at{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
+                     static_cast<float>(whole.h)};
+        parts_.Copy(baked->texture, nullptr, at, {1, 1, 1, color.a}, TextureCache::BlendOf(*baked, color.a));
         return;
     }
-    TextureCache::Tint(entry, color);
     patches_.clear();
     if (sliced)
         NineSlice(src, border, borderScale, dst, patches_);
     else
         patches_.push_back({src, dst});
-    for (const Patch& p : patches_) {
-        SDL_RenderCopyF(renderer_, entry.texture, &p.src, &p.dst);
-        floor_.Drew(p.dst);
-    }
+    for (const Patch& p : patches_)
+        parts_.Copy(entry.texture, &p.src, p.dst, color, TextureCache::BlendOf(entry, color.a));
 }
 
 void UiPainter::DrawText(const Text& text, int height) {
@@ -146,12 +135,12 @@ void UiPainter::DrawText(const Text& text, int height) {
         SDL_FRect r = ToSdl(box, height);
         SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                       static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
-        SDL_RenderSetClipRect(renderer_, &clip);
+        parts_.SetClip(&clip);
     }
     if (style.color.a > 0 && !spans.empty())
         text_.Draw(spans, style, where, height);
     if (text.clip)
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        parts_.SetClip(nullptr);
     for (const InputField* field : editing_)
         if (field->textComponent.Get() == &text)
             DrawCaret(*field, text_.Layout(spans, style, where), style, box, where.align, height);
@@ -201,11 +190,9 @@ void UiPainter::DrawCaret(const InputField& field, const TextLayout& layout, con
     caret_ = rect;
     if (!field.CaretVisible())
         return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Channel(style.color.r), Channel(style.color.g), Channel(style.color.b),
-                           Channel(style.color.a));
-    SDL_RenderFillRect(renderer_, &rect);
-    floor_.Drew(rect);
+    SDL_FRect at{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+                 static_cast<float>(rect.h)};
+    parts_.Fill(at, style.color, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine

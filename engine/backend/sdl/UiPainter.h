@@ -11,7 +11,7 @@
 namespace engine {
 
 class Engine;
-class FrameFloor;
+class FrameParts;
 class Image;
 class InputField;
 class RichText;
@@ -23,8 +23,8 @@ class TextureCache;
 /// front, with the caret of the input field being edited.
 class UiPainter {
   public:
-    /// floor: told of every part drawn (not owned).
-    UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextPainter& text, FrameFloor& floor);
+    /// parts: where the parts are drawn (not owned).
+    UiPainter(TextureCache& textures, TextPainter& text, FrameParts& parts);
     void Draw(Engine& engine, int height);
     /// Where the caret of the field being edited was drawn (SDL pixels), for the platform's text input.
     std::optional<SDL_Rect> CaretRect() const { return caret_; }
@@ -36,8 +36,7 @@ class UiPainter {
     void DrawCaret(const InputField& field, const TextLayout& layout, const TextStyle& style, Rect box,
                    Vec2 align, int height);
 
-    SDL_Renderer* renderer_;
-    FrameFloor& floor_;
+    FrameParts& parts_;
     TextureCache& textures_;
     TextPainter& text_;
     std::vector<const InputField*> editing_;

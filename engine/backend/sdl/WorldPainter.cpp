@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
-#include "engine/backend/sdl/FrameBlitter.h"
-#include "engine/backend/sdl/FrameFloor.h"
+#include "engine/backend/sdl/FrameParts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -52,14 +50,6 @@ void Tiles(int width, int height, Vec2 offset, Vec2 scale, SDL_FRect dst, std::v
     });
 }
 
-// Where software rendering puts a part of a picture copied without stretching, as SDL does: it truncates
-// the numbers of the rectangle, and stretches the part when their size then differs from the part's.
-std::optional<SDL_Point> Unstretched(const SDL_Rect& src, const SDL_FRect& dst) {
-    if (static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h)
-        return std::nullopt;
-    return SDL_Point{static_cast<int>(dst.x), static_cast<int>(dst.y)};
-}
-
 // The colour a material tints its texture with.
 Color LayerColor(const Material& m) {
     for (const char* property : {"_MainColor", "_Color"})
@@ -91,9 +81,8 @@ Facing OnScreen(const Transform& t) {
 
 }  // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures, FrameBlitter* blitter,
-                           FrameFloor& floor)
-    : renderer_(renderer), floor_(floor), textures_(textures), blitter_(blitter) {}
+WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures, FrameParts& parts)
+    : renderer_(renderer), parts_(parts), textures_(textures) {}
 
 WorldPainter::Shadow WorldPainter::ShadowOf(Engine& engine, int height) const {
     const RenderSettings& settings = engine.GetRender();
@@ -238,19 +227,11 @@ bool WorldPainter::CoversScreen(int height) const {
 }
 
 void WorldPainter::Clear(Color color) {
-    floor_.Cleared();
-    if (blitter_) {
-        blitter_->Clear(color);
-        return;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, TextureCache::Channel(color.r), TextureCache::Channel(color.g),
-                           TextureCache::Channel(color.b), 255);
-    SDL_RenderClear(renderer_);
+    parts_.Clear(color);
 }
 
 void WorldPainter::DrawLayer(const Layer& layer, SDL_FPoint offset, Color tint) {
-    TextureCache::Tint(*layer.texture, tint);
+    SDL_BlendMode blend = TextureCache::BlendOf(*layer.texture, tint.a);
     int flip = (layer.flipX ? SDL_FLIP_HORIZONTAL : 0) | (layer.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_FPoint pivot{layer.pivot.x + offset.x, layer.pivot.y + offset.y};
     for (const Patch& patch : layer.patches) {
@@ -259,19 +240,8 @@ void WorldPainter::DrawLayer(const Layer& layer, SDL_FPoint offset, Color tint) 
             dst.x = 2 * pivot.x - (dst.x + dst.w);
         if (layer.flipY)
             dst.y = 2 * pivot.y - (dst.y + dst.h);
-        floor_.Drew(dst);
-        if (layer.angle == 0 && flip == 0 && blitter_) {
-            std::optional<SDL_Point> at = Unstretched(patch.src, dst);
-            if (at && blitter_->Copy(*layer.texture, patch.src, *at, tint))
-                continue;
-        }
-        if (layer.angle == 0 && flip == 0) {
-            SDL_RenderCopyF(renderer_, layer.texture->texture, &patch.src, &dst);
-        } else {
-            SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
-            SDL_RenderCopyExF(renderer_, layer.texture->texture, &patch.src, &dst, layer.angle, &center,
-                              static_cast<SDL_RendererFlip>(flip));
-        }
+        parts_.Copy(layer.texture->texture, &patch.src, dst, tint, blend, layer.texture, layer.angle,
+                    {pivot.x - dst.x, pivot.y - dst.y}, static_cast<SDL_RendererFlip>(flip));
     }
 }
 

@@ -11,8 +11,7 @@ namespace engine {
 
 class Camera;
 class Engine;
-class FrameBlitter;
-class FrameFloor;
+class FrameParts;
 class Renderer;
 class SpriteRenderer;
 
@@ -21,9 +20,8 @@ class SpriteRenderer;
 /// the main light casts shadows and the quality level allows them.
 class WorldPainter {
   public:
-    /// blitter: where the frame is in memory, draws what it can past the renderer; may be null.
-    /// floor: told of every part drawn and of the clear (not owned).
-    WorldPainter(SDL_Renderer* renderer, TextureCache& textures, FrameBlitter* blitter, FrameFloor& floor);
+    /// parts: where the parts are drawn (not owned).
+    WorldPainter(SDL_Renderer* renderer, TextureCache& textures, FrameParts& parts);
     void Draw(Engine& engine, const Camera& camera, int height);
 
   private:
@@ -67,9 +65,8 @@ class WorldPainter {
     void DrawShadow(const Layer& layer, const Shadow& shadow);
 
     SDL_Renderer* renderer_;
-    FrameFloor& floor_;
+    FrameParts& parts_;
     TextureCache& textures_;
-    FrameBlitter* blitter_;
     int screenWidth_ = 0;
     std::vector<Item> items_;
     // Reused from item to item, so that a frame does not allocate once the pool has grown.

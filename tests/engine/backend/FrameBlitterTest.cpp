@@ -80,7 +80,10 @@ TEST(FrameBlitter, DrawsThePixelsThatSdlsRendererDraws) {
                 SDL_Renderer* reference = SDL_CreateSoftwareRenderer(expected);
                 SDL_Texture* texture = SDL_CreateTextureFromSurface(reference, picture);
                 entry.texture = texture;
-                TextureCache::Tint(entry, tint);
+                SDL_SetTextureColorMod(texture, TextureCache::Channel(tint.r), TextureCache::Channel(tint.g),
+                                       TextureCache::Channel(tint.b));
+                SDL_SetTextureAlphaMod(texture, TextureCache::Channel(tint.a));
+                SDL_SetTextureBlendMode(texture, TextureCache::BlendOf(entry, tint.a));
                 SDL_Rect dst{c.at.x, c.at.y, c.src.w, c.src.h};
                 SDL_RenderCopy(reference, texture, &c.src, &dst);
 
