@@ -222,6 +222,8 @@ void Flowchart::RestoreBlock(Block& block, size_t commandIndex, Block* caller, s
     block.caller_ = caller;
     block.resume_ = resumeIndex;
     if (enter) {
+        if (commandIndex < block.CommandList().size())
+            commandIndex = block.CommandList()[commandIndex]->ResumeIndex();
         Advance(block, commandIndex);
         return;
     }
