@@ -35,6 +35,9 @@ class StorySession {
     engine::Ref<SayDialog> sayDialog;
     /// The menu made from the template when the scenes have none.
     engine::Ref<MenuDialog> menuDialog;
+    /// Skip is on: lines read before go by at once, unread ones too when the preferences say so. It stops
+    /// at a choice, an input, an unread line it may not pass, and when a scene loads.
+    bool skipping = false;
     /// The save menu of the run; null before one exists.
     engine::Ref<SaveMenu> saveMenu;
 
