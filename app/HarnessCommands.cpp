@@ -107,6 +107,11 @@ void DeviceSeed(Harness& h, const ScriptArgs& a) {
     h.GetEngine().GetDevice().Seed(static_cast<uint64_t>(a.Whole(0, "the seed", 0, INT64_MAX)));
 }
 
+void DeviceBackground(Harness& h, const ScriptArgs&) {
+    h.GetEngine().GetInput().Inject({.kind = engine::InputEvent::Kind::Background});
+    h.Frames(1);
+}
+
 void Store(Harness& h, const ScriptArgs& a) {
     if (a.Word(0) != "google" && a.Word(0) != "other")
         throw ScriptError{"store is google or other"};
@@ -381,6 +386,7 @@ constexpr HarnessCommand kCommands[] = {
     {"device language", "NAME", "the device language by its English name (Thai, French...)", DeviceLanguage},
     {"device date", "YYYY-MM-DD [HH:MM]", "the local date and time", DeviceDate},
     {"device seed", "N", "repeatable random numbers from now on", DeviceSeed},
+    {"device background", "", "the app goes to the background, then a frame runs", DeviceBackground},
     {"store", "google|other", "the build's store", Store},
     {"ads fill", "0..1", "the share of advert loads that are filled", AdsFill},
     {"signin", "ok|fail|never", "how sign-ins to the game service end from now on", SignInCommand},

@@ -39,6 +39,11 @@ class Command {
     /// the command is where its block stands, and will be entered again when the save is loaded.
     virtual int GetSavedState(bool executing) const { return 0 * executing; }
     virtual void SetSavedState(int) {}
+    /// Where a loaded save that stands on this command goes on: here, or earlier when what came before
+    /// belongs on screen with it.
+    virtual size_t ResumeIndex() { return CommandIndex(); }
+    /// A save that stands here writes the line before it again when it is loaded.
+    virtual bool ResumesAtPrevious() const { return false; }
     /// The story file's # identifier of the line, which stays when lines around it change; empty when the
     /// line has none.
     virtual std::string_view LineId() const { return {}; }

@@ -78,6 +78,8 @@ void MenuDialog::Show() {
         if (buttons[i])
             buttons[i]->Owner().SetActive(i < actions_.size());
     showing_ = true;
+    // A choice is the player's: skipping stops here.
+    StorySession::Of(GetServices()).skipping = false;
     Select(0);
     StoryEvents::MenuShown().Raise(texts_);
 }

@@ -66,6 +66,15 @@ std::string ActiveSceneName(engine::SceneManager& scenes) {
     return s ? s->Name() : std::string();
 }
 
+// A question whose choices are offered: a save made now asks it again when loaded.
+bool AsksAgain(engine::SceneManager& scenes) {
+    for (Flowchart* f : SceneFlowcharts(scenes))
+        for (auto& b : f->Blocks())
+            if (Command* active = b->ActiveCommand(); active && active->ResumesAtPrevious())
+                return true;
+    return false;
+}
+
 std::string Seconds(float s) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%.1f s", s);
@@ -130,7 +139,7 @@ std::string SaveMenu::SaveKey() const {
     return std::string("story_save_") + ActiveSceneName(GetServices().GetScenes());
 }
 
-void SaveMenu::Save() {
+std::string SaveMenu::Snapshot() const {
     engine::SceneManager& scenes = GetServices().GetScenes();
     StorySession& session = StorySession::Of(GetServices());
     StoryState state{.scene = ActiveSceneName(scenes), .history = session.History().Entries()};
@@ -138,11 +147,14 @@ void SaveMenu::Save() {
         state.flowcharts.push_back(StoryState::Capture(*f));
     // The line on the box is written again when the save is loaded, and goes into the history then.
     SayDialog* dialog = session.sayDialog.Get();
-    if (dialog && dialog->LineInHistory() && !state.history.empty())
+    if (((dialog && dialog->LineInHistory()) || AsksAgain(scenes)) && !state.history.empty())
         state.history.pop_back();
-    engine::Settings& settings = GetServices().GetSettings();
-    settings.SetString(SaveKey(), state.Write());
     session.Read().Store();
+    return state.Write();
+}
+
+void SaveMenu::Save() {
+    GetServices().GetSettings().SetString(SaveKey(), Snapshot());
     Message("saved");
 }
 
@@ -153,25 +165,30 @@ void SaveMenu::Load() {
         Message("no_save");
         return;
     }
+    if (Apply(settings.GetString(key), "The save under " + key))
+        Message("loaded");
+}
+
+bool SaveMenu::Apply(const std::string& text, const std::string& what) {
     engine::SceneManager& scenes = GetServices().GetScenes();
     std::vector<Flowchart*> flowcharts = SceneFlowcharts(scenes);
     std::string why;
-    std::optional<StoryState> state = StoryState::Read(settings.GetString(key), why);
+    std::optional<StoryState> state = StoryState::Read(text, why);
     if (!state) {
-        StartOver("The save under " + key + " is damaged");
-        return;
+        StartOver(what + " is damaged");
+        return false;
     }
     std::string scene = ActiveSceneName(scenes);
     if (state->scene != scene) {
-        StartOver("The save under " + key + " belongs to " + state->scene + ", not to " + scene);
-        return;
+        StartOver(what + " belongs to " + state->scene + ", not to " + scene);
+        return false;
     }
     for (Flowchart* f : flowcharts) {
         const FlowchartState* saved = state->Find(f->localizationId);
         StoryState::Fit fit = saved ? StoryState::Apply(*saved, *f, why) : StoryState::Fit::Exact;
         if (fit == StoryState::Fit::None) {
             StartOver("The save of " + f->localizationId + " does not fit the story (" + why + ")");
-            return;
+            return false;
         }
         if (fit == StoryState::Fit::Earlier)
             engine::Log::Info(
@@ -179,7 +196,7 @@ void SaveMenu::Load() {
                 ": its line is no longer in the story; it goes on at the nearest line above it");
     }
     StorySession::Of(GetServices()).History().Replace(state->history);
-    Message("loaded");
+    return true;
 }
 
 void SaveMenu::StartOver(const std::string& why) {
@@ -234,7 +251,7 @@ void SaveMenu::ShowHistory() {
         return;
     const StoryHistory& entries = StorySession::Of(GetServices()).History();
     if (entries.Size() == 0) {
-        text->text = Localization::Label(GetServices().GetAssets(), "history_empty");
+        text->text = Localization::Label(GetServices(), "history_empty");
         return;
     }
     int end = std::clamp(historyEnd_, 0, static_cast<int>(entries.Size()));
@@ -312,16 +329,15 @@ void SaveMenu::Refresh() {
     StoryPreferences& prefs = StorySession::Of(GetServices()).Preferences();
     float speed = prefs.TextSpeed();
     if (speedValue)
-        speedValue->text = speed <= 0 ? Localization::Label(GetServices().GetAssets(), "instant")
+        speedValue->text = speed <= 0 ? Localization::Label(GetServices(), "instant")
                                       : std::to_string(static_cast<int>(speed));
     if (autoValue)
-        autoValue->text = Localization::Label(GetServices().GetAssets(), prefs.AutoAdvance() ? "on" : "off");
+        autoValue->text = Localization::Label(GetServices(), prefs.AutoAdvance() ? "on" : "off");
     if (delayValue)
         delayValue->text = Seconds(prefs.AutoAdvanceDelay());
     if (skipValue) {
         static const char* keys[] = {"skip_off", "skip_read", "skip_all"};
-        skipValue->text =
-            Localization::Label(GetServices().GetAssets(), keys[static_cast<int>(prefs.Skip())]);
+        skipValue->text = Localization::Label(GetServices(), keys[static_cast<int>(prefs.Skip())]);
     }
 }
 
@@ -333,7 +349,7 @@ engine::SceneObject& SaveMenu::MessageBox() const {
 void SaveMenu::Message(const std::string& key) {
     if (!messageText)
         return;
-    messageText->text = Localization::Label(GetServices().GetAssets(), key);
+    messageText->text = Localization::Label(GetServices(), key);
     MessageBox().SetActive(true);
     messageTime_ = 1.5f;
 }

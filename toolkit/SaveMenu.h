@@ -41,6 +41,11 @@ class SaveMenu : public engine::Behaviour {
     /// The settings key saves of the current chapter go under.
     std::string SaveKey() const;
     void Save();
+    /// The story as a save holds it: the state of the chapter's flowcharts and the history.
+    std::string Snapshot() const;
+    /// Puts the story where the save's text says; what names the save in the log line when it cannot. A
+    /// save that is damaged, of another chapter or does not fit the story starts the chapter again: false.
+    bool Apply(const std::string& text, const std::string& what);
     /// Back to the saved line. A save that is damaged, of another chapter or does not fit the story is
     /// dropped with one log line and the chapter starts again.
     void Load();
@@ -58,6 +63,8 @@ class SaveMenu : public engine::Behaviour {
     void LongerDelay();
     void CycleSkip();
 
+    /// Shows one of the toolkit's labels for a moment.
+    void Message(const std::string& key);
     /// Labels and values again, in the story's language.
     void Refresh();
     /// The options or the history is open: the story waits for them.
@@ -69,7 +76,6 @@ class SaveMenu : public engine::Behaviour {
   private:
     void StartOver(const std::string& why);
     void ShowHistory();
-    void Message(const std::string& key);
     /// The message's box: the parent of its text, when it has one of its own.
     engine::SceneObject& MessageBox() const;
     int historyEnd_ = 0;

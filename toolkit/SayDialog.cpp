@@ -106,14 +106,11 @@ void SayDialog::SetCharacterImage(std::shared_ptr<engine::Sprite> image) {
 
 bool SayDialog::Skipping() const {
     StorySession& session = StorySession::Of(GetServices());
-    switch (session.Preferences().Skip()) {
-        case SkipMode::All:
-            return true;
-        case SkipMode::ReadLines:
-            return session.Read().WasRead(text_);
-        case SkipMode::Off:
-            break;
-    }
+    if (!session.skipping)
+        return false;
+    if (session.Preferences().Skip() == SkipMode::All || session.Read().WasRead(text_))
+        return true;
+    session.skipping = false;
     return false;
 }
 
@@ -180,7 +177,7 @@ void SayDialog::OnUpdate() {
     bool pressed = (input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Return)) &&
                    !(menu && menu->IsPanelOpen()) && GetServices().FrameCount() > startFrame_;
     if (writing_) {
-        if (pressed) {
+        if (pressed || Skipping()) {
             Reveal(total_);
         } else if (shown_ < total_) {
             revealed_ += prefs.TextSpeed() * dt;
@@ -197,7 +194,7 @@ void SayDialog::OnUpdate() {
             icon->color.a = 0.55f + 0.45f * std::cos(waited_ * 5.0f);
         bool autoAdvance =
             prefs.AutoAdvance() && waited_ >= prefs.AutoAdvanceDelay() && !(voice_ && voice_->IsPlaying());
-        if (pressed || autoAdvance || prefs.Skip() == SkipMode::All)
+        if (pressed || autoAdvance || Skipping())
             Complete();
         return;
     }

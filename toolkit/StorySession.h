@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
 #include "engine/core/Ref.h"
+
+#include "toolkit/CustomTag.h"
 #include "toolkit/ReadLines.h"
 #include "toolkit/StoryHistory.h"
 #include "toolkit/StoryPreferences.h"
+#include "toolkit/StringTable.h"
 
 namespace engine {
 class Services;
@@ -31,10 +36,21 @@ class StorySession {
     ReadLines& Read() { return readLines_; }
     StoryPreferences& Preferences() { return preferences_; }
 
+    /// The story's language: "" for the authored one, else "english", "portuguese" or "thai".
+    std::string language;
+    /// The toolkit's own labels, read when first asked for.
+    StringTable labels;
+    bool labelsRead = false;
+    /// The tags in use, in the order they became active (flowcharts add theirs while enabled).
+    std::vector<CustomTag> tags;
+
     /// The box that say lines write in; null until one is chosen or found.
     engine::Ref<SayDialog> sayDialog;
     /// The menu made from the template when the scenes have none.
     engine::Ref<MenuDialog> menuDialog;
+    /// Skip is on: lines read before go by at once, unread ones too when the preferences say so. It stops
+    /// at a choice, an input, an unread line it may not pass, and when a scene loads.
+    bool skipping = false;
     /// The save menu of the run; null before one exists.
     engine::Ref<SaveMenu> saveMenu;
 

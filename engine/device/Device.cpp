@@ -103,7 +103,13 @@ bool Device::OpenURL(std::string_view url) {
 }
 
 void Device::Quit() {
+    if (!quitRequested_)
+        leaving.Raise();
     quitRequested_ = true;
+}
+
+void Device::EnterBackground() {
+    leaving.Raise();
 }
 
 int Device::RandomRange(int min, int maxExclusive) {

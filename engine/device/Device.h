@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/device/SystemLanguage.h"
 
 namespace engine {
@@ -41,6 +42,10 @@ class Device {
     /// Asks the frame loop to stop after this frame.
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
+    /// The app goes to the background, where the phone may end it without a word.
+    void EnterBackground();
+    /// Raised when the app quits or goes to the background: the last moment to keep what is not yet kept.
+    Event<> leaving;
 
     void Seed(uint64_t seed) { random_.seed(seed); }
     /// min..max-1; min when the range is empty.

@@ -58,6 +58,9 @@ void Input::Dispatch() {
             case InputEvent::Kind::Quit:
                 services_.GetDevice().Quit();
                 break;
+            case InputEvent::Kind::Background:
+                services_.GetDevice().EnterBackground();
+                break;
             case InputEvent::Kind::Wheel:
                 wheel_ += e.wheel;
                 break;

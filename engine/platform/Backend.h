@@ -25,6 +25,13 @@ class Backend {
     virtual void Present(Engine& engine) = 0;
     /// A PNG of the last frame; false with a reason.
     virtual bool Screenshot(const std::filesystem::path& file, std::string& error) = 0;
+    /// A PNG of the last frame scaled to width pixels across; false with a reason where nothing is drawn.
+    virtual bool Thumbnail(int width, std::vector<unsigned char>& png, std::string& error) {
+        (void)width;
+        png.clear();
+        error = "nothing is drawn";
+        return false;
+    }
     virtual AudioOutput& GetAudioOutput() = 0;
     /// Text input on (an input field is being edited) or off.
     virtual void SetTextInput(bool on) { (void)on; }

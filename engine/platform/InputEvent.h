@@ -11,7 +11,18 @@ enum class Key { None, Space, Return, Escape, Left, Right, Up, Down, Backspace, 
 
 /// One event from the platform, in screen pixels from the lower left corner.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, Resize, Quit, Wheel };
+    enum class Kind {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        KeyDown,
+        KeyUp,
+        Text,
+        Resize,
+        Quit,
+        Wheel,
+        Background
+    };
     Kind kind = Kind::PointerMove;
     Vec2 position;
     /// Which finger; the mouse is 0.

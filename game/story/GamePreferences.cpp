@@ -293,7 +293,7 @@ void GamePreferences::ApplyLanguage(const std::string& language) {
     const engine::Services& s = GetServices();
     LanguageManager::SetLanguage(s, language);
     // The story goes on from where it stands, in the new language from the next line.
-    toolkit::Localization::SetActiveLanguage(language == "spanish" ? "" : language);
+    toolkit::Localization::SetActiveLanguage(s, language == "spanish" ? "" : language);
     engine::SceneManager& scenes = s.GetScenes();
     for (toolkit::Flowchart* story : scenes.FindObjectsOfType<toolkit::Flowchart>())
         toolkit::Localization::Apply(*story);

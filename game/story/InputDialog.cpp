@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "toolkit/SayDialog.h"
 #include "toolkit/StoryEvents.h"
+#include "toolkit/StorySession.h"
 
 engine::Ref<InputDialog> InputDialog::activeInputDialog;
 
@@ -70,6 +71,8 @@ void InputDialog::InitializeInputField(const std::string& label, const std::stri
     if (SubmitButton)
         SubmitButton->onClick.AddListener(engine::Delegate<void()>::Bind<&InputDialog::OnClickSubmit>(this));
     HideSayDialog();
+    // The player's answer is wanted: skipping stops here.
+    toolkit::StorySession::Of(GetServices()).skipping = false;
     toolkit::StoryEvents::InputOpened().Raise(label);
 }
 

@@ -7,7 +7,9 @@
 #include "toolkit/CustomTag.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/MenuDialog.h"
+#include "toolkit/StorySession.h"
 #include "toolkit/Successors.h"
+#include "toolkit/commands/Say.h"
 
 namespace toolkit {
 
@@ -32,7 +34,7 @@ void Menu::OnEnter() {
         if (!choice->IsOffered())
             continue;
         std::string shown = choice->text;
-        ApplyCustomTags(shown, CustomTag::ActiveCustomTags());
+        ApplyCustomTags(shown, StorySession::Of(GetFlowchart().GetServices()).tags);
         bool added = dialog->AddOption(GetFlowchart().SubstituteVariables(shown), [this, choice] {
             GetFlowchart().Rollback().Changed(*choice, choice->visited ? 1 : 0);
             choice->visited = true;
@@ -72,6 +74,21 @@ void Menu::OnStopExecuting() {
         dialog->Clear();
         dialog->Owner().SetActive(false);
     }
+}
+
+bool Menu::ResumesAtPrevious() const {
+    size_t at = CommandIndex();
+    auto* question = at > 0 ? dynamic_cast<const Say*>(ParentBlock().CommandList()[at - 1].get()) : nullptr;
+    return !choices.empty() && question && !question->waitForClick;
+}
+
+size_t Menu::ResumeIndex() {
+    if (!ResumesAtPrevious())
+        return CommandIndex();
+    auto& question = static_cast<Say&>(*ParentBlock().CommandList()[CommandIndex() - 1]);
+    // Written once more, it counts once.
+    question.executionCount = std::max(0, question.executionCount - 1);
+    return CommandIndex() - 1;
 }
 
 std::string Menu::GetSummary() const {

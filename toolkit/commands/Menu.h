@@ -32,6 +32,9 @@ class Menu : public Command, public Localizable {
     void Successors(Step& step) const override;
     void OnReset() override { visited = false; }
     void OnStopExecuting() override;
+    /// The question before the choices is asked again.
+    size_t ResumeIndex() override;
+    bool ResumesAtPrevious() const override;
     int GetSavedState(bool) const override { return visited ? 1 : 0; }
     void SetSavedState(int state) override { visited = state != 0; }
     std::string GetSummary() const override;

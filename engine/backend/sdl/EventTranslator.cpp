@@ -123,6 +123,12 @@ void EventTranslator::Translate(const SDL_Event& e, Vec2 screen, Vec2 window, st
             out.push_back(t);
             break;
         }
+        case SDL_APP_WILLENTERBACKGROUND: {
+            InputEvent b;
+            b.kind = InputEvent::Kind::Background;
+            out.push_back(b);
+            break;
+        }
         case SDL_QUIT: {
             InputEvent q;
             q.kind = InputEvent::Kind::Quit;

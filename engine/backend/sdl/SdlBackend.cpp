@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/audio/SilentOutput.h"
@@ -189,6 +190,38 @@ bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string& erro
         error = "cannot write " + file.string() + ": " + IMG_GetError();
         return false;
     }
+    return true;
+}
+
+bool SdlBackend::Thumbnail(int width, std::vector<unsigned char>& png, std::string& error) {
+    png.clear();
+    Parts& p = *parts_;
+    SDL_Surface* frame = p.video ? p.video->Read() : nullptr;
+    if (!frame || width <= 0 || frame->w <= 0) {
+        if (frame)
+            SDL_FreeSurface(frame);
+        error = "nothing is drawn";
+        return false;
+    }
+    int height = std::max(1, frame->h * width / frame->w);
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    bool scaled = small && SDL_BlitScaled(frame, nullptr, small, nullptr) == 0;
+    SDL_FreeSurface(frame);
+    // Large enough for any PNG of these pixels, the deflate of incompressible rows included.
+    std::vector<unsigned char> buffer(static_cast<size_t>(width) * height * 5 + 4096);
+    SDL_RWops* out = scaled ? SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size())) : nullptr;
+    bool written = out && IMG_SavePNG_RW(small, out, 0) == 0;
+    if (written)
+        buffer.resize(static_cast<size_t>(SDL_RWtell(out)));
+    if (out)
+        SDL_RWclose(out);
+    if (small)
+        SDL_FreeSurface(small);
+    if (!written) {
+        error = std::string("cannot make the picture: ") + SDL_GetError();
+        return false;
+    }
+    png = std::move(buffer);
     return true;
 }
 

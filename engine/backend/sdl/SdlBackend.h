@@ -31,6 +31,7 @@ class SdlBackend : public Backend {
     Vec2 ScreenSize() const override;
     void Present(Engine& engine) override;
     bool Screenshot(const std::filesystem::path& file, std::string& error) override;
+    bool Thumbnail(int width, std::vector<unsigned char>& png, std::string& error) override;
     AudioOutput& GetAudioOutput() override;
     void SetTextInput(bool on) override;
     bool OpenURL(const std::string& url) override;
