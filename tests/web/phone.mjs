@@ -222,12 +222,13 @@ async function chapterOne(page, lines) {
   if (await where(page, 'CloseAd')) await tap(page, 'CloseAd', 1500);
   const first = await waitLine(lines, /^say: /);
   check("chapter 1's first line is written", !!first, first || '');
-  let menuAt = -1;
-  for (let i = 0; i < 120 && menuAt < 0; i++) {
-    menuAt = lines.findIndex((l) => l.startsWith('menu: 1: '));
-    if (menuAt < 0) await tap(page, 'ClickArea', 250);
+  // Taps on the dialogue until the choices are up, and not once more.
+  let offered = false;
+  for (let i = 0; i < 120 && !offered; i++) {
+    offered = lines.some((l) => l.startsWith('menu: 1: ')) && !!(await where(page, 'Option1'));
+    if (!offered) await tap(page, 'ClickArea', 250);
   }
-  check("chapter 1's first choice is offered", menuAt >= 0);
+  check("chapter 1's first choice is offered", offered);
   await sleep(800);
   await shot(page, 'chapter1.png');
   const before = lines.length;
@@ -236,7 +237,7 @@ async function chapterOne(page, lines) {
   check('the choice leads on', !!after, after || '');
   const audio = await page.evaluate(() => FS.analyzePath('/content/story/audio/music').exists);
   check("the chapters' sound and music arrived after the first screen", audio);
-  await tap(page, 'Save', 1000);
+  await tap(page, 'QuickSave', 1000);
   check('the save reaches the browser store', await flushed(page));
   return after;
 }
@@ -246,15 +247,12 @@ async function resumed(page, lines, savedLine) {
   check('a new start skips the language screen', !lines.includes('scene-loaded: Language'));
   check('the language is kept', (await setting(page, 'lang')) === 'thai');
   check('the name is kept', (await setting(page, 'PlayerName')) === 'มะลิ');
-  await tap(page, 'Play', 1500);
-  await tap(page, 'Chapters', 1000);
-  await tap(page, 'Btn-Capitulo1', 1500);
-  if (await where(page, 'CloseAd')) await tap(page, 'CloseAd', 1500);
-  await waitLine(lines, /^say: /);
+  // Continue on the main menu goes on from the newest save: the quick save after the choice.
   const before = lines.length;
-  await tap(page, 'Load', 1500);
-  const line = await waitLine(lines, /^say: /, 10000, before);
-  check('the story save loads where it was', line === savedLine, `${line} / ${savedLine}`);
+  await tap(page, 'Continue', 1500);
+  if (await where(page, 'CloseAd')) await tap(page, 'CloseAd', 1500);
+  const line = await waitLine(lines, /^say: /, 15000, before);
+  check('Continue goes on from the save', line === savedLine, `${line} / ${savedLine}`);
 }
 
 // The harness in the page: scenarios that need no desktop play as `velbrin run` plays them, each posted to a
