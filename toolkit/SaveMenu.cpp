@@ -21,6 +21,7 @@
 #include "toolkit/Flowchart.h"
 #include "toolkit/LabelText.h"
 #include "toolkit/Localization.h"
+#include "toolkit/SaveSlotPage.h"
 #include "toolkit/SayDialog.h"
 #include "toolkit/StoryPreferences.h"
 #include "toolkit/StorySession.h"
@@ -319,8 +320,9 @@ void SaveMenu::CycleSkip() {
 }
 
 bool SaveMenu::IsPanelOpen() const {
+    const SaveSlotPage* page = Owner().GetComponentInChildren<SaveSlotPage>(true);
     return (optionsPanel && optionsPanel->ActiveInHierarchy()) ||
-           (historyPanel && historyPanel->ActiveInHierarchy());
+           (historyPanel && historyPanel->ActiveInHierarchy()) || (page && page->IsOpen());
 }
 
 void SaveMenu::Refresh() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "toolkit/ReadLines.h"
 #include "toolkit/StoryHistory.h"
@@ -38,6 +41,8 @@ class StorySession {
     /// Skip is on: lines read before go by at once, unread ones too when the preferences say so. It stops
     /// at a choice, an input, an unread line it may not pass, and when a scene loads.
     bool skipping = false;
+    /// The title of the chapter a scene holds, in the language shown, for the saves' pages; the game sets it.
+    std::function<std::string(const std::string& scene)> chapterTitle;
     /// The save menu of the run; null before one exists.
     engine::Ref<SaveMenu> saveMenu;
 
