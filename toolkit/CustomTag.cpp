@@ -5,13 +5,7 @@
 
 namespace toolkit {
 
-std::vector<CustomTag>& CustomTag::ActiveCustomTags() {
-    static std::vector<CustomTag> tags;
-    return tags;
-}
-
-void CustomTag::Deactivate(std::string_view name) {
-    auto& tags = ActiveCustomTags();
+void DeactivateTag(std::vector<CustomTag>& tags, std::string_view name) {
     auto it = std::find_if(tags.rbegin(), tags.rend(), [&](const CustomTag& t) { return t.name == name; });
     if (it != tags.rend())
         tags.erase(std::next(it).base());

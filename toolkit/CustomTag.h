@@ -13,12 +13,10 @@ struct CustomTag {
     std::string tagEndSymbol;
     std::string replaceTagStartWith;
     std::string replaceTagEndWith;
-
-    /// The tags in use, in the order they became active (flowcharts add theirs while enabled).
-    static std::vector<CustomTag>& ActiveCustomTags();
-    /// Removes the tags of that name that were added last.
-    static void Deactivate(std::string_view name);
 };
+
+/// Removes the tag of that name that was added last.
+void DeactivateTag(std::vector<CustomTag>& tags, std::string_view name);
 
 /// Every start symbol by its replacement; the end symbol only when it and its replacement are not empty.
 /// A tag with an empty start symbol replaces nothing.

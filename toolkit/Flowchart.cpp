@@ -358,7 +358,8 @@ void Flowchart::SubstituteVariables(std::string_view text, std::string& out) con
 
 const std::string& Flowchart::LineText(std::string_view storyText) {
     taggedLine_.assign(storyText);
-    ApplyCustomTags(taggedLine_, CustomTag::ActiveCustomTags(), line_);
+    if (const engine::Services* services = FindServices())
+        ApplyCustomTags(taggedLine_, StorySession::Of(*services).tags, line_);
     SubstituteVariables(taggedLine_, line_);
     return line_;
 }
@@ -410,7 +411,7 @@ void Flowchart::OnLoad() {
 void Flowchart::OnEnable() {
     if (tagsActive_)
         return;
-    auto& active = CustomTag::ActiveCustomTags();
+    auto& active = StorySession::Of(GetServices()).tags;
     active.insert(active.end(), tags_.begin(), tags_.end());
     tagsActive_ = true;
 }
@@ -418,8 +419,10 @@ void Flowchart::OnEnable() {
 void Flowchart::OnDisable() {
     if (!tagsActive_)
         return;
-    for (auto it = tags_.rbegin(); it != tags_.rend(); ++it)
-        CustomTag::Deactivate(it->name);
+    if (const engine::Services* services = FindServices())
+        if (ToolkitManager* manager = ToolkitManager::Find(*services))
+            for (auto it = tags_.rbegin(); it != tags_.rend(); ++it)
+                DeactivateTag(manager->Session().tags, it->name);
     tagsActive_ = false;
 }
 
@@ -442,7 +445,7 @@ void Flowchart::ReadLanguage() {
         engine::Log::Warning("The story's language could not be read from " + languageFrom);
         return;
     }
-    Localization::SetActiveLanguage(std::get<std::string>(code));
+    Localization::SetActiveLanguage(GetServices(), std::get<std::string>(code));
     if (SaveMenu* menu = SaveMenu::Find(GetServices()))
         menu->Refresh();
 }

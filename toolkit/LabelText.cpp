@@ -14,7 +14,7 @@ const auto registration = engine::Reflect<LabelText>("LabelText").Field("key", &
 
 void LabelText::Refresh() {
     if (auto* text = GetComponent<engine::Text>())
-        text->text = Localization::Label(GetServices().GetAssets(), key);
+        text->text = Localization::Label(GetServices(), key);
 }
 
 }  // namespace toolkit

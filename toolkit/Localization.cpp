@@ -8,26 +8,18 @@
 #include "engine/scene/Services.h"
 #include "toolkit/Csv.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/StorySession.h"
 #include "toolkit/StringTable.h"
 #include "toolkit/ToolkitLabels.h"
 
 namespace toolkit {
 
-namespace {
-
-std::string& Active() {
-    static std::string active;
-    return active;
+const std::string& Localization::ActiveLanguage(const engine::Services& services) {
+    return StorySession::Of(services).language;
 }
 
-}  // namespace
-
-const std::string& Localization::ActiveLanguage() {
-    return Active();
-}
-
-void Localization::SetActiveLanguage(std::string code) {
-    Active() = code == "spanish" ? std::string() : std::move(code);
+void Localization::SetActiveLanguage(const engine::Services& services, std::string code) {
+    StorySession::Of(services).language = code == "spanish" ? std::string() : std::move(code);
 }
 
 std::string Localization::ColumnOf(std::string_view code) {
@@ -47,9 +39,10 @@ std::string Localization::Hash(std::string_view authored) {
 
 void Localization::Apply(Flowchart& flowchart) {
     StringTable table;
-    const std::string& code = ActiveLanguage();
     const engine::Services* services = flowchart.FindServices();
-    if (!code.empty() && services) {
+    static const std::string authored;
+    const std::string& code = services ? ActiveLanguage(*services) : authored;
+    if (!code.empty()) {
         std::string why;
         auto file = StringTable::FileOf(services->GetAssets().Root(), flowchart.localizationId);
         if (!file)
@@ -64,20 +57,18 @@ void Localization::Apply(Flowchart& flowchart) {
     });
 }
 
-std::string Localization::Label(const engine::Assets& assets, std::string_view key) {
-    // Read once per content folder; a table that does not read is told once, and the keys stand in.
-    static std::filesystem::path root;
-    static StringTable labels;
-    if (root != assets.Root()) {
-        root = assets.Root();
-        labels = StringTable();
+std::string Localization::Label(const engine::Services& services, std::string_view key) {
+    // Read once per session; a table that does not read is told once, and the keys stand in.
+    StorySession& session = StorySession::Of(services);
+    if (!session.labelsRead) {
+        session.labelsRead = true;
         std::string why;
-        if (!labels.Read(root / kToolkitLabelsPath, why))
+        if (!session.labels.Read(services.GetAssets().Root() / kToolkitLabelsPath, why))
             engine::Log::Warning(StringTable::Problem(kToolkitLabelsPath, why));
     }
-    const std::string* text = labels.Find(key, ActiveLanguage());
+    const std::string* text = session.labels.Find(key, session.language);
     if (!text || text->empty())
-        text = labels.Find(key, "");
+        text = session.labels.Find(key, "");
     return text && !text->empty() ? *text : std::string(key);
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 namespace engine {
-class Assets;
+class Services;
 }
 
 namespace toolkit {
@@ -16,8 +16,9 @@ class Flowchart;
 /// "english", "portuguese" and "thai". A flowchart's table is story/lang/ID.csv below the content folder.
 class Localization {
   public:
-    static const std::string& ActiveLanguage();
-    static void SetActiveLanguage(std::string code);
+    /// The story's language of the engine these services belong to.
+    static const std::string& ActiveLanguage(const engine::Services& services);
+    static void SetActiveLanguage(const engine::Services& services, std::string code);
 
     /// The game's languages, the authored one first: the one list that the tables, the language resources and
     /// the checks go by.
@@ -26,13 +27,13 @@ class Localization {
     static std::string ColumnOf(std::string_view code);
 
     /// Puts the active language's texts of the flowchart's table in place of the authored ones (the authored
-    /// texts come back for ""). Lines without a translation keep the authored text.
+    /// texts come back for "", and outside a scene). Lines without a translation keep the authored text.
     static void Apply(Flowchart& flowchart);
 
     /// The toolkit's own labels (save menu, options, history) in the active language, from the content's
     /// label table (kToolkitLabelsPath); the authored language where a translation is missing, the key where
     /// the label is.
-    static std::string Label(const engine::Assets& assets, std::string_view key);
+    static std::string Label(const engine::Services& services, std::string_view key);
 
     /// FNV-1a of the authored text, 16 hex digits: kept beside each translation to see it go stale.
     static std::string Hash(std::string_view authored);

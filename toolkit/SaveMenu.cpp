@@ -252,7 +252,7 @@ void SaveMenu::ShowHistory() {
         return;
     const StoryHistory& entries = StorySession::Of(GetServices()).History();
     if (entries.Size() == 0) {
-        text->text = Localization::Label(GetServices().GetAssets(), "history_empty");
+        text->text = Localization::Label(GetServices(), "history_empty");
         return;
     }
     int end = std::clamp(historyEnd_, 0, static_cast<int>(entries.Size()));
@@ -331,16 +331,15 @@ void SaveMenu::Refresh() {
     StoryPreferences& prefs = StorySession::Of(GetServices()).Preferences();
     float speed = prefs.TextSpeed();
     if (speedValue)
-        speedValue->text = speed <= 0 ? Localization::Label(GetServices().GetAssets(), "instant")
+        speedValue->text = speed <= 0 ? Localization::Label(GetServices(), "instant")
                                       : std::to_string(static_cast<int>(speed));
     if (autoValue)
-        autoValue->text = Localization::Label(GetServices().GetAssets(), prefs.AutoAdvance() ? "on" : "off");
+        autoValue->text = Localization::Label(GetServices(), prefs.AutoAdvance() ? "on" : "off");
     if (delayValue)
         delayValue->text = Seconds(prefs.AutoAdvanceDelay());
     if (skipValue) {
         static const char* keys[] = {"skip_off", "skip_read", "skip_all"};
-        skipValue->text =
-            Localization::Label(GetServices().GetAssets(), keys[static_cast<int>(prefs.Skip())]);
+        skipValue->text = Localization::Label(GetServices(), keys[static_cast<int>(prefs.Skip())]);
     }
 }
 
@@ -352,7 +351,7 @@ engine::SceneObject& SaveMenu::MessageBox() const {
 void SaveMenu::Message(const std::string& key) {
     if (!messageText)
         return;
-    messageText->text = Localization::Label(GetServices().GetAssets(), key);
+    messageText->text = Localization::Label(GetServices(), key);
     MessageBox().SetActive(true);
     messageTime_ = 1.5f;
 }

@@ -2,11 +2,15 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
+
+#include "toolkit/CustomTag.h"
 #include "toolkit/ReadLines.h"
 #include "toolkit/StoryHistory.h"
 #include "toolkit/StoryPreferences.h"
+#include "toolkit/StringTable.h"
 
 namespace engine {
 class Services;
@@ -33,6 +37,14 @@ class StorySession {
     StoryHistory& History() { return history_; }
     ReadLines& Read() { return readLines_; }
     StoryPreferences& Preferences() { return preferences_; }
+
+    /// The story's language: "" for the authored one, else "english", "portuguese" or "thai".
+    std::string language;
+    /// The toolkit's own labels, read when first asked for.
+    StringTable labels;
+    bool labelsRead = false;
+    /// The tags in use, in the order they became active (flowcharts add theirs while enabled).
+    std::vector<CustomTag> tags;
 
     /// The box that say lines write in; null until one is chosen or found.
     engine::Ref<SayDialog> sayDialog;

@@ -18,9 +18,8 @@ std::string ThaiLine(const std::string& flowchartId) {
     auto& f = *engine->GetScenes().CreateObject("Story").AddComponent<toolkit::Flowchart>();
     EXPECT_TRUE(f.LoadStory("== Start\n: uno  #l1\n", nullptr).empty());
     f.localizationId = flowchartId;
-    toolkit::Localization::SetActiveLanguage("thai");
+    toolkit::Localization::SetActiveLanguage(engine->GetServices(), "thai");
     toolkit::Localization::Apply(f);
-    toolkit::Localization::SetActiveLanguage("");
     return static_cast<toolkit::Say*>(f.Blocks()[0]->CommandList()[0].get())->storyText;
 }
 
@@ -76,10 +75,8 @@ TEST(ToolkitLabels, AreReadFromTheContentsLabelTable) {
         {"Resources/Toolkit/labels.csv",
          "id,description,spanish,english,thai\nsave,,Guardar ya,Save now,\n"}});
     auto label = [&](const char* language, const char* key) {
-        toolkit::Localization::SetActiveLanguage(language);
-        std::string text = toolkit::Localization::Label(engine->GetAssets(), key);
-        toolkit::Localization::SetActiveLanguage("");
-        return text;
+        toolkit::Localization::SetActiveLanguage(engine->GetServices(), language);
+        return toolkit::Localization::Label(engine->GetServices(), key);
     };
     EXPECT_EQ(label("english", "save"), "Save now");
     EXPECT_EQ(label("thai", "save"), "Guardar ya") << "a missing translation shows the authored label";

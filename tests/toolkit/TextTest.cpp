@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "support/TestEngine.h"
 #include "toolkit/Csv.h"
 #include "toolkit/CustomTag.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/StorySession.h"
 #include "toolkit/TextReveal.h"
 
 namespace {
@@ -65,10 +69,11 @@ TEST(CustomTags, ReplacedWhetherTheTextGrowsShrinksOrRepeats) {
 }
 
 TEST(Substitution, ALineReflectsTheTagsAndVariablesOfItsTimeWhateverTheLastLineWas) {
-    toolkit::Flowchart f;
+    testing_support::TestEngine engine;
+    auto& f = *engine->GetScenes().CreateObject("Story").AddComponent<toolkit::Flowchart>();
     toolkit::Variable& name = f.AddVariable("PlayerName", std::string("Mali"));
-    auto& active = toolkit::CustomTag::ActiveCustomTags();
-    active.push_back({"shout", "{!}", "{/!}", "<b><color=#C65B45>", "</color></b>"});
+    toolkit::StorySession::Of(engine->GetServices())
+        .tags.push_back({"shout", "{!}", "{/!}", "<b><color=#C65B45>", "</color></b>"});
     EXPECT_EQ(f.LineText("{$PlayerName}"), "Mali");
     ASSERT_TRUE(name.Set(std::string("Maximiliana de la Torre Velbrin")));
     EXPECT_EQ(
@@ -77,7 +82,6 @@ TEST(Substitution, ALineReflectsTheTagsAndVariablesOfItsTimeWhateverTheLastLineW
         "Velbrin?");
     ASSERT_TRUE(name.Set(std::string("Teo")));
     EXPECT_EQ(f.LineText("{$PlayerName}."), "Teo.");
-    toolkit::CustomTag::Deactivate("shout");
 }
 
 TEST(TextReveal, TagsAndMarksDoNotCountAndTheRestStaysInPlace) {

@@ -7,6 +7,7 @@
 #include "toolkit/CustomTag.h"
 #include "toolkit/Flowchart.h"
 #include "toolkit/MenuDialog.h"
+#include "toolkit/StorySession.h"
 #include "toolkit/Successors.h"
 #include "toolkit/commands/Say.h"
 
@@ -33,7 +34,7 @@ void Menu::OnEnter() {
         if (!choice->IsOffered())
             continue;
         std::string shown = choice->text;
-        ApplyCustomTags(shown, CustomTag::ActiveCustomTags());
+        ApplyCustomTags(shown, StorySession::Of(GetFlowchart().GetServices()).tags);
         bool added = dialog->AddOption(GetFlowchart().SubstituteVariables(shown), [this, choice] {
             GetFlowchart().Rollback().Changed(*choice, choice->visited ? 1 : 0);
             choice->visited = true;

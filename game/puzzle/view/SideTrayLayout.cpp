@@ -4,6 +4,7 @@
 
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/puzzle/core/BoardBuilder.h"
 #include "game/puzzle/core/ScatterSpreader.h"
 
@@ -15,6 +16,7 @@ const auto registered = engine::Reflect<SideTrayLayout>("SideTrayLayout")
                             .Field("spreader", &SideTrayLayout::spreader)
                             .Field("topLeftBound", &SideTrayLayout::topLeftBound)
                             .Field("bottomRightBound", &SideTrayLayout::bottomRightBound)
+                            .Field("resultDock", &SideTrayLayout::resultDock)
                             .Field("minAspect", &SideTrayLayout::minAspect)
                             .Field("minSide", &SideTrayLayout::minSide)
                             .Field("cellSize", &SideTrayLayout::cellSize)
@@ -45,7 +47,12 @@ void SideTrayLayout::HandleCameraData(const CameraData& data) {
     float half = spreader->pieceSize * scale * 0.5f;
     engine::Vec3 a = topLeftBound->GetTransform().Position();
     engine::Vec3 b = bottomRightBound->GetTransform().Position();
-    topLeftBound->GetTransform().SetPosition({left + 2 * halfFrame + gap + half, top - half, a.z});
-    bottomRightBound->GetTransform().SetPosition(
-        {data.Width * 0.5f - margin - half, -data.Height * 0.5f + margin + half, b.z});
+    float trayLeft = left + 2 * halfFrame + gap + half, trayRight = data.Width * 0.5f - margin - half;
+    topLeftBound->GetTransform().SetPosition({trayLeft, top - half, a.z});
+    bottomRightBound->GetTransform().SetPosition({trayRight, -data.Height * 0.5f + margin + half, b.z});
+    if (resultDock) {
+        float middle = ((trayLeft + trayRight) * 0.5f + data.Width * 0.5f) / data.Width;
+        resultDock->anchorMin.x = middle;
+        resultDock->anchorMax.x = middle;
+    }
 }
