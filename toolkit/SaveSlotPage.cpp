@@ -2,7 +2,6 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Assets.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
@@ -58,12 +57,12 @@ std::shared_ptr<engine::Sprite> PictureOf(const std::string& base64, const SaveS
 }
 
 // What a slot is called on its card: its number, or the quick or automatic save.
-std::string SlotName(const engine::Assets& assets, const std::string& name) {
+std::string SlotName(const engine::Services& services, const std::string& name) {
     if (name == SaveSlots::kQuick)
-        return Localization::Label(assets, "quick_save");
+        return Localization::Label(services, "quick_save");
     if (name == SaveSlots::kAuto)
-        return Localization::Label(assets, "auto_save");
-    return Localization::Label(assets, "slot") + " " + name;
+        return Localization::Label(services, "auto_save");
+    return Localization::Label(services, "slot") + " " + name;
 }
 
 }  // namespace
@@ -101,7 +100,7 @@ void SaveSlotPage::Open(bool saving) {
         saves->TakePicture();
     Owner().SetActive(true);
     if (title)
-        title->text = Localization::Label(GetServices().GetAssets(), saving ? "save" : "load");
+        title->text = Localization::Label(GetServices(), saving ? "save" : "load");
     if (tabs && tabs->ChildCount() > 0)
         tabs->Child(0)->SetActive(!saving);
     ShowPage(saving || page_ > 0 ? std::max(page_, 1) : 0);
@@ -134,8 +133,8 @@ void SaveSlotPage::ShowPage(int page) {
 }
 
 void SaveSlotPage::ShowCard(engine::SceneObject& card, const SaveSlot& slot) {
-    const engine::Assets& assets = GetServices().GetAssets();
-    std::string name = SlotName(assets, slot.name);
+    const engine::Services& services = GetServices();
+    std::string name = SlotName(services, slot.name);
     const auto& chapterTitle = StorySession::Of(GetServices()).chapterTitle;
     if (slot.status == SaveSlot::Status::Ready)
         name += " · " + (chapterTitle ? chapterTitle(slot.scene) : slot.scene);
@@ -143,8 +142,8 @@ void SaveSlotPage::ShowCard(engine::SceneObject& card, const SaveSlot& slot) {
     SetText(card, "Time", slot.status == SaveSlot::Status::Ready ? slot.time : "");
     SetText(card, "Words",
             slot.status == SaveSlot::Status::Ready     ? slot.words
-            : slot.status == SaveSlot::Status::Damaged ? Localization::Label(assets, "slot_damaged")
-                                                       : Localization::Label(assets, "slot_empty"));
+            : slot.status == SaveSlot::Status::Damaged ? Localization::Label(services, "slot_damaged")
+                                                       : Localization::Label(services, "slot_empty"));
     engine::SceneObject* picture = card.FindChild("Picture");
     auto* image = picture ? picture->GetComponent<engine::Image>() : nullptr;
     if (!image)
@@ -176,7 +175,7 @@ void SaveSlotPage::Pick(int card) {
     }
     asking_ = name;
     if (askText)
-        askText->text = Localization::Label(GetServices().GetAssets(), "ask_overwrite");
+        askText->text = Localization::Label(GetServices(), "ask_overwrite");
     if (ask)
         ask->SetActive(true);
 }
