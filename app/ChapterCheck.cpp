@@ -14,13 +14,6 @@ using json = nlohmann::json;
 
 namespace {
 
-/// A chapter scene's stories and the objects whose showing ends the chapter (its end or continue panel).
-struct ChapterScene {
-    std::vector<std::string> sources;
-    std::vector<std::string> endPanels;
-    bool isChapter = false;
-};
-
 void Collect(const json& object, const std::string& parent, ChapterScene& scene) {
     if (!object.is_object())
         return;
@@ -43,16 +36,11 @@ void Collect(const json& object, const std::string& parent, ChapterScene& scene)
 }
 
 ChapterScene Read(const fs::path& file) {
-    ChapterScene scene;
     json data;
     std::string unread;  // a scene that does not read is the scene check's
     if (!engine::SceneBuilder::ReadJson(file, file.filename().string(), data, unread))
-        return scene;
-    CollectSources(data, scene.sources);
-    if (data.is_object() && data.contains("objects") && data["objects"].is_array())
-        for (const json& object : data["objects"])
-            Collect(object, "", scene);
-    return scene;
+        return {};
+    return ChapterSceneOf(data);
 }
 
 /// Whether a story shows an end panel or loads a scene somewhere: else its last line leaves the player
@@ -103,6 +91,15 @@ void CheckChapter(const fs::path& content, const std::string& chapter, const std
 }
 
 }  // namespace
+
+ChapterScene ChapterSceneOf(const json& data) {
+    ChapterScene scene;
+    CollectSources(data, scene.sources);
+    if (data.is_object() && data.contains("objects") && data["objects"].is_array())
+        for (const json& object : data["objects"])
+            Collect(object, "", scene);
+    return scene;
+}
 
 void CheckChapters(const fs::path& content, const std::string& catalogueFile,
                    const ChapterScriptables& catalogue, const engine::SceneManager& scenes,

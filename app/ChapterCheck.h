@@ -5,12 +5,26 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 class ChapterScriptables;
 
 namespace engine {
 class Assets;
 class SceneManager;
 }  // namespace engine
+
+/// A chapter scene's stories and the paths of the objects whose showing ends the chapter (its end or
+/// continue panel).
+struct ChapterScene {
+    std::vector<std::string> sources;
+    std::vector<std::string> endPanels;
+    /// It has a ChapterManager.
+    bool isChapter = false;
+};
+
+/// What a scene file's JSON (already read within the depth limit) holds of a chapter.
+ChapterScene ChapterSceneOf(const nlohmann::json& scene);
 
 struct ChapterProblems {
     std::vector<std::string> problems;

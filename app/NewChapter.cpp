@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ChapterCheck.h"
 #include "app/CommandLine.h"
 #include "app/ShownPath.h"
 #include "app/StoryFiles.h"
@@ -70,6 +71,8 @@ bool Write(const fs::path& file, const std::string& text) {
 
 struct Chapter {
     std::string name, id, langKey;
+    /// The object that ends the chapter when it is shown.
+    std::string endPanel;
     fs::path content;
     json build, catalogue, scene;
     std::string buildText, catalogueText;
@@ -105,15 +108,17 @@ bool SceneFromLastChapter(Chapter& c) {
         std::string text = ReadFile(file).value_or("");
         nlohmann::json data;
         std::string unread;
-        std::vector<std::string> sources;
-        if (engine::SceneBuilder::ParseJson(text, file.string(), data, unread))
-            CollectSources(data, sources);
-        if (sources.empty())
+        if (!engine::SceneBuilder::ParseJson(text, file.string(), data, unread))
+            continue;
+        ChapterScene scene = ChapterSceneOf(data);
+        if (scene.sources.empty() || scene.endPanels.empty())
             continue;
         c.scene = json::parse(text);
+        c.endPanel = scene.endPanels.front();
         return true;
     }
-    std::cerr << "velbrin: no chapter of the catalogue has a scene with a story to start from\n";
+    std::cerr
+        << "velbrin: no chapter of the catalogue has a scene with a story and an end panel to start from\n";
     return false;
 }
 
@@ -139,7 +144,7 @@ std::string Story(const Chapter& c) {
            "// after editing the lines, `velbrin localise export " +
            c.name + "` brings its string table up to date.\n@flowchart " + c.id +
            "\n@var PlayerName = \"\"\n\n== Start\n$PlayerName = call ChapterManager.GetUserName\n: " +
-           kFirstLine[0] + "   #" + c.id + ".001\n@active Canvas/EndPanel true\n";
+           kFirstLine[0] + "   #" + c.id + ".001\n@active " + c.endPanel + " true\n";
 }
 
 /// The story's table with the first line translated, each translation made from the authored text.

@@ -620,12 +620,14 @@ class Explorer {
 
     // The quick walk goes on from a place only with a fact, or a pair of facts, that the place has not seen.
     bool Fresh(const std::string& place, const std::vector<std::string>& facts) {
-        auto [it, first] = seen_.try_emplace(place);
-        bool fresh = first;
+        // Not a structured binding: the lambda below takes it, which the web build's compiler cannot.
+        auto entry = seen_.try_emplace(place);
+        auto& known = entry.first->second;
+        bool fresh = entry.second;
         // Each fact and each pair of facts: a branch may need two of them together.
         auto see = [&](std::string fact) {
             size_t bytes = fact.size() + kEntryBytes;
-            if (it->second.insert(std::move(fact)).second) {
+            if (known.insert(std::move(fact)).second) {
                 fresh = true;
                 bytes_ += bytes;
             }

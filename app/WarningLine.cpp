@@ -29,7 +29,7 @@ WarningLine& WarningLine::AddTo(engine::Engine& engine) {
     rect->pivot = {0.5f, 1};
     rect->sizeDelta = {0, 120};
     auto* background = strip.AddComponent<engine::Image>();
-    background->color = {0.35f, 0.05f, 0.05f, 0.85f};
+    background->color = {0.35f, 0.05f, 0.05f, 0.95f};
     background->raycastTarget = false;
     auto& label = strip.AddChild(std::make_unique<engine::SceneObject>("WarningText"));
     auto* labelRect = label.AddComponent<engine::RectTransform>();

@@ -16,12 +16,21 @@ void Audio::Update(float dt) {
         m->Advance(dt);
         return !m->InTransition();
     });
+    RefreshSources();
+}
+
+void Audio::RefreshSources() {
     std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s || !s->Refresh(); });
 }
 
 void Audio::Track(AudioSource& source) {
     if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end())
         sources_.push_back(&source);
+}
+
+void Audio::SetCategoryGain(AudioCategory category, float gain) {
+    gains_[static_cast<int>(category)] = std::clamp(gain, 0.0f, 1.0f);
+    RefreshSources();
 }
 
 void Audio::Track(AudioMixer& mixer) {

@@ -60,11 +60,24 @@ bool AudioSource::IsPlaying() const {
     return playing_ && GetServices().GetAudio().Output().IsPlaying(voice_);
 }
 
+AudioCategory AudioSource::Category() const {
+    if (auto named = AudioCategoryNamed(category))
+        return *named;
+    const AudioMixerGroup* group = mixer ? mixer->FindGroup(outputGroup) : nullptr;
+    // The step bound keeps a parent cycle in bad data from looping for ever.
+    for (size_t steps = 0; group && steps < mixer->groups.size(); ++steps) {
+        if (auto named = AudioCategoryNamed(group->name))
+            return *named;
+        group = group->parent.empty() ? nullptr : mixer->FindGroup(group->parent);
+    }
+    return AudioCategory::Sound;
+}
+
 float AudioSource::EffectiveVolume() const {
     if (mute)
         return 0;
     float gain = mixer ? mixer->GroupGain(outputGroup) : 1;
-    return std::clamp(volume, 0.0f, 1.0f) * gain;
+    return std::clamp(volume, 0.0f, 1.0f) * gain * GetServices().GetAudio().CategoryGain(Category());
 }
 
 bool AudioSource::Refresh() {
@@ -84,6 +97,8 @@ bool AudioSource::Refresh() {
 }
 
 void AudioSource::OnEnable() {
+    if (!category.empty() && !AudioCategoryNamed(category))
+        Log::Info("AudioSource on " + Owner().name + ": no category \"" + category + "\"");
     if (mixer && !outputGroup.empty() && !mixer->FindGroup(outputGroup))
         Log::Info("AudioSource on " + Owner().name + ": mixer " + mixer->name + " has no group \"" +
                   outputGroup + "\"");
@@ -108,6 +123,7 @@ const auto audioSourceType = Reflect<AudioSource>("AudioSource")
                                  .Field("mute", &AudioSource::mute)
                                  .Field("mixer", &AudioSource::mixer)
                                  .Field("outputGroup", &AudioSource::outputGroup)
+                                 .Field("category", &AudioSource::category)
                                  .Method("Play", &AudioSource::Play)
                                  .Method("Stop", &AudioSource::Stop);
 }  // namespace

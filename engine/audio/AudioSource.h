@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioCategory.h"
 #include "engine/audio/Fwd.h"
 #include "engine/scene/Component.h"
 
@@ -24,6 +25,9 @@ class AudioSource : public Behaviour {
     /// The mixer whose group outputGroup scales this source; none: full volume.
     std::shared_ptr<AudioMixer> mixer;
     std::string outputGroup;
+    /// "Music", "Sound" or "Voice"; empty: the category that the output group or one of its parents is named
+    /// after, else "Sound".
+    std::string category;
 
     /// Starts clip from its beginning, in place of what the source's clip voice played; one-shots go on.
     void Play();
@@ -33,7 +37,8 @@ class AudioSource : public Behaviour {
     void PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale = 1);
     /// The source's clip is playing.
     bool IsPlaying() const;
-    /// 0..1: volume times the output group's gain, 0 when muted.
+    AudioCategory Category() const;
+    /// 0..1: volume times the output group's gain times the category's, 0 when muted.
     float EffectiveVolume() const;
     /// The backend's voice of the source's clip.
     uint64_t Voice() const { return voice_; }

@@ -1,11 +1,10 @@
 #include "game/story/GamePreferences.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <iterator>
 
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/SceneManager.h"
@@ -44,7 +43,6 @@ const auto registered = engine::Reflect<GamePreferences>("GamePreferences")
                             .Field("musicValue", &GamePreferences::musicValue)
                             .Field("soundValue", &GamePreferences::soundValue)
                             .Field("voiceValue", &GamePreferences::voiceValue)
-                            .Field("volumes", &GamePreferences::volumes)
                             .Method("QuieterMusic", &GamePreferences::QuieterMusic)
                             .Method("LouderMusic", &GamePreferences::LouderMusic)
                             .Method("QuieterSound", &GamePreferences::QuieterSound)
@@ -70,14 +68,13 @@ constexpr int kSizeStep = 25;
 constexpr int kVolumeStep = 10;
 // Frames between looks for sources that came since (a sound made for a line).
 constexpr int kRoutingEvery = 30;
-constexpr const char* kGroups[] = {"Music", "Sound", "Voice"};
 
-std::string VolumeKey(const char* group) {
-    return std::string("volume_") + group;
+std::string VolumeKey(engine::AudioCategory category) {
+    return std::string("volume_") + engine::AudioCategoryName(category);
 }
 
 // The music manager keeps its sources on children named after what they play.
-const char* GroupOf(const engine::AudioSource& source) {
+const char* CategoryOf(const engine::AudioSource& source) {
     if (source.Owner().GetComponent<toolkit::SayDialog>())
         return "Voice";
     const engine::SceneObject* parent = source.Owner().Parent();
@@ -144,6 +141,10 @@ bool GamePreferences::HighContrast(engine::Settings& store) {
     return store.GetInt(kHighContrastKey, 0) != 0;
 }
 
+void GamePreferences::OnLoad() {
+    ApplyVolumes(GetServices());
+}
+
 void GamePreferences::OnUpdate() {
     // The dialogue box may be made only when the first line is said.
     toolkit::SayDialog* dialog = styled_.Get();
@@ -158,7 +159,7 @@ void GamePreferences::OnUpdate() {
         dialog->nameText->color = kContrastText;
     if (--framesToRouting_ <= 0) {
         framesToRouting_ = kRoutingEvery;
-        ApplyVolumes();
+        SortSources();
     }
     // The labels look their texts up when the panel is shown, not while the chapter loads.
     bool shown = panel && panel->ActiveInHierarchy();
@@ -226,9 +227,9 @@ void GamePreferences::Refresh() {
         if (language == l.name)
             SetText(languageValue, l.shown);
     SetText(voicingValue, OnOff(s, SelfVoicing::IsOn(store)));
-    SetText(musicValue, std::to_string(Volume(store, "Music")) + " %");
-    SetText(soundValue, std::to_string(Volume(store, "Sound")) + " %");
-    SetText(voiceValue, std::to_string(Volume(store, "Voice")) + " %");
+    SetText(musicValue, std::to_string(Volume(store, engine::AudioCategory::Music)) + " %");
+    SetText(soundValue, std::to_string(Volume(store, engine::AudioCategory::Sound)) + " %");
+    SetText(voiceValue, std::to_string(Volume(store, engine::AudioCategory::Voice)) + " %");
 }
 
 void GamePreferences::SlowerText() {
@@ -311,53 +312,50 @@ void GamePreferences::ToggleSelfVoicing() {
     Refresh();
 }
 
-int GamePreferences::Volume(engine::Settings& store, const char* group) {
-    return std::clamp(store.GetInt(VolumeKey(group), 100), 0, 100);
+int GamePreferences::Volume(engine::Settings& store, engine::AudioCategory category) {
+    return std::clamp(store.GetInt(VolumeKey(category), 100), 0, 100);
 }
 
-void GamePreferences::ChangeVolume(const char* group, int by) {
+void GamePreferences::ApplyVolumes(const engine::Services& services) {
+    for (int i = 0; i < engine::kAudioCategoryCount; ++i) {
+        auto category = static_cast<engine::AudioCategory>(i);
+        services.GetAudio().SetCategoryGain(category, Volume(services.GetSettings(), category) / 100.0f);
+    }
+}
+
+void GamePreferences::ChangeVolume(engine::AudioCategory category, int by) {
     engine::Settings& store = GetServices().GetSettings();
-    store.SetInt(VolumeKey(group), std::clamp(Volume(store, group) + by, 0, 100));
-    ApplyVolumes();
+    store.SetInt(VolumeKey(category), std::clamp(Volume(store, category) + by, 0, 100));
+    ApplyVolumes(GetServices());
     Refresh();
 }
 
 void GamePreferences::QuieterMusic() {
-    ChangeVolume("Music", -kVolumeStep);
+    ChangeVolume(engine::AudioCategory::Music, -kVolumeStep);
 }
 
 void GamePreferences::LouderMusic() {
-    ChangeVolume("Music", kVolumeStep);
+    ChangeVolume(engine::AudioCategory::Music, kVolumeStep);
 }
 
 void GamePreferences::QuieterSound() {
-    ChangeVolume("Sound", -kVolumeStep);
+    ChangeVolume(engine::AudioCategory::Sound, -kVolumeStep);
 }
 
 void GamePreferences::LouderSound() {
-    ChangeVolume("Sound", kVolumeStep);
+    ChangeVolume(engine::AudioCategory::Sound, kVolumeStep);
 }
 
 void GamePreferences::QuieterVoice() {
-    ChangeVolume("Voice", -kVolumeStep);
+    ChangeVolume(engine::AudioCategory::Voice, -kVolumeStep);
 }
 
 void GamePreferences::LouderVoice() {
-    ChangeVolume("Voice", kVolumeStep);
+    ChangeVolume(engine::AudioCategory::Voice, kVolumeStep);
 }
 
-void GamePreferences::ApplyVolumes() {
-    if (!volumes)
-        return;
-    engine::Settings& store = GetServices().GetSettings();
-    for (const char* group : kGroups) {
-        int percent = Volume(store, group);
-        float decibels = percent <= 0 ? -80.0f : 20.0f * std::log10(static_cast<float>(percent) / 100.0f);
-        volumes->SetFloat(std::string(group) + "Volume", decibels);
-    }
+void GamePreferences::SortSources() {
     for (engine::AudioSource* source : GetServices().GetScenes().FindObjectsOfType<engine::AudioSource>(true))
-        if (!source->mixer) {
-            source->mixer = volumes;
-            source->outputGroup = GroupOf(*source);
-        }
+        if (!source->mixer && source->category.empty())
+            source->category = CategoryOf(*source);
 }

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioCategory.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
-class AudioMixer;
-class AudioSource;
+class Services;
 class Settings;
 class Text;
 }  // namespace engine
@@ -22,7 +22,7 @@ class StoryPreferences;
 /// what skip passes, the size of the lines' text (the dialogue box grows with it), a high-contrast dialogue
 /// box, the language (the story keeps its place and goes on in the new one) and self-voicing. Each value
 /// label shows the stored value; the buttons beside it change it at once. The music, sound and voice volumes
-/// scale the sources that no mixer of the story's own already drives.
+/// are the audio categories' gains, so they scale every source, on a mixer of the story's or not.
 class GamePreferences : public engine::Behaviour {
   public:
     static constexpr const char* kTextSizeKey = "text_size";
@@ -41,13 +41,12 @@ class GamePreferences : public engine::Behaviour {
     engine::Ref<engine::Text> musicValue;
     engine::Ref<engine::Text> soundValue;
     engine::Ref<engine::Text> voiceValue;
-    /// Groups "Music", "Sound" and "Voice", each with a "<group>Volume" parameter.
-    std::shared_ptr<engine::AudioMixer> volumes;
 
     /// Percent, 100..200.
     static int TextSize(engine::Settings& store);
     static bool HighContrast(engine::Settings& store);
 
+    void OnLoad() override;
     void OnUpdate() override;
 
     void SlowerText();
@@ -67,7 +66,9 @@ class GamePreferences : public engine::Behaviour {
     void QuieterVoice();
     void LouderVoice();
     /// Percent, 0..100.
-    static int Volume(engine::Settings& store, const char* group);
+    static int Volume(engine::Settings& store, engine::AudioCategory category);
+    /// The stored volumes as the audio categories' gains.
+    static void ApplyVolumes(const engine::Services& services);
 
     /// The labels again, from the store.
     void Refresh();
@@ -82,9 +83,10 @@ class GamePreferences : public engine::Behaviour {
     /// Sizes and colours the dialogue box as the store says.
     void Style(toolkit::SayDialog& dialog);
     void ApplyLanguage(const std::string& language);
-    void ChangeVolume(const char* group, int by);
-    /// The volumes' groups in the mixer, and each source without a mixer in its group.
-    void ApplyVolumes();
+    void ChangeVolume(engine::AudioCategory category, int by);
+    /// Puts each source that says nothing of its category, and goes through no mixer, in the category of what
+    /// it plays.
+    void SortSources();
 
     engine::Ref<toolkit::SayDialog> styled_;
     BoxLook look_;

@@ -113,6 +113,9 @@ void SdlBackend::Poll(std::vector<InputEvent>& out) {
             out.push_back(resize);
             continue;
         }
+        // A renderer that lost its textures lost the kept frame with them.
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+            p.parts.Invalidate();
         if (p.video)
             p.events.Translate(e, ScreenSize(), p.WindowSize(), out);
     }

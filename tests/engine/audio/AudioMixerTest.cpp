@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -53,7 +54,10 @@ const char* kMixer = R"({"type": "AudioMixer",
 const char* kScene = R"({"objects": [
   {"name": "Music", "components": [{"type": "AudioSource", "clip": "sounds/tune.wav", "volume": 0.5, "loop": true,
                                     "mixer": "audio/Main.mixer.json", "outputGroup": "Music"}]},
-  {"name": "Sfx", "components": [{"type": "AudioSource", "playOnAwake": false}]}
+  {"name": "Sfx", "components": [{"type": "AudioSource", "playOnAwake": false}]},
+  {"name": "Radio", "components": [{"type": "AudioSource", "clip": "sounds/tune.wav", "category": "Music"}]},
+  {"name": "Waves", "components": [{"type": "AudioSource", "clip": "sounds/tune.wav",
+                                    "mixer": "audio/Main.mixer.json", "outputGroup": "Master"}]}
 ]})";
 
 // 1 s of 8 kHz mono silence.
@@ -172,14 +176,45 @@ TEST_F(AudioMixerTest, SourcesPlayStopAndGoQuietWhenDisabled) {
     sfx->Stop();
     EXPECT_FALSE(sfx->IsPlaying());
 
+    auto playing = [&] {
+        size_t n = 0;
+        for (auto& [voice, v] : backend->output.voices)
+            n += v.playing;
+        return n;
+    };
+    size_t before = playing();
     sfx->PlayOneShot(tune, 0.5f);
-    size_t playing = 0;
-    for (auto& [voice, v] : backend->output.voices)
-        playing += v.playing && voice != music->Voice();
-    EXPECT_EQ(playing, 1u) << "a one-shot has a voice of its own";
+    EXPECT_EQ(playing(), before + 1) << "a one-shot has a voice of its own";
 
     music->SetEnabled(false);
     EXPECT_FALSE(music->IsPlaying());
     music->SetEnabled(true);
     EXPECT_TRUE(music->IsPlaying()) << "play on awake plays again when enabled";
+}
+
+TEST_F(AudioMixerTest, CategoryGainScalesEverySourceOfTheCategoryWhateverItsMixer) {
+    auto* radio = engine->GetScenes().Find("Radio")->GetComponent<AudioSource>();
+    auto* waves = engine->GetScenes().Find("Waves")->GetComponent<AudioSource>();
+    auto* sfx = engine->GetScenes().Find("Sfx")->GetComponent<AudioSource>();
+    EXPECT_EQ(music->Category(), AudioCategory::Music) << "by its group";
+    EXPECT_EQ(radio->Category(), AudioCategory::Music) << "by its setting, without a mixer";
+    EXPECT_EQ(waves->Category(), AudioCategory::Sound) << "a group named after no category";
+    EXPECT_EQ(sfx->Category(), AudioCategory::Sound);
+
+    Audio& audio = engine->GetAudio();
+    audio.SetCategoryGain(AudioCategory::Music, 0.4f);
+    EXPECT_NEAR(VoiceVolume(music->Voice()), 0.5f * kMinus6dB * 0.4f, 1e-6f)
+        << "at once, over the mixer's gain";
+    EXPECT_NEAR(VoiceVolume(radio->Voice()), 0.4f, 1e-6f);
+    EXPECT_NEAR(VoiceVolume(waves->Voice()), kMinus6dB, 1e-6f) << "another category stays";
+
+    audio.SetCategoryGain(AudioCategory::Sound, 0);
+    EXPECT_EQ(VoiceVolume(waves->Voice()), 0);
+    mixer->SetFloat("MusicVolume", -6);
+    Frames(1);
+    EXPECT_NEAR(VoiceVolume(music->Voice()), 0.5f * kMinus6dB * kMinus6dB * 0.4f, 1e-6f)
+        << "the mixer still moves under the category";
+
+    audio.SetCategoryGain(AudioCategory::Music, 3);
+    EXPECT_EQ(audio.CategoryGain(AudioCategory::Music), 1) << "a gain beyond 1 is 1";
 }
