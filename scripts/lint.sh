@@ -10,7 +10,8 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 base=$(git merge-base HEAD main 2>/dev/null || git rev-parse HEAD~1 2>/dev/null || true)
 changed=()
 while IFS= read -r f; do
-    [[ -f $f && $f == *.cpp ]] && changed+=("$f")
+    # Only what this build compiles: the web build's own files are not in its compile database.
+    [[ -f $f && $f == *.cpp ]] && grep -q "\"$PWD/$f\"" "$build_dir/compile_commands.json" && changed+=("$f")
 done < <({ [[ -n $base ]] && git diff --name-only "$base"; git diff --name-only HEAD; } | sort -u)
 if ((${#changed[@]})); then
     echo "clang-tidy: ${#changed[@]} changed sources"

@@ -44,6 +44,7 @@ const auto registration = engine::Reflect<SaveMenu>("SaveMenu")
                               .Method("Save", &SaveMenu::Save)
                               .Method("Load", &SaveMenu::Load)
                               .Method("Restart", &SaveMenu::Restart)
+                              .Method("StepBack", &SaveMenu::StepBack)
                               .Method("ToggleOptions", &SaveMenu::ToggleOptions)
                               .Method("ToggleHistory", &SaveMenu::ToggleHistory)
                               .Method("HistoryOlder", &SaveMenu::HistoryOlder)
@@ -210,6 +211,10 @@ void SaveMenu::Restart() {
     std::string scene = ActiveSceneName(scenes);
     if (!scene.empty())
         scenes.LoadScene(scene);
+}
+
+void SaveMenu::StepBack() {
+    Flowchart::StepBack(GetServices(), 1);
 }
 
 void SaveMenu::ToggleOptions() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 #include "engine/core/Ref.h"
@@ -8,6 +9,7 @@
 #include "toolkit/ReadLines.h"
 #include "toolkit/StoryHistory.h"
 #include "toolkit/StoryPreferences.h"
+#include "toolkit/StoryPresenter.h"
 #include "toolkit/StringTable.h"
 
 namespace engine {
@@ -35,6 +37,9 @@ class StorySession {
     StoryHistory& History() { return history_; }
     ReadLines& Read() { return readLines_; }
     StoryPreferences& Preferences() { return preferences_; }
+    /// What lines and choices show through: the scene's dialogs unless another is put in place.
+    StoryPresenter& Presenter() { return *presenter; }
+    std::unique_ptr<StoryPresenter> presenter;
 
     /// The story's language: "" for the authored one, else "english", "portuguese" or "thai".
     std::string language;

@@ -34,11 +34,12 @@ site=$build/site
 rm -rf "$site"
 mkdir -p "$site"
 cp -r web/page/index.html web/page/page.css web/page/start.js web/page/manifest.webmanifest web/page/icons "$site/"
-cp "$build"/velbrin.js "$build"/velbrin.wasm "$build"/velbrin.data "$site/"
-fingerprint=$(cat "$site"/velbrin.* web/page/*.* | sha256sum | cut -c1-16)
+cp "$build"/velbrin.js "$build"/velbrin.wasm "$build"/velbrin.data "$build"/story-audio.js "$build"/story-audio.data \
+    "$site/"
+fingerprint=$(cat "$site"/velbrin.* "$site"/story-audio.* web/page/*.* | sha256sum | cut -c1-16)
 sed "s/VELBRIN_BUILD/$fingerprint/" web/page/sw.js >"$site/sw.js"
 # Compressed copies beside the big files, for the server to send to browsers that take them.
-for f in "$site"/velbrin.js "$site"/velbrin.wasm "$site"/velbrin.data; do
+for f in "$site"/velbrin.js "$site"/velbrin.wasm "$site"/velbrin.data "$site"/story-audio.js "$site"/story-audio.data; do
     gzip -9 -k -f "$f"
     if command -v brotli >/dev/null; then brotli -q 11 -k -f "$f"; fi
 done

@@ -234,6 +234,8 @@ async function chapterOne(page, lines) {
   await tap(page, 'Option1', 1500);
   const after = await waitLine(lines, /^say: /, 10000, before);
   check('the choice leads on', !!after, after || '');
+  const audio = await page.evaluate(() => FS.analyzePath('/content/story/audio/music').exists);
+  check("the chapters' sound and music arrived after the first screen", audio);
   await tap(page, 'Save', 1000);
   check('the save reaches the browser store', await flushed(page));
   return after;
@@ -303,6 +305,22 @@ async function refusedStore(browser, url) {
   }
 }
 
+// The phone turned on its side and back: the canvas takes the new shape at the device's resolution.
+async function turned(page) {
+  const canvasSize = () => page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return `${c.width}x${c.height}`;
+  });
+  const scale = phone.deviceScaleFactor;
+  for (const [width, height] of [[phone.height, phone.width], [phone.width, phone.height]]) {
+    await page.setViewport({ ...phone, width, height });
+    await sleep(1000);
+    const size = await canvasSize();
+    check(`the canvas follows the screen at ${width}x${height}`, size === `${width * scale}x${height * scale}`, size);
+    if (width > height) await shot(page, 'puzzle-turned.png');
+  }
+}
+
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velbrin-web-'));
 const { server, url } = await startServer();
 let browser;
@@ -326,6 +344,7 @@ try {
   ({ page, lines } = await open(browser, url + '?seed=7'));
   await waitFor(page, 'Puzzle', 30000);
   await puzzle(page);
+  await turned(page);
   const errors = lines.filter((l) => l.startsWith('pageerror'));
   check('the page threw nothing', errors.length === 0, errors.join('; '));
   await page.close();

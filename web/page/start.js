@@ -40,6 +40,7 @@
     onRuntimeInitialized: function () {
       loading.style.display = 'none';
       if (script) runScript(script);
+      if (!scripted) loadStoryAudio();
     },
     onAbort: function (what) {
       loading.style.display = 'flex';
@@ -57,6 +58,15 @@
     },
   };
   window.Module = Module;
+
+  // The chapters' sound and music: for a player in the background once the first screen is up; a script
+  // waits for them before it starts.
+  function loadStoryAudio() {
+    var later = document.createElement('script');
+    later.src = 'story-audio.js';
+    document.body.appendChild(later);
+  }
+  if (scripted) loadStoryAudio();
 
   // Typed text goes to the game as it comes; the field stays empty. Keys that edit (backspace, return) reach
   // SDL as keys; the field's own key presses do not, or SDL would type each character a second time.

@@ -5,7 +5,8 @@
 var kBuild = 'VELBRIN_BUILD';
 var kCache = 'velbrin-' + kBuild;
 var kFiles = ['./', 'index.html', 'page.css', 'start.js', 'velbrin.js', 'velbrin.wasm', 'velbrin.data',
-              'manifest.webmanifest', 'icons/icon-192.png', 'icons/icon-512.png'];
+              'story-audio.js', 'story-audio.data', 'manifest.webmanifest', 'icons/icon-192.png',
+              'icons/icon-512.png'];
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(kCache).then(function (cache) { return cache.addAll(kFiles); })
