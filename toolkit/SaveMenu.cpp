@@ -45,6 +45,7 @@ const auto registration = engine::Reflect<SaveMenu>("SaveMenu")
                               .Method("Save", &SaveMenu::Save)
                               .Method("Load", &SaveMenu::Load)
                               .Method("Restart", &SaveMenu::Restart)
+                              .Method("StepBack", &SaveMenu::StepBack)
                               .Method("ToggleOptions", &SaveMenu::ToggleOptions)
                               .Method("ToggleHistory", &SaveMenu::ToggleHistory)
                               .Method("HistoryOlder", &SaveMenu::HistoryOlder)
@@ -211,6 +212,10 @@ void SaveMenu::Restart() {
     std::string scene = ActiveSceneName(scenes);
     if (!scene.empty())
         scenes.LoadScene(scene);
+}
+
+void SaveMenu::StepBack() {
+    Flowchart::StepBack(GetServices(), 1);
 }
 
 void SaveMenu::ToggleOptions() {

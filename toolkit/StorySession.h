@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "toolkit/ReadLines.h"
 #include "toolkit/StoryHistory.h"
 #include "toolkit/StoryPreferences.h"
+#include "toolkit/StoryPresenter.h"
 #include "toolkit/StringTable.h"
 
 namespace engine {
@@ -37,6 +39,9 @@ class StorySession {
     StoryHistory& History() { return history_; }
     ReadLines& Read() { return readLines_; }
     StoryPreferences& Preferences() { return preferences_; }
+    /// What lines and choices show through: the scene's dialogs unless another is put in place.
+    StoryPresenter& Presenter() { return *presenter; }
+    std::unique_ptr<StoryPresenter> presenter;
 
     /// The story's language: "" for the authored one, else "english", "portuguese" or "thai".
     std::string language;
