@@ -21,8 +21,8 @@ bool DialogPresenter::ShowLine(const Line& line, std::function<void()> done) {
     dialog->SetActive(true);
     dialog->SetCharacter(line.speaker);
     dialog->SetCharacterImage(line.portrait);
-    dialog->Say(std::string(line.text), line.clearPrevious, line.waitForInput, line.fadeWhenDone,
-                line.stopVoiceover, line.waitForVoiceOver, line.voiceOver, std::move(done));
+    dialog->Say(line.text, line.clearPrevious, line.waitForInput, line.fadeWhenDone, line.stopVoiceover,
+                line.waitForVoiceOver, line.voiceOver, std::move(done));
     return true;
 }
 
