@@ -7,6 +7,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +27,7 @@
 #include "toolkit/Block.h"
 #include "toolkit/Condition.h"
 #include "toolkit/Flowchart.h"
+#include "toolkit/Localization.h"
 #include "toolkit/StringTable.h"
 #include "toolkit/Successors.h"
 
@@ -34,7 +36,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kLanguages[] = {"english", "portuguese", "thai"};
+// The languages the tables translate into: the game's list without the authored one.
+const std::span<const char* const> kTranslations = std::span(toolkit::Localization::kLanguages).subspan(1);
 // The name that the game reads from the stored settings; any will do, the lines only show it.
 constexpr const char* kPlayerName = "Noa";
 constexpr const char* kCatalogue = "data/Chapters.json";
@@ -582,8 +585,9 @@ class Explorer {
             seg.kind = Segment::Kind::Values;
             seg.at = &c;
             seg.variable = step.sets;
-            seg.values = {std::string(), std::string("english"), std::string("portuguese"),
-                          std::string("thai")};
+            seg.values = {std::string()};
+            for (const char* language : kTranslations)
+                seg.values.emplace_back(std::string(language));
             seg.how = "language";
             return true;
         } else if (step.sets) {
@@ -839,7 +843,7 @@ json CheckTranslations(const toolkit::Flowchart& f, const fs::path& content, boo
         return {{"missing", missing}, {"differ", differ}};
     }
     auto check = [&](const std::string& id, const std::string& authored) {
-        for (const char* language : kLanguages) {
+        for (const char* language : kTranslations) {
             const std::string* text = table.Find(id, language);
             if (!text || text->empty()) {
                 missing.push_back(id + " " + language);

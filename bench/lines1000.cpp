@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
     {
         engine::Engine e({.content = content, .settingsPath = settings, .frameDuration = 1.0f / 60},
                          std::move(backend));
-        toolkit::StorySession::Of(e.GetServices()).Preferences().SetSkip(toolkit::SkipMode::All);
+        toolkit::StorySession& session = toolkit::StorySession::Of(e.GetServices());
+        session.Preferences().SetSkip(toolkit::SkipMode::All);
         int written = 0;
         auto counter = engine::Delegate<void(const std::string&, const std::string&)>::Closure(
             [&written](const std::string&, const std::string&) { ++written; });
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         DrawnFloor floor(drawn);
         auto play = [&](int lines, bool sampled) {
             written = 0;
+            session.skipping = true;
             flowchart->ExecuteBlock("Lines");
             for (int frame = 0; written < lines && frame < 4 * kLines; ++frame) {
                 e.Frame();

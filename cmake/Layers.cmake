@@ -97,6 +97,13 @@ function(velbrin_poison name include_dir subfolder owner)
     endforeach()
 endfunction()
 
+# Above the engine, SDL's, Box2D's and the SDL backend's headers fail to build: the layers use the engine's own
+# types, and only the executable wires a backend.
+function(velbrin_layer_walls target)
+    target_include_directories(${target} BEFORE PRIVATE "${CMAKE_BINARY_DIR}/poison/box2d" "${CMAKE_BINARY_DIR}/poison/sdl")
+    target_compile_options(${target} PRIVATE "-iquote${CMAKE_BINARY_DIR}/poison/backend")
+endfunction()
+
 # The archive installed beside an outside library's shared one (with what it links in turn), or the library
 # itself where there is none. A name that only stands for other targets (pugixml::pugixml) gives theirs.
 function(velbrin_static_twin lib out)

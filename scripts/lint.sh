@@ -7,6 +7,15 @@ build_dir=${1:-build}
 
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
+# A relative include stays inside its own top folder: one that climbs out of its layer steps over the walls.
+climbs=$( (git ls-files '*.cpp' '*.h' | xargs grep -n '#include "\.\./' || true) | while IFS=: read -r file line text; do
+    target=${text#*\"}
+    target=${target%%\"*}
+    resolved=$(realpath -m --relative-to=. "$(dirname "$file")/$target")
+    [[ ${resolved%%/*} == "${file%%/*}" ]] || echo "$file:$line: this include climbs out of ${file%%/*}/: name it from the top"
+done)
+[[ -z $climbs ]] || { echo "$climbs"; exit 1; }
+
 base=$(git merge-base HEAD main 2>/dev/null || git rev-parse HEAD~1 2>/dev/null || true)
 changed=()
 while IFS= read -r f; do

@@ -39,10 +39,15 @@ Flowchart::Flowchart() = default;
 Flowchart::~Flowchart() = default;
 
 std::vector<StoryError> Flowchart::LoadStory(std::string_view text, engine::Assets* assets) {
+    // The tags in use are the story's: those of the story before go, the new story's come.
+    bool tagsWereActive = tagsActive_;
+    OnDisable();
     Clear();
     if (storyFile_.empty())
         storyFile_ = source.empty() ? "story" : source;
     auto problems = StoryParser(*this, assets).Parse(text);
+    if (tagsWereActive)
+        OnEnable();
     rollback_.Prepare(*this);
     for (auto& c : characters_)
         localized_.push_back({"CHAR." + c->id, "name of a character", c->nameText});

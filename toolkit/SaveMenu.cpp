@@ -21,6 +21,7 @@
 #include "toolkit/Flowchart.h"
 #include "toolkit/LabelText.h"
 #include "toolkit/Localization.h"
+#include "toolkit/SaveSlotPage.h"
 #include "toolkit/SayDialog.h"
 #include "toolkit/StoryPreferences.h"
 #include "toolkit/StorySession.h"
@@ -44,6 +45,7 @@ const auto registration = engine::Reflect<SaveMenu>("SaveMenu")
                               .Method("Save", &SaveMenu::Save)
                               .Method("Load", &SaveMenu::Load)
                               .Method("Restart", &SaveMenu::Restart)
+                              .Method("StepBack", &SaveMenu::StepBack)
                               .Method("ToggleOptions", &SaveMenu::ToggleOptions)
                               .Method("ToggleHistory", &SaveMenu::ToggleHistory)
                               .Method("HistoryOlder", &SaveMenu::HistoryOlder)
@@ -212,6 +214,10 @@ void SaveMenu::Restart() {
         scenes.LoadScene(scene);
 }
 
+void SaveMenu::StepBack() {
+    Flowchart::StepBack(GetServices(), 1);
+}
+
 void SaveMenu::ToggleOptions() {
     if (!optionsPanel)
         return;
@@ -319,8 +325,9 @@ void SaveMenu::CycleSkip() {
 }
 
 bool SaveMenu::IsPanelOpen() const {
+    const SaveSlotPage* page = Owner().GetComponentInChildren<SaveSlotPage>(true);
     return (optionsPanel && optionsPanel->ActiveInHierarchy()) ||
-           (historyPanel && historyPanel->ActiveInHierarchy());
+           (historyPanel && historyPanel->ActiveInHierarchy()) || (page && page->IsOpen());
 }
 
 void SaveMenu::Refresh() {

@@ -51,6 +51,8 @@ class SaveMenu : public engine::Behaviour {
     void Load();
     /// The chapter from its beginning.
     void Restart();
+    /// The story back one line, for a Back control.
+    void StepBack();
 
     void ToggleOptions();
     void ToggleHistory();

@@ -115,15 +115,21 @@ std::optional<SaveSlot> SaveSlots::Newest() const {
     return newest;
 }
 
-std::string SaveSlots::FirstWords(std::string_view text, size_t maxBytes) {
-    if (text.size() <= maxBytes)
+std::string SaveSlots::FirstWords(std::string_view text, size_t maxCharacters) {
+    size_t cut = 0, characters = 0;
+    while (cut < text.size() && characters < maxCharacters) {
+        ++cut;
+        while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            ++cut;
+        ++characters;
+    }
+    if (cut >= text.size())
         return std::string(text);
-    size_t cut = maxBytes;
-    // Never inside a character of several bytes, nor before a mark that sits on the character before it.
+    // Never before a mark that sits on the character before it.
     while (cut > 0 && ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80 || IsThaiMark(text, cut)))
         --cut;
     size_t space = text.rfind(' ', cut);
-    if (space != std::string_view::npos && space > maxBytes / 2)
+    if (space != std::string_view::npos && space > cut / 2)
         cut = space;
     return std::string(text.substr(0, cut)) + "…";
 }

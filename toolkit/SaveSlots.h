@@ -53,8 +53,8 @@ class SaveSlots {
     /// "1".."N" of a page, from 0.
     static std::vector<std::string> PageNames(int page);
 
-    /// The words a slot shows of a line: its first few, cut at a space.
-    static std::string FirstWords(std::string_view text, size_t maxBytes = 48);
+    /// The words a slot shows of a line: its first characters (of UTF-8), cut at a space where there is one.
+    static std::string FirstWords(std::string_view text, size_t maxCharacters = 46);
 
   private:
     static std::string Key(std::string_view name);

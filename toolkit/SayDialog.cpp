@@ -114,12 +114,12 @@ bool SayDialog::Skipping() const {
     return false;
 }
 
-void SayDialog::Say(const std::string& text, bool clearPrevious, bool waitForInput, bool fadeWhenDone,
+void SayDialog::Say(std::string_view text, bool clearPrevious, bool waitForInput, bool fadeWhenDone,
                     bool stopVoiceover, bool waitForVO, std::shared_ptr<engine::AudioClip> voiceOverClip,
                     std::function<void()> onComplete) {
     size_t start = 0;
     if (clearPrevious) {
-        text_ = text;
+        text_.assign(text);
     } else {
         start = total_;
         text_ += text;

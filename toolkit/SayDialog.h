@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -49,7 +50,7 @@ class SayDialog : public engine::Behaviour {
     Character* SpeakingCharacter() const { return character_; }
 
     /// Writes text; onComplete runs once the line is done (written, and the player went on when asked to).
-    void Say(const std::string& text, bool clearPrevious, bool waitForInput, bool fadeWhenDone,
+    void Say(std::string_view text, bool clearPrevious, bool waitForInput, bool fadeWhenDone,
              bool stopVoiceover, bool waitForVO, std::shared_ptr<engine::AudioClip> voiceOverClip,
              std::function<void()> onComplete);
     /// Stops writing; the completion action is dropped.

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
 #include "engine/core/Ref.h"
 
 #include "toolkit/CustomTag.h"
 #include "toolkit/ReadLines.h"
 #include "toolkit/StoryHistory.h"
 #include "toolkit/StoryPreferences.h"
+#include "toolkit/StoryPresenter.h"
 #include "toolkit/StringTable.h"
 
 namespace engine {
@@ -35,6 +39,9 @@ class StorySession {
     StoryHistory& History() { return history_; }
     ReadLines& Read() { return readLines_; }
     StoryPreferences& Preferences() { return preferences_; }
+    /// What lines and choices show through: the scene's dialogs unless another is put in place.
+    StoryPresenter& Presenter() { return *presenter; }
+    std::unique_ptr<StoryPresenter> presenter;
 
     /// The story's language: "" for the authored one, else "english", "portuguese" or "thai".
     std::string language;
@@ -51,6 +58,8 @@ class StorySession {
     /// Skip is on: lines read before go by at once, unread ones too when the preferences say so. It stops
     /// at a choice, an input, an unread line it may not pass, and when a scene loads.
     bool skipping = false;
+    /// The title of the chapter a scene holds, in the language shown, for the saves' pages; the game sets it.
+    std::function<std::string(const std::string& scene)> chapterTitle;
     /// The save menu of the run; null before one exists.
     engine::Ref<SaveMenu> saveMenu;
 

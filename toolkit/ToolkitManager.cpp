@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
+#include "toolkit/DialogPresenter.h"
 #include "toolkit/MusicManager.h"
 #include "toolkit/StorySession.h"
 
@@ -46,6 +47,7 @@ void ToolkitManager::OnLoad() {
     if (!Owner().Parent())
         GetServices().GetScenes().KeepAlive(Owner());
     session_ = std::make_unique<StorySession>(GetServices().GetSettings());
+    session_->presenter = std::make_unique<DialogPresenter>(GetServices());
     if (!GetComponent<MusicManager>())
         Owner().AddComponent<MusicManager>();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Asset.h"
@@ -28,6 +29,9 @@ class Sprite : public Asset {
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
     SpriteBorder border;
+    /// A PNG made while playing (a saved game's picture) that is drawn instead of a file; path then only
+    /// names it, and a new picture needs a new path.
+    std::shared_ptr<const std::vector<unsigned char>> png;
 
     /// World units.
     Vec2 Size() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }

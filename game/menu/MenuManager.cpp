@@ -25,7 +25,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/menu/CharacterCosmetic.h"
+#include "game/menu/Cosmetics.h"
 #include "game/menu/SeasonController.h"
+#include "game/menu/StoredHairstyle.h"
 #include "game/menu/StoryManager.h"
 #include "game/services/AdsManager.h"
 #include "game/start/LanguageManager.h"
@@ -112,6 +114,14 @@ int LevelOf(float quality) {
 }
 
 }  // namespace
+
+void MenuManager::OnLoad() {
+    int style = StoredHairstyle::Stored(GetServices().GetSettings());
+    engine::SceneObject* objects = GetServices().GetScenes().Find("Objects");
+    auto* collection = objects ? objects->GetComponent<Cosmetics>() : nullptr;
+    if (CharacterCosmetic && collection && style <= collection->GetArraySize("Hairs"))
+        CharacterCosmetic->CosmeticID = style;
+}
 
 void MenuManager::OnStart() {
     // A build for another store is no Google game, whatever the scene says.
@@ -262,6 +272,7 @@ void MenuManager::SenpainAnimations(const std::string& animations) {
 
 void MenuManager::MoveHair(int mode) {
     CharacterCosmetic->MoveCosmetic(mode);
+    GetServices().GetSettings().SetInt(StoredHairstyle::kStyleKey, CharacterCosmetic->CosmeticID);
 }
 
 void MenuManager::OpenPrivacyPolice() {

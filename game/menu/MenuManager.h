@@ -63,6 +63,8 @@ class MenuManager : public engine::Behaviour {
     /// The month of the seasonal check; 0 takes the current month, any other value forces that month.
     int event_season = 0;
 
+    /// The menu character wears the stored hairstyle from her first frame.
+    void OnLoad() override;
     void OnStart() override;
     void OnDestroy() override;
 
@@ -77,6 +79,7 @@ class MenuManager : public engine::Behaviour {
     void SeeChapters();
     void ConfigureName();
     void SenpainAnimations(const std::string& animations);
+    /// Steps the menu character's hairstyle and keeps the one she wears.
     void MoveHair(int mode);
     void OpenPrivacyPolice();
     void CloseGame();

@@ -10,7 +10,10 @@
 #include "game/menu/StoryManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/PlayGamesManager.h"
+#include "game/start/LanguageManager.h"
+#include "game/story/ChapterScriptables.h"
 #include "sdk/games/AchievementCatalog.h"
+#include "toolkit/StorySession.h"
 
 namespace {
 
@@ -28,6 +31,8 @@ const auto registered = engine::Reflect<ChapterManager>("ChapterManager")
                             .Method("UnlockArchivement", &ChapterManager::UnlockArchivement)
                             .Method("ShowInsertial", &ChapterManager::ShowInsertial);
 
+constexpr const char* kCatalogue = "data/Chapters.json";
+
 std::string Trimmed(const std::string& text) {
     const char* blanks = " \t\n\r\f\v";
     size_t first = text.find_first_not_of(blanks);
@@ -42,6 +47,14 @@ void ChapterManager::OnLoad() {
     engine::Settings& settings = GetServices().GetSettings();
     username = settings.GetString("PlayerName");
     languaje = GetLanguajeCode();
+    const engine::Services* services = &GetServices();
+    toolkit::StorySession::Of(*services).chapterTitle = [services](const std::string& scene) {
+        if (auto catalogue = services->GetAssets().Load<ChapterScriptables>(kCatalogue))
+            for (const ChapterData& chapter : catalogue->Chapter)
+                if (chapter.chapterName == scene)
+                    return LanguageManager::GetText(*services, chapter.langKey);
+        return scene;
+    };
 }
 
 void ChapterManager::OnStart() {

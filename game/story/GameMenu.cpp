@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflection.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
@@ -16,6 +17,8 @@
 #include "game/menu/StoryManager.h"
 #include "game/start/LanguageManager.h"
 #include "toolkit/SaveMenu.h"
+#include "toolkit/SaveSlotPage.h"
+#include "toolkit/SaveSlots.h"
 #include "toolkit/SayDialog.h"
 #include "toolkit/StoryHistory.h"
 #include "toolkit/StorySession.h"
@@ -76,9 +79,15 @@ std::vector<toolkit::StoryHistory::Entry> SavedHistory(const engine::Services& s
     std::vector<toolkit::StoryHistory::Entry> out;
     readable = false;
     toolkit::SaveMenu* menu = toolkit::SaveMenu::Find(s);
-    if (!menu || !s.GetSettings().HasKey(menu->SaveKey()))
-        return out;
-    nlohmann::json save = nlohmann::json::parse(s.GetSettings().GetString(menu->SaveKey()), nullptr, false);
+    std::optional<toolkit::SaveSlot> newest = toolkit::SaveSlots(s.GetSettings()).Newest();
+    engine::Scene* scene = s.GetScenes().ActiveScene();
+    // The newest save of the chapter: a slot, the quick or the automatic save, else its own of earlier
+    // builds.
+    std::string text = newest && scene && newest->scene == scene->Name() ? newest->state
+                       : menu && s.GetSettings().HasKey(menu->SaveKey())
+                           ? s.GetSettings().GetString(menu->SaveKey())
+                           : std::string();
+    nlohmann::json save = nlohmann::json::parse(text, nullptr, false);
     if (!save.is_object() || !save.contains("history") || !save["history"].is_array())
         return out;
     for (const nlohmann::json& e : save["history"]) {
@@ -154,15 +163,15 @@ void GameMenu::Return() {
 }
 
 void GameMenu::SaveGame() {
-    if (toolkit::SaveMenu* menu = toolkit::SaveMenu::Find(GetServices()))
-        menu->Save();
     Return();
+    if (toolkit::SaveSlotPage* page = toolkit::SaveSlotPage::Find(GetServices()))
+        page->OpenSave();
 }
 
 void GameMenu::LoadGame() {
     Return();
-    if (toolkit::SaveMenu* menu = toolkit::SaveMenu::Find(GetServices()))
-        menu->Load();
+    if (toolkit::SaveSlotPage* page = toolkit::SaveSlotPage::Find(GetServices()))
+        page->OpenLoad();
 }
 
 void GameMenu::OpenPreferences() {

@@ -61,11 +61,13 @@ TEST(SaveSlots, FirstWordsCutAtASpaceAndNeverInsideACharacter) {
     EXPECT_EQ(SaveSlots::FirstWords("Short line."), "Short line.");
     EXPECT_EQ(SaveSlots::FirstWords("They're both looking at you. Whose side are you on?", 30),
               "They're both looking at you.…");
-    // Thai has no spaces between words: the cut falls between characters.
-    EXPECT_EQ(SaveSlots::FirstWords("ทั้งสองคนมองมาที่คุณ คุณจะเข้าข้างใคร", 20), "ทั้งสอ…");
+    EXPECT_EQ(SaveSlots::FirstWords("¡Otra vez desde el estribillo!", 12), "¡Otra vez…");
+    // Thai has no spaces between words: the cut falls between characters, counted as characters.
+    const char* thai = "ทั้งสองคนมองมาที่คุณ คุณจะเข้าข้างใคร";
+    EXPECT_EQ(SaveSlots::FirstWords(thai, 6), "ทั้งสอ…");
     // Nor between a consonant and the marks above it: ท ั ้ stay together.
-    EXPECT_EQ(SaveSlots::FirstWords("ทั้งสองคนมองมาที่คุณ คุณจะเข้าข้างใคร", 8), "…");
-    EXPECT_EQ(SaveSlots::FirstWords("ทั้งสองคนมองมาที่คุณ คุณจะเข้าข้างใคร", 9), "ทั้…");
+    EXPECT_EQ(SaveSlots::FirstWords(thai, 2), "…");
+    EXPECT_EQ(SaveSlots::FirstWords(thai, 3), "ทั้…");
 }
 
 TEST(Base64, BytesComeBackAndBadTextIsRefused) {

@@ -84,6 +84,22 @@ TEST(Substitution, ALineReflectsTheTagsAndVariablesOfItsTimeWhateverTheLastLineW
     EXPECT_EQ(f.LineText("{$PlayerName}."), "Teo.");
 }
 
+// A story loaded into a flowchart that is already enabled brings its tags, and a story loaded over it takes
+// the first one's away.
+TEST(Substitution, AStoryLoadedIntoAnEnabledFlowchartUsesItsTags) {
+    testing_support::TestEngine engine;
+    auto& f = *engine->GetScenes().CreateObject("Story").AddComponent<toolkit::Flowchart>();
+    f.runOnStart = false;
+    ASSERT_TRUE(
+        f.LoadStory("@tag shout start=\"{!}\" end=\"{/!}\" open=\"<b>\" close=\"</b>\"\n== A\n: x\n", nullptr)
+            .empty());
+    EXPECT_EQ(f.LineText("{!}¡Hola!{/!}"), "<b>¡Hola!</b>");
+    ASSERT_TRUE(
+        f.LoadStory("@tag soft start=\"{~}\" end=\"{/~}\" open=\"<i>\" close=\"</i>\"\n== A\n: x\n", nullptr)
+            .empty());
+    EXPECT_EQ(f.LineText("{!}a{/!} {~}b{/~}"), "{!}a{/!} <i>b</i>");
+}
+
 TEST(TextReveal, TagsAndMarksDoNotCountAndTheRestStaysInPlace) {
     EXPECT_EQ(toolkit::VisibleLength("<b>Hola</b>"), 4u);
     // Thai: a consonant with a vowel above and a tone mark is one character to write.

@@ -6,7 +6,6 @@
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/CustomTag.h"
 #include "toolkit/Flowchart.h"
-#include "toolkit/MenuDialog.h"
 #include "toolkit/StorySession.h"
 #include "toolkit/Successors.h"
 #include "toolkit/commands/Say.h"
@@ -22,12 +21,11 @@ const auto registration =
 }
 
 void Menu::OnEnter() {
-    MenuDialog* dialog = MenuDialog::GetMenuDialog(GetFlowchart().GetServices());
-    if (!dialog) {
+    StoryPresenter& presenter = StorySession::Of(GetFlowchart().GetServices()).Presenter();
+    if (!presenter.BeginChoices()) {
         GetFlowchart().Fail(*this, "no menu dialog in the scene");
         return;
     }
-    dialog->Clear();
     auto& commands = ParentBlock().CommandList();
     for (size_t index : choices) {
         auto* choice = static_cast<Menu*>(commands[index].get());
@@ -35,21 +33,21 @@ void Menu::OnEnter() {
             continue;
         std::string shown = choice->text;
         ApplyCustomTags(shown, StorySession::Of(GetFlowchart().GetServices()).tags);
-        bool added = dialog->AddOption(GetFlowchart().SubstituteVariables(shown), [this, choice] {
+        bool added = presenter.AddChoice(GetFlowchart().SubstituteVariables(shown), [this, choice] {
             GetFlowchart().Rollback().Changed(*choice, choice->visited ? 1 : 0);
             choice->visited = true;
             Continue(choice->CommandIndex() + 1);
         });
         if (!added)
             engine::Log::Warning(GetFlowchart().Where(*choice) + ": the menu has room for " +
-                                 std::to_string(dialog->buttons.size()) +
+                                 std::to_string(presenter.ChoiceRoom()) +
                                  " choices; this one is not offered");
     }
-    if (dialog->OptionCount() == 0) {
+    if (presenter.ChoiceCount() == 0) {
         Continue(afterIndex);
         return;
     }
-    dialog->Show();
+    presenter.ShowChoices();
 }
 
 void Menu::Successors(Step& step) const {
@@ -68,12 +66,8 @@ void Menu::Successors(Step& step) const {
 }
 
 void Menu::OnStopExecuting() {
-    const engine::Services* services = GetFlowchart().FindServices();
-    MenuDialog* dialog = services ? MenuDialog::GetMenuDialog(*services) : nullptr;
-    if (dialog && dialog->IsShowing()) {
-        dialog->Clear();
-        dialog->Owner().SetActive(false);
-    }
+    if (const engine::Services* services = GetFlowchart().FindServices())
+        StorySession::Of(*services).Presenter().WithdrawChoices();
 }
 
 bool Menu::ResumesAtPrevious() const {

@@ -4,7 +4,7 @@
 #include "toolkit/Character.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
-#include "toolkit/SayDialog.h"
+#include "toolkit/StorySession.h"
 #include "toolkit/Successors.h"
 
 namespace toolkit {
@@ -36,33 +36,28 @@ void Say::OnEnter() {
     StoryRollback& rollback = GetFlowchart().Rollback();
     rollback.Record(GetFlowchart(), GetFlowchart().FindServices());
     rollback.Changed(*this, executionCount++);
-    const engine::Services& services = GetFlowchart().GetServices();
-    if (character)
-        if (SayDialog* own = character->SetSayDialog(services))
-            SayDialog::SetActiveSayDialog(services, own);
-    if (SayDialog* chosen = Resolve(setSayDialog, services))
-        SayDialog::SetActiveSayDialog(services, chosen);
-    SayDialog* dialog = SayDialog::GetSayDialog(services);
-    if (!dialog) {
+    StoryPresenter::Line line{.speaker = character,
+                              .text = GetFlowchart().LineText(storyText),
+                              .portrait = portrait,
+                              .voiceOver = voiceOverClip,
+                              .box = &setSayDialog,
+                              .clearPrevious = !extendPrevious,
+                              .waitForInput = waitForClick,
+                              .fadeWhenDone = fadeWhenDone,
+                              .stopVoiceover = stopVoiceover,
+                              .waitForVoiceOver = waitForVO};
+    if (!StorySession::Of(GetFlowchart().GetServices()).Presenter().ShowLine(line, [this] { Continue(); }))
         Continue();
-        return;
-    }
-    dialog->SetActive(true);
-    dialog->SetCharacter(character);
-    dialog->SetCharacterImage(portrait);
-    dialog->Say(GetFlowchart().LineText(storyText), !extendPrevious, waitForClick, fadeWhenDone,
-                stopVoiceover, waitForVO, voiceOverClip, [this] { Continue(); });
+}
+
+void Say::OnStopExecuting() {
+    if (const engine::Services* services = GetFlowchart().FindServices())
+        StorySession::Of(*services).Presenter().StopLine();
 }
 
 void Say::Successors(Step& step) const {
     Command::Successors(step);
     step.text = this;
-}
-
-void Say::OnStopExecuting() {
-    if (const engine::Services* services = GetFlowchart().FindServices())
-        if (SayDialog* dialog = SayDialog::GetSayDialog(*services))
-            dialog->Stop();
 }
 
 std::string Say::GetSummary() const {

@@ -7,7 +7,6 @@
 #include "engine/scene/Services.h"
 #include "toolkit/CommandRegistry.h"
 #include "toolkit/Flowchart.h"
-#include "toolkit/SayDialog.h"
 #include "toolkit/StorySession.h"
 #include "toolkit/Successors.h"
 
@@ -132,12 +131,10 @@ void SetAnimTrigger::OnEnter() {
 }
 
 void SetSayDialog::OnEnter() {
-    SayDialog* dialog = Resolve(sayDialog, GetFlowchart().GetServices());
-    if (!dialog) {
+    if (!StorySession::Of(GetFlowchart().GetServices()).Presenter().UseBox(sayDialog)) {
         GetFlowchart().Fail(*this, "no dialogue box at \"" + sayDialog.path + "\"");
         return;
     }
-    SayDialog::SetActiveSayDialog(GetFlowchart().GetServices(), dialog);
     Continue();
 }
 

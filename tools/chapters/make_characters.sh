@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Draws the story's characters as SVG and rasterises them with rsvg-convert: one 512 x 512 portrait per
 # character and expression, and the player's figure with its hair on a layer of its own (the game tints it
-# with the stored hair colour). Output: content/story/art/characters/.
+# with the stored hair colour), in her own hair and in each hairstyle of the menu. Output: content/story/art/characters/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${1:-content/story/art/characters}
@@ -137,4 +137,10 @@ figure "<path d='M 250 330 L 257 349 L 277 349 L 261 361 L 267 380 L 250 368 L 2
 rsvg-convert -w 400 -h 900 "$work/body.svg" -o "$out/player/figure.png"
 rsvg-convert -w 400 -h 900 "$work/star.svg" -o "$out/player/figure_star.png"
 rsvg-convert -w 400 -h 900 "$work/hair.svg" -o "$out/player/figure_hair.png"
+# The hair layer again in each hairstyle that the menu offers, for a player who picked one; the clip stays
+# off, since the hair colour would tint it too.
+for style in bob ponytail buns; do
+    figure "$(head_canvas "$(menu_art style_shadow s)$(menu_art "style_$style" h)")" >"$work/hair_$style.svg"
+    rsvg-convert -w 400 -h 900 "$work/hair_$style.svg" -o "$out/player/figure_hair_$style.png"
+done
 find "$out" -name "*.png" | wc -l

@@ -72,7 +72,10 @@ TextureCache::Entry& TextureCache::Load(const Sprite& sprite) {
     const Services* services = sprite.FindServices();
     std::filesystem::path file =
         services ? services->GetAssets().Root() / sprite.path : std::filesystem::path(sprite.path);
-    SDL_Surface* image = IMG_Load(file.string().c_str());
+    SDL_Surface* image =
+        sprite.png
+            ? IMG_Load_RW(SDL_RWFromConstMem(sprite.png->data(), static_cast<int>(sprite.png->size())), 1)
+            : IMG_Load(file.string().c_str());
     if (image) {
         source.pixels = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(image);

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "MenuFixture.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/ColorPicker.h"
 #include "game/menu/CharacterCosmetic.h"
 #include "game/menu/Cosmetics.h"
 #include "game/menu/HairColor.h"
+#include "game/menu/StoredHairstyle.h"
 #include "support/TestEngine.h"
 
 using testing_support::TestEngine;
@@ -148,4 +152,36 @@ TEST(HairColor, OutsideEditModeTheStoredColourGoesOnTheThirdMaterialOnce) {
     }
     Character broken(0, R"(, "canEdit": false)", "#12345Z");
     EXPECT_NEAR(broken.Material(2).r, kGrey.r, 1e-6) << "an unreadable colour falls back to the grey";
+}
+
+TEST(StoredHairstyle, TheFigureWearsTheStoredHairstyleOnItsHairLayer) {
+    const char* scene = R"({"objects": [{"name": "Figure", "components": [
+        {"type": "Renderer", "materials": ["mat/body.json", "mat/star.json", "mat/hair.json"]},
+        {"type": "StoredHairstyle", "Hair": "Figure", "styles": ["art/bob.png", "art/buns.png"]},
+        {"type": "HairColor", "Hair": "Figure", "canEdit": false}]}]})";
+    struct Case {
+        int stored;
+        const char* shown;
+    };
+    for (Case c : {Case{-1, "art/own.png"}, Case{0, "art/own.png"}, Case{1, "art/bob.png"},
+                   Case{2, "art/buns.png"}, Case{3, "art/own.png"}}) {
+        TestEngine e{TestEngine::Files{{"build.json", R"({"scenes": ["Main"]})"},
+                                       {"scenes/Main.json", scene},
+                                       {"mat/body.json", R"({"type": "Material"})"},
+                                       {"mat/star.json", R"({"type": "Material"})"},
+                                       {"mat/hair.json", R"({"type": "Material", "texture": "art/own.png"})"},
+                                       {"art/own.png", menu_test::kPixel},
+                                       {"art/bob.png", menu_test::kPixel},
+                                       {"art/buns.png", menu_test::kPixel}}};
+        e->GetSettings().SetInt(StoredHairstyle::kStyleKey, c.stored);
+        e->GetSettings().SetString(HairColor::kColorKey, "#0000FF");
+        e->GetScenes().LoadScene("Main");
+        e.Frames(2);
+        auto* figure = e->GetScenes().Find("Figure")->GetComponent<engine::Renderer>();
+        const engine::Material* hair = figure->SharedMaterial(2);
+        ASSERT_NE(hair->texture, nullptr);
+        EXPECT_EQ(hair->texture, e->GetAssets().Load<engine::Sprite>(c.shown)) << "stored " << c.stored;
+        EXPECT_EQ(hair->GetColor("_MainColor"), kBlue) << "the hairstyle takes the hair colour";
+        EXPECT_EQ(figure->SharedMaterial(0)->texture, nullptr) << "the body stays as it is";
+    }
 }

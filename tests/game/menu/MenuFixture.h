@@ -12,6 +12,9 @@
 
 namespace menu_test {
 
+/// A 1 x 1 red PNG.
+extern const std::string kPixel;
+
 /// A small menu scene with every object MenuManager needs, a catalogue, and the scenes it can leave for.
 class MenuFixture {
   public:
