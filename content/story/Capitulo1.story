@@ -19,6 +19,7 @@
 
 == Inicio
 $PlayerName = call ChapterManager.GetUserName
+// Saves of earlier builds count the commands from the top: this call stays so that they still load.
 $lang = call ChapterManager.GetLanguajeCode
 @active Backgrounds/Bg-Aula true
 @music story/audio/music/verano.ogg fade=1
@@ -421,11 +422,4 @@ call ChapterManager.UnlockArchivement CgkIZRfpSHSUcltYmw
 @active Canvas/EndPanel true
 
 == AskBandName
-if $lang == "english"
-  @Set Variable From Input Variable=$BandName Label="The band's name" Placeholder="The Lighthouses"
-else if $lang == "portuguese"
-  @Set Variable From Input Variable=$BandName Label="O nome da banda" Placeholder="Os Faróis"
-else if $lang == "thai"
-  @Set Variable From Input Variable=$BandName Label="ชื่อวง" Placeholder="ประภาคาร"
-else
-  @Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"
+@Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"   #c1.213

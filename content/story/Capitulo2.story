@@ -23,6 +23,7 @@
 
 == Inicio
 $PlayerName = call ChapterManager.GetUserName
+// Saves of earlier builds count the commands from the top: this call stays so that they still load.
 $lang = call ChapterManager.GetLanguajeCode
 // Decided afresh in this chapter; what the store holds is from an earlier play of it.
 $KnowsMarina = false
@@ -424,22 +425,8 @@ call ChapterManager.UnlockArchivement CgkIooLuYUEtCMpGjA
 @active Canvas/EndPanel true
 
 == AskRiddle
-if $lang == "english"
-  @Set Variable From Input Variable=$Riddle Label="Your answer" Placeholder="..."
-else if $lang == "portuguese"
-  @Set Variable From Input Variable=$Riddle Label="Sua resposta" Placeholder="..."
-else if $lang == "thai"
-  @Set Variable From Input Variable=$Riddle Label="คำตอบของเธอ" Placeholder="..."
-else
-  // explore: "marea" "la marea"
-  @Set Variable From Input Variable=$Riddle Label="Tu respuesta" Placeholder="..."
+// explore: "marea" "la marea"
+@Set Variable From Input Variable=$Riddle Label="Tu respuesta" Placeholder="..."   #c2.204
 
 == AskBandName
-if $lang == "english"
-  @Set Variable From Input Variable=$BandName Label="The band's name" Placeholder="The Lighthouses"
-else if $lang == "portuguese"
-  @Set Variable From Input Variable=$BandName Label="O nome da banda" Placeholder="Os Faróis"
-else if $lang == "thai"
-  @Set Variable From Input Variable=$BandName Label="ชื่อวง" Placeholder="ประภาคาร"
-else
-  @Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"
+@Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"   #c2.205

@@ -26,6 +26,7 @@
 
 == Inicio
 $PlayerName = call ChapterManager.GetUserName
+// Saves of earlier builds count the commands from the top: this call stays so that they still load.
 $lang = call ChapterManager.GetLanguajeCode
 // Today's changes stay in this chapter, so playing it again starts from how chapter 2 ended; its own
 // outcome is decided afresh.
@@ -437,11 +438,4 @@ call ChapterManager.UnlockArchivement CgkIlKeQapILeAfffL
 @active Canvas/EndPanel true
 
 == AskBandName
-if $lang == "english"
-  @Set Variable From Input Variable=$BandName Label="The band's name" Placeholder="The Lighthouses"
-else if $lang == "portuguese"
-  @Set Variable From Input Variable=$BandName Label="O nome da banda" Placeholder="Os Faróis"
-else if $lang == "thai"
-  @Set Variable From Input Variable=$BandName Label="ชื่อวง" Placeholder="ประภาคาร"
-else
-  @Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"
+@Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"   #c3.203

@@ -17,6 +17,7 @@
 
 == Inicio
 $PlayerName = call ChapterManager.GetUserName
+// Saves of earlier builds count the commands from the top: this call stays so that they still load.
 $lang = call ChapterManager.GetLanguajeCode
 if $BandName == ""
   : La banda todavía no tiene nombre. ¿Cómo se llama?   #sp1.107
@@ -240,22 +241,8 @@ Faustino: Marina habría odiado esa máquina. Y se habría reído toda la noche.
 @active Canvas/EndPanel true
 
 == AskCode
-if $lang == "english"
-  @Set Variable From Input Variable=$Code Label="The combination (four digits)" Placeholder="0000"
-else if $lang == "portuguese"
-  @Set Variable From Input Variable=$Code Label="A combinação (quatro dígitos)" Placeholder="0000"
-else if $lang == "thai"
-  @Set Variable From Input Variable=$Code Label="รหัส (ตัวเลขสี่หลัก)" Placeholder="0000"
-else
-  // explore: "1987" "1234"
-  @Set Variable From Input Variable=$Code Label="La combinación (cuatro cifras)" Placeholder="0000"
+// explore: "1987" "1234"
+@Set Variable From Input Variable=$Code Label="La combinación (cuatro cifras)" Placeholder="0000"   #sp1.108
 
 == AskBandName
-if $lang == "english"
-  @Set Variable From Input Variable=$BandName Label="The band's name" Placeholder="The Lighthouses"
-else if $lang == "portuguese"
-  @Set Variable From Input Variable=$BandName Label="O nome da banda" Placeholder="Os Faróis"
-else if $lang == "thai"
-  @Set Variable From Input Variable=$BandName Label="ชื่อวง" Placeholder="ประภาคาร"
-else
-  @Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"
+@Set Variable From Input Variable=$BandName Label="El nombre de la banda" Placeholder="Los Faros"   #sp1.109

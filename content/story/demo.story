@@ -83,41 +83,13 @@ call ChapterManager.ShowInsertial
 @active EndCanvas/Panel true
 
 == AskKiteName
-if $lang == "english"
-  @Set Variable From Input Variable=$kiteName Label="Name the kite" Placeholder="Sky Fish"
-else if $lang == "portuguese"
-  @Set Variable From Input Variable=$kiteName Label="Dê um nome à pipa" Placeholder="Peixe do Céu"
-else if $lang == "thai"
-  @Set Variable From Input Variable=$kiteName Label="ตั้งชื่อให้ว่าวหน่อย" Placeholder="ปลาฟ้า"
-else
-  @Set Variable From Input Variable=$kiteName Label="Ponle nombre a la cometa" Placeholder="Pez del Cielo"
+@Set Variable From Input Variable=$kiteName Label="Ponle nombre a la cometa" Placeholder="Pez del Cielo"   #demo.032
 
 == AskKnots
-if $lang == "english"
-  @Set Variable From Input Variable=$knots Label="How many knots? (a whole number)" Placeholder="3"
-else if $lang == "portuguese"
-  @Set Variable From Input Variable=$knots Label="Quantos nós? (um número inteiro)" Placeholder="3"
-else if $lang == "thai"
-  @Set Variable From Input Variable=$knots Label="ผูกปมกี่ปม (ใส่เป็นจำนวนเต็ม)" Placeholder="3"
-else
-  @Set Variable From Input Variable=$knots Label="¿Cuántos nudos? (un número entero)" Placeholder="3"
+@Set Variable From Input Variable=$knots Label="¿Cuántos nudos? (un número entero)" Placeholder="3"   #demo.033
 
 == AskWind
-if $lang == "english"
-  @Set Variable From Input Variable=$wind Label="How strong is the wind? (0 to 10)" Placeholder="6.5"
-else if $lang == "portuguese"
-  @Set Variable From Input Variable=$wind Label="Quão forte está o vento? (0 a 10)" Placeholder="6,5"
-else if $lang == "thai"
-  @Set Variable From Input Variable=$wind Label="ลมแรงแค่ไหน (0 ถึง 10)" Placeholder="6.5"
-else
-  @Set Variable From Input Variable=$wind Label="¿Cuánto sopla el viento? (0 a 10)" Placeholder="6,5"
+@Set Variable From Input Variable=$wind Label="¿Cuánto sopla el viento? (0 a 10)" Placeholder="6,5"   #demo.034
 
 == AskWish
-if $lang == "english"
-  @Set Variable From Input Variable=$wish Label="Make a wish? (1 = yes, 0 = no)" Placeholder="1"
-else if $lang == "portuguese"
-  @Set Variable From Input Variable=$wish Label="Fazer um pedido? (1 = sim, 0 = não)" Placeholder="1"
-else if $lang == "thai"
-  @Set Variable From Input Variable=$wish Label="อธิษฐานไหม (1 = ใช่, 0 = ไม่)" Placeholder="1"
-else
-  @Set Variable From Input Variable=$wish Label="¿Pides un deseo? (1 = sí, 0 = no)" Placeholder="1"
+@Set Variable From Input Variable=$wish Label="¿Pides un deseo? (1 = sí, 0 = no)" Placeholder="1"   #demo.035

@@ -134,7 +134,7 @@ const Damage kDamages[] = {
          ReplaceInFile(c, "story/Capitulo1.story", "UnlockArchivement CgkIwgENZCDkNRXoZV",
                        "UnlockArchivement tantrun");
      },
-     "story/Capitulo1.story:53:45: error: no achievement \"tantrun\" in the catalogue (did you mean "
+     "story/Capitulo1.story:54:45: error: no achievement \"tantrun\" in the catalogue (did you mean "
      "\"tantrum\"?)"},
     {"a template that holds itself",
      [](auto& c) {
