@@ -74,7 +74,10 @@ void CheckChapter(const fs::path& content, const std::string& chapter, const std
     for (const std::string& source : scene.sources) {
         auto text = ReadFile(content / source);
         if (!text) {
-            out.problems.push_back(shown + ": the chapter's story " + source + " is missing");
+            std::string problem = shown + ": the chapter's story ";
+            problem += source;
+            problem += " is missing";
+            out.problems.push_back(problem);
             return;
         }
         toolkit::Flowchart f;
@@ -118,7 +121,10 @@ void CheckChapters(const fs::path& content, const std::string& catalogueFile,
             CheckChapter(content, entry.chapterName, where, assets, out);
     }
     for (const std::string& name : scenes.BuildList())
-        if (!name.empty() && !listed.count(name) && Read(scenes.SceneFile(name)).isChapter)
-            out.notes.push_back("scenes/" + name + ".json: a chapter scene that " + catalogueFile +
-                                " does not list: the menu does not offer it");
+        if (!name.empty() && !listed.count(name) && Read(scenes.SceneFile(name)).isChapter) {
+            std::string note = "scenes/" + name + ".json: a chapter scene that ";
+            note += catalogueFile;
+            note += " does not list: the menu does not offer it";
+            out.notes.push_back(note);
+        }
 }

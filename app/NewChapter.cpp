@@ -177,7 +177,7 @@ bool Refused(const Chapter& c) {
     for (const json& entry : c.catalogue["Chapter"])
         if (entry.is_object() && entry.value("chapterName", json()) == c.name)
             return taken("the catalogue has a chapter of that name");
-    for (fs::path file :
+    for (const fs::path& file :
          {c.content / "scenes" / (c.name + ".json"), c.content / "story" / (c.name + ".story"),
           c.content / toolkit::StringTable::PathOf(c.id)})
         if (fs::exists(file))

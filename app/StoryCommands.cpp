@@ -168,8 +168,13 @@ void PrintState(Harness& h, const ScriptArgs&) {
                     if (auto* l = dynamic_cast<const toolkit::Localizable*>(c.get()))
                         counts.emplace_back(l->GetStringId(), n);
         std::sort(counts.begin(), counts.end());
-        for (auto& [id, n] : counts)
-            h.Line(name + "count " + id + " " + std::to_string(n));
+        for (auto& [id, n] : counts) {
+            std::string line = name + "count ";
+            line += id;
+            line += ' ';
+            line += std::to_string(n);
+            h.Line(line);
+        }
     }
     const engine::Services& services = h.GetEngine().GetServices();
     if (toolkit::Stage* stage = toolkit::Stage::Find(services)) {
@@ -217,10 +222,12 @@ void CheckSceneSources(const fs::path& content, std::vector<std::string>& proble
         CollectSources(data, sources);
         for (const std::string& source : sources) {
             auto file = engine::PathInside(content, source);
-            if (!file)
-                problems.push_back(shown + ": Flowchart source \"" + source + "\" leaves the content folder");
-            else if (!fs::is_regular_file(*file))
-                problems.push_back(shown + ": Flowchart source \"" + source + "\" is not a file");
+            if (file && fs::is_regular_file(*file))
+                continue;
+            std::string problem = shown + ": Flowchart source \"";
+            problem += source;
+            problem += file ? "\" is not a file" : "\" leaves the content folder";
+            problems.push_back(problem);
         }
     }
 }

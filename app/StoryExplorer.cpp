@@ -119,7 +119,7 @@ std::optional<SceneFacts> ReadScene(const fs::path& content, const std::string& 
     SceneFacts facts;
     for (const json& o : *objects)
         if (!Collect(o, "", facts, why)) {
-            why = file + ": " + why;
+            why.insert(0, file + ": ");
             return std::nullopt;
         }
     return facts;

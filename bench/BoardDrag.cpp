@@ -39,7 +39,8 @@ float Column(int i) {
     return (static_cast<float>(i % kSide) - (kSide - 1) / 2.0f) * kSlot;
 }
 float Row(int i) {
-    return 12 - static_cast<float>(i / kSide) * kSlot;
+    int row = i / kSide;
+    return 12 - static_cast<float>(row) * kSlot;
 }
 
 std::string BoardScene() {

@@ -86,7 +86,7 @@ void StoryRollback::Record(const Flowchart& flowchart, const engine::Services* s
     if (!switchedFound_)
         FindSwitched(flowchart, *services);
     for (auto& o : switched_)
-        step.switched.push_back(o && o->ActiveSelf());
+        step.switched.push_back(static_cast<char>(o && o->ActiveSelf()));
     if (Stage* stage = Stage::Find(*services))
         stage->Capture(step.stage);
     if (MusicManager* music = MusicManager::Get(*services)) {

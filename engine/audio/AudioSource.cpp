@@ -42,7 +42,7 @@ void AudioSource::Stop() {
     shots_.clear();
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale) {
     if (!IsActiveAndEnabled()) {
         Log::Info("AudioSource on " + Owner().name + " cannot play while it is disabled");
         return;

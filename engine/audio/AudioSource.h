@@ -34,7 +34,7 @@ class AudioSource : public Behaviour {
     /// Stops the clip and the one-shots.
     void Stop();
     /// Plays a clip beside the source's own, once, at volume x scale.
-    void PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale = 1);
+    void PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale = 1);
     /// The source's clip is playing.
     bool IsPlaying() const;
     AudioCategory Category() const;

@@ -49,7 +49,10 @@ void ReadMeta(const std::filesystem::path& file, const std::string& path, Sprite
         } else if (key == "pixelsPerUnit" && value.is_number() && value.get<float>() > 0) {
             pixelsPerUnit = value.get<float>();
         } else {
-            Log::Info(path + ".meta: bad or unknown \"" + key + "\"");
+            std::string message = path + ".meta: bad or unknown \"";
+            message += key;
+            message += '"';
+            Log::Info(message);
             return;
         }
     }

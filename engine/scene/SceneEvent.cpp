@@ -85,7 +85,7 @@ std::string ReadBindings(const nlohmann::json& j, std::vector<EventBinding>& out
         if (b.contains("argument")) {
             err = ReadArgument(b["argument"], binding.argument, ctx);
             if (!err.empty())
-                return where + "argument: " + err;
+                return err.insert(0, where + "argument: ");
         }
     }
     return {};

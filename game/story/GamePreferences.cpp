@@ -319,7 +319,8 @@ int GamePreferences::Volume(engine::Settings& store, engine::AudioCategory categ
 void GamePreferences::ApplyVolumes(const engine::Services& services) {
     for (int i = 0; i < engine::kAudioCategoryCount; ++i) {
         auto category = static_cast<engine::AudioCategory>(i);
-        services.GetAudio().SetCategoryGain(category, Volume(services.GetSettings(), category) / 100.0f);
+        services.GetAudio().SetCategoryGain(
+            category, static_cast<float>(Volume(services.GetSettings(), category)) / 100.0f);
     }
 }
 

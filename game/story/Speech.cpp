@@ -35,6 +35,7 @@ pid_t Start(std::vector<std::string> arguments, const std::string& text) {
     arguments.insert(arguments.begin(), "espeak-ng");
     arguments.push_back("--stdin");
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& a : arguments)
         argv.push_back(a.data());
     argv.push_back(nullptr);

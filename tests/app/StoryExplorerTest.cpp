@@ -156,11 +156,13 @@ std::string IndependentFlags(int n) {
     s += "== Start\n";
     for (int i = 0; i < n; ++i) {
         std::string k = std::to_string(i);
-        s += "? Question " + k + "\n  * Yes " + k + "\n      $f" + k + " = true\n  * No " + k + "\n";
+        s.append("? Question ").append(k).append("\n  * Yes ").append(k).append("\n      $f").append(k);
+        s.append(" = true\n  * No ").append(k).append("\n");
     }
     for (int i = 0; i < n; ++i) {
         std::string k = std::to_string(i);
-        s += "if $f" + k + "\n  : Yes " + k + ".\nelse\n  : No " + k + ".\n";
+        s.append("if $f").append(k).append("\n  : Yes ").append(k);
+        s.append(".\nelse\n  : No ").append(k).append(".\n");
     }
     return s + "@active Canvas/End true\n";
 }

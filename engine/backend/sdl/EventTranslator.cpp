@@ -62,12 +62,16 @@ void EventTranslator::Translate(const SDL_Event& e, Vec2 screen, Vec2 window, st
             if (owner_ != Owner::None)
                 break;
             owner_ = Owner::Mouse;
-            out.push_back(Pointer(InputEvent::Kind::PointerDown, fromWindow(e.button.x, e.button.y), kMouse));
+            out.push_back(Pointer(InputEvent::Kind::PointerDown,
+                                  fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                                  kMouse));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || owner_ == Owner::Finger)
                 break;
-            out.push_back(Pointer(InputEvent::Kind::PointerMove, fromWindow(e.motion.x, e.motion.y), kMouse));
+            out.push_back(Pointer(InputEvent::Kind::PointerMove,
+                                  fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+                                  kMouse));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
@@ -75,7 +79,9 @@ void EventTranslator::Translate(const SDL_Event& e, Vec2 screen, Vec2 window, st
             if (owner_ != Owner::Mouse)
                 break;
             owner_ = Owner::None;
-            out.push_back(Pointer(InputEvent::Kind::PointerUp, fromWindow(e.button.x, e.button.y), kMouse));
+            out.push_back(Pointer(InputEvent::Kind::PointerUp,
+                                  fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                                  kMouse));
             break;
         case SDL_FINGERDOWN:
             if (owner_ != Owner::None)

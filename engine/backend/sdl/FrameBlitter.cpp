@@ -45,11 +45,12 @@ void FrameBlitter::Clear(Color color, const SDL_Rect* area) {
     SDL_Rect all{0, 0, frame_->w, frame_->h}, r;
     if (!SDL_IntersectRect(&all, area ? area : &all, &r))
         return;
-    Uint8* first = static_cast<Uint8*>(frame_->pixels) + r.y * frame_->pitch + r.x * 4;
+    Uint8* first = static_cast<Uint8*>(frame_->pixels) + static_cast<ptrdiff_t>(r.y) * frame_->pitch +
+                   static_cast<ptrdiff_t>(r.x) * 4;
     std::fill_n(reinterpret_cast<Uint32*>(first), r.w, pixel);
     // Copying the first row is vectorised where filling each is not.
     for (int y = 1; y < r.h; ++y)
-        std::memcpy(first + y * frame_->pitch, first, static_cast<size_t>(r.w) * 4);
+        std::memcpy(first + static_cast<ptrdiff_t>(y) * frame_->pitch, first, static_cast<size_t>(r.w) * 4);
 }
 
 bool FrameBlitter::Copy(const TextureCache::Entry& entry, const SDL_Rect& src, SDL_Point at, Color tint,
@@ -90,11 +91,11 @@ bool FrameBlitter::Copy(const TextureCache::Entry& entry, const SDL_Rect& src, S
         }
     };
     for (int y = top; y < bottom; ++y) {
-        const Uint32* from =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
-        Uint32* to =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame_->pixels) + (y + shift.y) * frame_->pitch) +
-            shift.x;
+        const Uint32* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                             static_cast<ptrdiff_t>(y) * pixels->pitch);
+        Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame_->pixels) +
+                                               static_cast<ptrdiff_t>(y + shift.y) * frame_->pitch) +
+                     shift.x;
         if (entry.opaque) {
             span(from, to, left, right, true);
             continue;

@@ -29,7 +29,8 @@ Color FramePixels::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return {0, 0, 0, 0};
     const uint8_t* p = &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    return {static_cast<float>(p[0]) / 255.0f, static_cast<float>(p[1]) / 255.0f,
+            static_cast<float>(p[2]) / 255.0f, static_cast<float>(p[3]) / 255.0f};
 }
 
 // Declared in the order they are made; they are destroyed in reverse, the renderer's users before it.
@@ -270,7 +271,7 @@ FramePixels SdlBackend::ReadFrame() {
     pixels.rgba.resize(static_cast<size_t>(frame->w) * frame->h * 4);
     for (int y = 0; y < frame->h; ++y)
         std::memcpy(&pixels.rgba[static_cast<size_t>(y) * frame->w * 4],
-                    static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch,
+                    static_cast<const uint8_t*>(frame->pixels) + static_cast<ptrdiff_t>(y) * frame->pitch,
                     static_cast<size_t>(frame->w) * 4);
     SDL_FreeSurface(frame);
     return pixels;

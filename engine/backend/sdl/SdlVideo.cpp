@@ -20,9 +20,10 @@ std::unique_ptr<SdlVideo> SdlVideo::OpenWindow(int width, int height, const std:
     // The window keeps the phone's shape at a size that sits on the desktop with room around it.
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        float fit = std::min({1.0f, usable.w * 0.8f / width, usable.h * 0.8f / height});
-        width = static_cast<int>(width * fit);
-        height = static_cast<int>(height * fit);
+        float fit = std::min({1.0f, static_cast<float>(usable.w) * 0.8f / static_cast<float>(width),
+                              static_cast<float>(usable.h) * 0.8f / static_cast<float>(height)});
+        width = static_cast<int>(static_cast<float>(width) * fit);
+        height = static_cast<int>(static_cast<float>(height) * fit);
     }
     std::unique_ptr<SdlVideo> video(new SdlVideo);
     video->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

@@ -97,8 +97,8 @@ SDL_Surface* TextPainter::Render(const TextLayout::Run& run, SDL_Color colour) {
         if (!s)
             continue;
         drawn.push_back(s);
-        width += static_cast<int>(std::lround(s->w * piece.scale));
-        height = std::max(height, static_cast<int>(std::lround(s->h * piece.scale)));
+        width += static_cast<int>(std::lround(static_cast<float>(s->w) * piece.scale));
+        height = std::max(height, static_cast<int>(std::lround(static_cast<float>(s->h) * piece.scale)));
     }
     SDL_Surface* line =
         width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
@@ -108,8 +108,8 @@ SDL_Surface* TextPainter::Render(const TextLayout::Run& run, SDL_Color colour) {
         if (!piece.font || next >= drawn.size())
             continue;
         SDL_Surface* s = drawn[next++];
-        SDL_Rect to{x, 0, static_cast<int>(std::lround(s->w * piece.scale)),
-                    static_cast<int>(std::lround(s->h * piece.scale))};
+        SDL_Rect to{x, 0, static_cast<int>(std::lround(static_cast<float>(s->w) * piece.scale)),
+                    static_cast<int>(std::lround(static_cast<float>(s->h) * piece.scale))};
         if (line) {
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
             SDL_BlitScaled(s, nullptr, line, &to);

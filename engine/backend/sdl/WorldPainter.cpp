@@ -36,15 +36,16 @@ void Repeat(float from, float span, F&& segment) {
 
 // The patches of a texture shown with an offset and a scale (in texture sizes), the texture repeating.
 void Tiles(int width, int height, Vec2 offset, Vec2 scale, SDL_FRect dst, std::vector<Patch>& out) {
+    auto texWidth = static_cast<float>(width), texHeight = static_cast<float>(height);
     Repeat(offset.x, scale.x, [&](float u0, float u1, float at) {
         float x = dst.x + (at - offset.x) / scale.x * dst.w, w = (u1 - u0) / scale.x * dst.w;
         Repeat(offset.y, scale.y, [&](float v0, float v1, float atV) {
             // Texture v runs upwards, SDL rows downwards.
             float h = (v1 - v0) / scale.y * dst.h;
             float y = dst.y + dst.h - (atV - offset.y) / scale.y * dst.h - h;
-            SDL_Rect src{static_cast<int>(u0 * width), static_cast<int>((1 - v1) * height),
-                         std::max(1, static_cast<int>(std::lround((u1 - u0) * width))),
-                         std::max(1, static_cast<int>(std::lround((v1 - v0) * height)))};
+            SDL_Rect src{static_cast<int>(u0 * texWidth), static_cast<int>((1 - v1) * texHeight),
+                         std::max(1, static_cast<int>(std::lround((u1 - u0) * texWidth))),
+                         std::max(1, static_cast<int>(std::lround((v1 - v0) * texHeight)))};
             out.push_back({src, {x, y, w, h}});
         });
     });
@@ -97,7 +98,7 @@ WorldPainter::Shadow WorldPainter::ShadowOf(Engine& engine, int height) const {
     Vec3 d = light->GetTransform().Rotation().Rotate({0, 0, 1});
     float length = std::hypot(d.x, d.y);
     SDL_FPoint direction = length > 0.1f ? SDL_FPoint{d.x / length, -d.y / length} : SDL_FPoint{0.6f, 0.8f};
-    float reach = 0.008f * height;
+    float reach = 0.008f * static_cast<float>(height);
     shadow.offset = {direction.x * reach, direction.y * reach};
     shadow.alpha = 0.35f * std::clamp(light->intensity, 0.0f, 1.0f);
     bool fine = light->shadowResolution >= LightShadowResolution::High;
@@ -130,7 +131,7 @@ void WorldPainter::PlaceSprite(const SpriteRenderer& s, const Camera& camera, fl
 
     Layer& layer = NextLayer();
     layer.texture = &entry;
-    layer.pivot = {at.x, height - at.y};
+    layer.pivot = {at.x, static_cast<float>(height) - at.y};
     layer.angle = facing.angle;
     layer.flipX = (s.flipX != (scale.x < 0)) != facing.mirrored;
     layer.flipY = s.flipY != (scale.y < 0);
@@ -184,7 +185,7 @@ void WorldPainter::PlaceLayers(const Renderer& r, const Camera& camera, float pi
         float h = size.y * std::abs(scale.y) * facing.height * pixelsPerUnit;
         Layer& layer = NextLayer();
         layer.texture = &entry;
-        layer.pivot = {at.x, height - at.y};
+        layer.pivot = {at.x, static_cast<float>(height) - at.y};
         layer.angle = facing.angle;
         layer.flipX = (scale.x < 0) != facing.mirrored;
         layer.flipY = scale.y < 0;
@@ -208,7 +209,8 @@ bool WorldPainter::Visible(int height) const {
                 float r = std::hypot(dx, dy);
                 box = {layer.pivot.x - r, layer.pivot.y - r, 2 * r, 2 * r};
             }
-            if (box.x + box.w > 0 && box.y + box.h > 0 && box.x < screenWidth_ && box.y < height)
+            if (box.x + box.w > 0 && box.y + box.h > 0 && box.x < static_cast<float>(screenWidth_) &&
+                box.y < static_cast<float>(height))
                 return true;
         }
     }
@@ -277,7 +279,8 @@ void WorldPainter::Draw(Engine& engine, const Camera& camera, int height) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
 
-    float pixelsPerUnit = camera.orthographicSize > 0 ? height / (2 * camera.orthographicSize) : 0;
+    float pixelsPerUnit =
+        camera.orthographicSize > 0 ? static_cast<float>(height) / (2 * camera.orthographicSize) : 0;
     Shadow shadow = ShadowOf(engine, height);
     Vec3 eye = camera.GetTransform().Position();
     bool cleared = false;

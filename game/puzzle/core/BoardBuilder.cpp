@@ -61,8 +61,9 @@ void BoardBuilder::OnLoad() {
     engine::SceneManager& scenes = GetServices().GetScenes();
     initializer->puzzles.clear();
     for (int i = 0; i < side_ * side_; ++i) {
-        engine::Vec3 at{(static_cast<float>(i % side_) - static_cast<float>(side_ - 1) * 0.5f) * cell,
-                        (static_cast<float>(side_ - 1) * 0.5f - static_cast<float>(i / side_)) * cell, 0};
+        int column = i % side_, row = i / side_;
+        engine::Vec3 at{(static_cast<float>(column) - static_cast<float>(side_ - 1) * 0.5f) * cell,
+                        (static_cast<float>(side_ - 1) * 0.5f - static_cast<float>(row)) * cell, 0};
         engine::SceneObject* slot = scenes.Instantiate(*slotTemplate, slots.Get());
         slot->name = "Slot-" + std::to_string(i);
         slot->GetTransform().localPosition = at;

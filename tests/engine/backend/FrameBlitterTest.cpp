@@ -20,7 +20,8 @@ SDL_Surface* Argb(int w, int h) {
 }
 
 Uint32& Pixel(SDL_Surface* s, int x, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                     static_cast<ptrdiff_t>(y) * s->pitch)[x];
 }
 
 // A frame whose every pixel differs, some of them not opaque, as a frame is after earlier blends.

@@ -147,7 +147,8 @@ TEST_F(OffscreenScene, EmojiAreDrawnInTheirColoursBetweenTheLettersAtTheTextsSiz
             // The letters are drawn in a pale cream; only the emoji font's pictures are saturated.
             if (c.r - c.b < 0.35f || IsBackground(c))
                 continue;
-            bool inside = x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+            auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+            bool inside = fx >= r.x && fx < r.x + r.width && fy >= r.y && fy < r.y + r.height;
             ++(inside ? coloured : outside);
             first = std::min(first, static_cast<float>(x));
             last = std::max(last, static_cast<float>(x));

@@ -20,6 +20,7 @@ class SpritePart : public testing_support::SpriteScreen {
             engine_->Frame();
         FramePixels frame = backend_->ReadFrame();
         std::vector<Color> row;
+        row.reserve(kWidth);
         for (int x = 0; x < kWidth; ++x)
             row.push_back(frame.At(x, kHeight / 2));
         return row;

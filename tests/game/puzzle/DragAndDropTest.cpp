@@ -37,7 +37,7 @@ TEST(DragAndDropSystem, ThePieceKeepsTheOffsetAtWhichItWasGrabbed) {
     b.Frames(2);
     engine::Vec2 atBegin{p.Body->Position().x, p.Body->Position().y};
     for (int k = 1; k <= 5; ++k)
-        b.MoveTo({begin.x + 12.0f * k, begin.y - 9.0f * k});
+        b.MoveTo({begin.x + 12.0f * static_cast<float>(k), begin.y - 9.0f * static_cast<float>(k)});
     b.Frames(2);
     engine::Vec3 to = p.GetTransform().Position();
     EXPECT_NEAR(to.x, atBegin.x + 60 / 128.0f, 1e-3);
@@ -120,9 +120,10 @@ TEST(DragAndDropSystem, ASecondFingerIsIgnoredWhileTheFirstDrags) {
     input.Inject({.kind = engine::InputEvent::Kind::PointerDown, .position = other, .pointer = 1});
     b.Frames(1);
     for (int k = 1; k <= 4; ++k) {
-        input.Inject({.kind = engine::InputEvent::Kind::PointerMove,
-                      .position = {other.x - 30.0f * k, other.y + 40.0f * k},
-                      .pointer = 1});
+        input.Inject(
+            {.kind = engine::InputEvent::Kind::PointerMove,
+             .position = {other.x - 30.0f * static_cast<float>(k), other.y + 40.0f * static_cast<float>(k)},
+             .pointer = 1});
         b.Frames(1);
     }
     b.DragTo({-1, -3, 0});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/scene/Assets.h"
@@ -31,7 +32,7 @@ struct GameScene {
         over = view->onGameOver;
         gameOver = e->GetAssets().Load<NativeEvent<>>("puzzle/data/GameOver.json");
     }
-    void Seconds(float s) { e.Frames(static_cast<int>(s * 60 + 0.5f)); }
+    void Seconds(float s) { e.Frames(static_cast<int>(std::lround(s * 60))); }
 };
 
 }  // namespace

@@ -48,7 +48,7 @@ struct Game {
         slots = e->GetScenes().FindObjectsOfType<Slot>();
         Seconds(0.9f);
     }
-    void Seconds(float s) { e.Frames(static_cast<int>(s * 60 + 0.5f)); }
+    void Seconds(float s) { e.Frames(static_cast<int>(std::lround(s * 60))); }
     engine::Vec2 ScreenOf(engine::Vec3 world) const {
         engine::Vec3 s = camera->WorldToScreenPoint(world);
         return {s.x, s.y};
