@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/backend/null/NullBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Delegate.h"
 #include "engine/device/Device.h"
@@ -103,15 +102,7 @@ int main(int argc, char** argv) {
     }
     auto settings =
         std::filesystem::temp_directory_path() / ("tween100-" + std::to_string(::getpid()) + ".db");
-    std::unique_ptr<engine::Backend> backend;
-    engine::SdlBackend* drawn = nullptr;
-    if (draw) {
-        auto sdl = engine::MakeSdlBackend({.width = 720, .height = 1280, .offscreen = true, .sound = false});
-        drawn = sdl.get();
-        backend = std::move(sdl);
-    } else {
-        backend = std::make_unique<engine::NullBackend>();
-    }
+    auto [backend, drawn] = MakeBenchBackend(draw);
     if (!backend) {
         std::fprintf(stderr, "tween100: no drawing backend\n");
         return 1;

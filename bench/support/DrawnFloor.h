@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
+#include "engine/backend/null/NullBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 
 // The floor of a drawn benchmark: what clearing the frame just drawn and copying its pictures' pixels plainly
@@ -44,3 +46,18 @@ class DrawnFloor {
     long long pixels_ = 0;
     int samples_ = 0;
 };
+
+/// The backend a frame benchmark runs on: SDL's offscreen at a phone's 720 x 1280 when it draws (drawn is
+/// then that backend, not owned), else the null one. backend is null when SDL could not start.
+struct BenchBackend {
+    std::unique_ptr<engine::Backend> backend;
+    engine::SdlBackend* drawn = nullptr;
+};
+
+inline BenchBackend MakeBenchBackend(bool draw) {
+    if (!draw)
+        return {std::make_unique<engine::NullBackend>()};
+    auto sdl = engine::MakeSdlBackend({.width = 720, .height = 1280, .offscreen = true, .sound = false});
+    engine::SdlBackend* drawn = sdl.get();
+    return {std::move(sdl), drawn};
+}
